@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/list_holder.h"
+
+namespace Game::Data {
+
+struct AnalyticsSavedData {
+    // Ids of the factories already reported as upgraded for the first time.
+    ListHolder<int> FirstUpgradedFactories;
+
+    bool operator==(const AnalyticsSavedData&) const = default;
+};
+
+}  // namespace Game::Data

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/scientific_notation_data.h"
+
+namespace Game::Data {
+
+struct GameCurrencySavedData {
+    int Gems = 0;
+    ScientificNotationData Coins;
+    ScientificNotationData KnowledgePoints;
+};
+
+}  // namespace Game::Data
