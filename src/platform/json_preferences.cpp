@@ -1,0 +1,71 @@
+#include "platform/json_preferences.h"
+
+#include <limits>
+
+namespace Game::Platform {
+
+JsonPreferences::JsonPreferences(IFiles& files, ILog& log, std::string fileName)
+    : _files(files), _log(log), _path(files.DataPath() + "/" + fileName) {
+    const auto text = _files.ReadAll(_path);
+    if (!text) return;
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_object()) {
+        _values = std::move(parsed);
+        return;
+    }
+    // Keep the unreadable file for inspection instead of overwriting it on the next save.
+    const std::string aside = _path + ".corrupt";
+    _files.Rename(_path, aside);
+    _log.Write("Preferences: " + _path + " is not a JSON object; moved aside to " + aside);
+}
+
+JsonPreferences::~JsonPreferences() {
+    if (_dirty) Save();
+}
+
+int JsonPreferences::GetInt(const std::string& key, int defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end() || !it->is_number_integer()) return defaultValue;
+    const auto value = it->get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+void JsonPreferences::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+    _dirty = true;
+}
+
+std::string JsonPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end() || !it->is_string()) return defaultValue;
+    return it->get<std::string>();
+}
+
+void JsonPreferences::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    _dirty = true;
+}
+
+bool JsonPreferences::HasKey(const std::string& key) const { return _values.contains(key); }
+
+void JsonPreferences::DeleteKey(const std::string& key) {
+    _values.erase(key);
+    _dirty = true;
+}
+
+void JsonPreferences::DeleteAll() {
+    _values = nlohmann::json::object();
+    _dirty = true;
+}
+
+void JsonPreferences::Save() {
+    if (_files.WriteAllAtomic(_path, _values.dump())) {
+        _dirty = false;
+    } else {
+        _log.Write("Preferences: could not write " + _path);
+    }
+}
+
+}  // namespace Game::Platform

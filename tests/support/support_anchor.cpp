@@ -1,0 +1,1 @@
+// The fakes are header-only; this file gives the support library an object to build.
