@@ -1,0 +1,40 @@
+#include "automation/auto_trade_resource.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Game {
+
+AutoTradeResource::AutoTradeResource(CraftResource& resource, const Data::AutoTradeSavedData& savedData)
+    : _resource(&resource),
+      _level(std::max(0, savedData.Level)),
+      _activeMerchants(std::clamp(savedData.ActiveMerchants, 0, _level)),
+      _upgradePrice(resource.Config().UpgradePrice() * PriceMultiplier) {
+    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(Coefficient, _level);
+}
+
+void AutoTradeResource::Upgrade() {
+    // The count of merchants is an int; past it nothing more can be bought.
+    if (_level == std::numeric_limits<int>::max()) return;
+    ++_level;
+    _upgradePrice = _upgradePrice * Coefficient;
+    if (_level == _activeMerchants + 1) {
+        ++_activeMerchants;
+        ActiveMerchantsChanged.Invoke(*this);
+    }
+    LevelChanged.Invoke(_level);
+}
+
+void AutoTradeResource::AddActiveMerchants() {
+    if (_activeMerchants >= _level) return;
+    ++_activeMerchants;
+    ActiveMerchantsChanged.Invoke(*this);
+}
+
+void AutoTradeResource::SubActiveMerchants() {
+    if (_activeMerchants <= 0) return;
+    --_activeMerchants;
+    ActiveMerchantsChanged.Invoke(*this);
+}
+
+}  // namespace Game

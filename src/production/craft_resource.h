@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/currency.h"
+#include "persistence/records/craft_resource_saved_data.h"
+#include "production/craft_resource_config.h"
+
+namespace Game {
+
+// The stock of one craft resource: a whole-number amount that production adds to and that
+// recipes and selling take from.
+class CraftResource final : public ICurrency<int> {
+public:
+    // `savedData.Id` is not consulted: the collection has already matched the record to
+    // `config`. A negative saved stock is corrupt and loads as 0.
+    CraftResource(const CraftResourceSavedData& savedData, Data::CraftResourceConfig config);
+    CraftResource(const CraftResource&) = delete;
+    CraftResource& operator=(const CraftResource&) = delete;
+
+    const Data::CraftResourceConfig& Config() const { return _config; }
+
+    int Value() const override { return _value; }
+    // Throws std::invalid_argument on a negative amount. The stock saturates at the largest
+    // int rather than wrapping round to a negative number.
+    void Add(int value) override;
+    // Throws std::invalid_argument on a negative amount; false and FailedSpend with the
+    // shortfall when the stock is too small.
+    bool TrySpend(int value) override;
+
+    CraftResourceSavedData GetData() const { return {_config.Id(), _value}; }
+
+private:
+    void SetValue(int value);
+
+    Data::CraftResourceConfig _config;
+    int _value = 0;
+};
+
+}  // namespace Game

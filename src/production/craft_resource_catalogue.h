@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "production/catalogue_error.h"
+#include "production/craft_resource_config.h"
+
+namespace Game {
+
+// One catalogue file as read, before the whole catalogue is checked.
+struct CatalogueEntry {
+    std::string Path;
+    Data::CraftResourceConfig Config;
+};
+
+// Reads one catalogue file. Integers may be written as numbers or as decimal strings (the
+// spreadsheet converter writes every value as a string); prices as numbers, strings in the
+// game's number format ("1.5K") or {"Mantissa", "Order"} objects. Throws CatalogueError
+// naming `path` on text that is not JSON or a field that is missing or malformed.
+Data::CraftResourceConfig ParseCraftResourceConfig(const std::string& text, const std::string& path);
+
+// Checks the catalogue as a whole: ids unique and numbered 1..N without gaps, positive
+// counts, non-negative prices and research points, recipe ingredients that exist, no
+// ingredient listed twice, and no resource needing itself, directly or through other
+// recipes (such a resource could never be opened for research). Throws CatalogueError
+// naming the offending file.
+void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries);
+
+// Loads every asset under the catalogue path, validates the set and returns it ordered by
+// ascending id.
+std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform::IAssets& assets);
+
+}  // namespace Game

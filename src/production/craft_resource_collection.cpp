@@ -1,0 +1,34 @@
+#include "production/craft_resource_collection.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace Game {
+
+CraftResourceCollection::CraftResourceCollection(const CraftResourceCollectionSavedData& savedData,
+                                                 const std::vector<Data::CraftResourceConfig>& configsCollection) {
+    const auto& saved = savedData.ResourceCollection;
+    for (const auto& config : configsCollection) {
+        auto found = std::find_if(saved.begin(), saved.end(),
+                                  [&](const CraftResourceSavedData& record) { return record.Id == config.Id(); });
+        const CraftResourceSavedData record = found != saved.end() ? *found : CraftResourceSavedData{};
+        auto resource = std::make_unique<CraftResource>(record, config);
+        if (!_resourcesCollection.emplace(config.Id(), std::move(resource)).second)
+            throw std::invalid_argument("The resource catalogue lists id " + std::to_string(config.Id()) + " twice");
+    }
+}
+
+CraftResource* CraftResourceCollection::GetItem(int UID) const {
+    auto found = _resourcesCollection.find(UID);
+    return found != _resourcesCollection.end() ? found->second.get() : nullptr;
+}
+
+std::vector<CraftResourceSavedData> CraftResourceCollection::GetData() const {
+    std::vector<CraftResourceSavedData> data;
+    data.reserve(_resourcesCollection.size());
+    for (const CraftResource& resource : *this) data.push_back(resource.GetData());
+    return data;
+}
+
+}  // namespace Game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "boosters/scn_booster_value.h"
+#include "core/event.h"
+#include "core/price.h"
+#include "core/upgradable.h"
+#include "persistence/records/factory_resource_saved_data.h"
+#include "platform/random.h"
+#include "production/craft_resource.h"
+#include "production/production_progress.h"
+#include "production/recipe_resource_production.h"
+
+namespace Game {
+
+// The one factory of a craft resource. At level L a cycle takes L × each recipe amount when
+// it starts and adds L × the per-level output to the stock when it ends. Level 0 does not
+// produce; when ingredients are short the factory waits and starts by itself once the
+// stocks allow.
+class FactoryResource final : public IUpgradable<FactoryResource> {
+public:
+    static constexpr double PriceCoefficient = 1.07;
+
+    // A negative saved level is corrupt and loads as 0. A factory above level 0 tries to
+    // start its first cycle here.
+    FactoryResource(CraftResource& resource, RecipeResourceProduction recipe,
+                    const Data::FactoryResourceSavedData& savedData, Platform::IRandom& random);
+    FactoryResource(const FactoryResource&) = delete;
+    FactoryResource& operator=(const FactoryResource&) = delete;
+
+    // The units just added to the stock.
+    Event<int> OnProductionCompleted;
+    // The new level.
+    Event<int> OnChangeLevel;
+
+    CraftResource& Resource() const { return *_resource; }
+    int Id() const { return _resource->Config().Id(); }
+    int CountProduction() const { return _countProduction; }
+    const RecipeResourceProduction& Recipe() const { return _recipe; }
+    int Level() const override { return _level; }
+    Price<FactoryResource>& PriceUpgrade() { return _priceUpgrade; }
+    const Price<FactoryResource>& PriceUpgrade() const { return _priceUpgrade; }
+    ScnBoosterValue& SellPrice() { return _sellPrice; }
+    const ScnBoosterValue& SellPrice() const { return _sellPrice; }
+    Game::ProductionProgress& ProductionProgress() { return _productionProgress; }
+    const Game::ProductionProgress& ProductionProgress() const { return _productionProgress; }
+    // False while the factory waits for ingredients.
+    bool IsEnougntResources() const { return _isEnougntResources; }
+    // The units the running cycle will deliver.
+    int ReservedCountResources() const { return _reservedCountResources; }
+
+    // Raises the level by `value` (OnChangeLevel, then Upgraded). The caller has paid.
+    // Levels only grow: a negative value, or one that would overflow, throws
+    // std::invalid_argument and changes nothing.
+    void Upgrade(int value);
+
+    Data::FactoryResourceSavedData GetData() const { return {Id(), _level}; }
+
+private:
+    void SetLevel(int value);
+    void TryStartProduction();
+    void CheckEnoughtResources();
+    void TryStartProductionAfterUpgrade(int level);
+    void ProductionCompleted();
+
+    CraftResource* _resource;
+    RecipeResourceProduction _recipe;
+    int _level = 0;
+    Price<FactoryResource> _priceUpgrade;
+    int _countProduction;
+    ScnBoosterValue _sellPrice;
+    Game::ProductionProgress _productionProgress;
+    int _reservedCountResources = 0;
+    bool _isEnougntResources = true;
+
+    Subscription _progressEnded;
+    Subscription _afterUpgrade;
+    std::vector<Subscription> _ingredientWatch;
+};
+
+}  // namespace Game

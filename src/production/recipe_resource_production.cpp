@@ -1,0 +1,44 @@
+#include "production/recipe_resource_production.h"
+
+#include "production/craft_resource.h"
+#include "production/saturating.h"
+
+namespace Game {
+
+RecipeResourceProduction::RecipeResourceProduction(std::vector<Data::RecipeComponentData> ingredientCollection)
+    : _ingredientCollection(std::move(ingredientCollection)) {
+    for (std::size_t i = 0; i < _ingredientCollection.size(); ++i)
+        for (std::size_t j = i + 1; j < _ingredientCollection.size(); ++j)
+            if (&_ingredientCollection[i].Resource() == &_ingredientCollection[j].Resource()) _hasRepeatedIngredient = true;
+}
+
+int RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
+    const auto& ingredient = _ingredientCollection[line];
+    int need = SaturatingMultiply(levelFactory, ingredient.Count());
+    if (!_hasRepeatedIngredient) return need;
+    // A resource named on several lines must cover all of them together, or spending the
+    // lines one after another would run dry half-way through.
+    for (std::size_t other = 0; other < _ingredientCollection.size(); ++other) {
+        if (other != line && &_ingredientCollection[other].Resource() == &ingredient.Resource())
+            need = SaturatingAdd(need, SaturatingMultiply(levelFactory, _ingredientCollection[other].Count()));
+    }
+    return need;
+}
+
+bool RecipeResourceProduction::IsEnoughtResource(int levelFactory) const {
+    ++_checksCount;
+    for (std::size_t line = 0; line < _ingredientCollection.size(); ++line) {
+        // A need past the int range saturates, and no stock can then hold it.
+        if (_ingredientCollection[line].Resource().Value() < NeedOf(line, levelFactory)) return false;
+    }
+    return true;
+}
+
+bool RecipeResourceProduction::TrySpendResource(int levelFactory) {
+    if (!IsEnoughtResource(levelFactory)) return false;
+    for (const auto& line : _ingredientCollection)
+        line.Resource().TrySpend(SaturatingMultiply(levelFactory, line.Count()));
+    return true;
+}
+
+}  // namespace Game
