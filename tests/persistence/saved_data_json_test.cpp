@@ -1,0 +1,165 @@
+#include "persistence/saved_data_json.h"
+#include "persistence/starting_saved_data.h"
+#include "sample_saved_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <regex>
+#include <set>
+
+namespace Game {
+namespace {
+
+using Data::SavedData;
+
+TEST(SavedDataJson, StartingRecordWritesEveryFieldInDeclaredOrderWithEmptyLists) {
+    SavedData start = StartingSavedData().GetData();
+    const std::string expected =
+        R"({"SystemData":{"Guid":")" + start.SystemData.Guid +
+        R"(","DateSaved":0},"Currency":{"Gems":0,"Coins":{"Mantissa":1.5,"Order":1},)"
+        R"("KnowledgePoints":{"Mantissa":5.5,"Order":1}},"Prestige":{"Value":1.0},)"
+        R"("Resources":{"ResourceCollection":[]},"Researches":{"ResearchLevel":0,"ResearchCollection":[]},)"
+        R"("Factories":{"FactoryCollection":[]},"AutoTrade":{"AutoTradeCollection":[]},)"
+        R"("AutoBuilding":{"IsActive":false,"AutoBuildingCollection":[]},"Knowledges":{"KnowledgesCollection":[]},)"
+        R"("Tutorial":{"IsNeed":true,"Number":0},"Session":{"LastDay":0},)"
+        R"("DailyBonus":{"TotalDaysReceived":0,"DaysReceived":0,"DateNextRecive":0},)"
+        R"("FreeDailyChest":{"DateRecived":0,"Day":0},)"
+        R"("DailyOffer":{"Step":0,"CountImpression":0,"OfferNumber":0,"IsResived":false,"IsShowed":false},)"
+        R"("Boosters":{"Boosters":[]},"Analytics":{"FirstUpgradedFactories":{"Values":[]}}})";
+    EXPECT_EQ(ToJson(start), expected);
+}
+
+TEST(SavedDataJson, NestedRecordsAndListItemsKeepTheirFieldOrder) {
+    SavedData d = Testing::SampleSavedData();
+    d.Currency.Coins = {1.5, 4};
+    const std::string text = ToJson(d);
+    EXPECT_NE(text.find(R"("Coins":{"Mantissa":1.5,"Order":4})"), std::string::npos);
+    EXPECT_NE(text.find(R"("FactoryCollection":[{"Id":1,"Level":12},{"Id":3,"Level":1}])"), std::string::npos);
+    EXPECT_NE(text.find(R"({"Id":2,"IsResearched":false,"ResearchPoints":{"Mantissa":3.0000000000000004,"Order":12}})"),
+              std::string::npos);
+    EXPECT_NE(text.find(R"("Boosters":{"Boosters":[{"Type":"Coin","EndTime":133497150000000000},)"), std::string::npos);
+}
+
+TEST(SavedDataJson, RoundTripKeepsEveryFieldAndTheText) {
+    const SavedData original = Testing::SampleSavedData();
+    const std::string text = ToJson(original);
+    const SavedData back = FromJson<SavedData>(text);
+    EXPECT_EQ(ToJson(back), text);
+    EXPECT_EQ(back.SystemData.Guid, original.SystemData.Guid);
+    EXPECT_EQ(back.Currency.Coins.Mantissa, original.Currency.Coins.Mantissa);
+    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection.size(), 2u);
+    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection[0].TargetLevel, 25);
+    EXPECT_EQ(back.DailyOffer.IsResived, true);
+    EXPECT_EQ(back.Analytics.FirstUpgradedFactories.Values, (std::vector<int>{1, 3}));
+}
+
+TEST(SavedDataJson, PreviousRecordRoundTripKeepsTheText) {
+    const std::string text = ToJson(Testing::SamplePreviousSavedData());
+    EXPECT_EQ(text.rfind(R"({"DateSaved":133497000000000000,"Tutorial":{"IsNeed":false,"Number":9},)", 0), 0u);
+    EXPECT_NE(text.find(R"("AutoBuidingCollection":[{"UID":1,"Level":7,"TargetLevel":30},)"), std::string::npos);
+    EXPECT_EQ(ToJson(FromJson<Data::Previous::SavedDataPrevious>(text)), text);
+}
+
+TEST(SavedDataJson, DoublesReadBackBitForBitAndStayDoubles) {
+    const double cases[] = {1.0, 15.0, 0.1, 1.2000000476837158, 9.999999999999998, 1e300, 1e-300,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                            123456789012345680.0, -0.0};
+    for (const double value : cases) {
+        SavedData d{};
+        d.Prestige.Value = value;
+        const std::string text = ToJson(d);
+        const auto start = text.find(R"("Prestige":{"Value":)") + std::strlen(R"("Prestige":{"Value":)");
+        const std::string number = text.substr(start, text.find('}', start) - start);
+        EXPECT_NE(number.find_first_of(".eE"), std::string::npos) << number;
+        const double back = FromJson<SavedData>(text).Prestige.Value;
+        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0) << number;
+        EXPECT_EQ(ToJson(FromJson<SavedData>(text)), text);
+    }
+}
+
+TEST(SavedDataJson, ReadingTakesAnyOrderIgnoresUnknownMembersAndLeavesMissingOnesZero) {
+    const SavedData d = FromJson<SavedData>(
+        R"({"Extra":{"deep":[1,2,{"x":null}]},"Currency":{"Coins":{"Order":3,"Mantissa":2},"Gems":5},)"
+        R"("Factories":{"FactoryCollection":[{"Level":7,"Id":2,"Colour":"red"}]},)"
+        R"("Prestige":{"Value":3},"Tutorial":{"Number":4}})");
+    EXPECT_EQ(d.Currency.Gems, 5);
+    EXPECT_EQ(d.Currency.Coins.Mantissa, 2.0);
+    EXPECT_EQ(d.Currency.Coins.Order, 3);
+    EXPECT_EQ(d.Currency.KnowledgePoints.Mantissa, 0.0);
+    ASSERT_EQ(d.Factories.FactoryCollection.size(), 1u);
+    EXPECT_EQ(d.Factories.FactoryCollection[0].Id, 2);
+    EXPECT_EQ(d.Factories.FactoryCollection[0].Level, 7);
+    EXPECT_EQ(d.Prestige.Value, 3.0);
+    EXPECT_FALSE(d.Tutorial.IsNeed);
+    EXPECT_EQ(d.Tutorial.Number, 4);
+    EXPECT_TRUE(d.SystemData.Guid.empty());
+    EXPECT_TRUE(d.Boosters.Boosters.empty());
+    EXPECT_TRUE(d.Analytics.FirstUpgradedFactories.Values.empty());
+}
+
+TEST(SavedDataJson, BoosterWithZeroEndTimeReadsBackAtTheEpoch) {
+    const SavedData d = FromJson<SavedData>(R"({"Boosters":{"Boosters":[{"Type":"Coin","EndTime":0}]}})");
+    ASSERT_EQ(d.Boosters.Boosters.size(), 1u);
+    EXPECT_EQ(d.Boosters.Boosters[0].Type, "Coin");
+    EXPECT_EQ(d.Boosters.Boosters[0].EndTime, 0);
+}
+
+TEST(SavedDataJson, NullListsAndRecordsCountAsAbsent) {
+    const SavedData d = FromJson<SavedData>(R"({"Boosters":{"Boosters":null},"Analytics":{"FirstUpgradedFactories":null}})");
+    EXPECT_TRUE(d.Boosters.Boosters.empty());
+    EXPECT_NE(ToJson(d).find(R"("FirstUpgradedFactories":{"Values":[]})"), std::string::npos);
+}
+
+struct BadText {
+    const char* Text;
+    const char* Where;
+};
+
+class SavedDataJsonRejects : public testing::TestWithParam<BadText> {};
+
+TEST_P(SavedDataJsonRejects, WithTheMemberPath) {
+    try {
+        (void)FromJson<SavedData>(GetParam().Text);
+        FAIL() << "accepted " << GetParam().Text;
+    } catch (const SavedDataFormatError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().Where), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrongTypes, SavedDataJsonRejects,
+    testing::Values(BadText{R"({"Currency":{"Gems":"5"}})", "SavedData.Currency.Gems: expected a 32-bit integer"},
+                    BadText{R"({"Currency":{"Gems":1.5}})", "SavedData.Currency.Gems"},
+                    BadText{R"({"Currency":{"Gems":2147483648}})", "SavedData.Currency.Gems"},
+                    BadText{R"({"Currency":{"Gems":-2147483649}})", "SavedData.Currency.Gems"},
+                    BadText{R"({"Session":{"LastDay":9223372036854775808}})", "SavedData.Session.LastDay"},
+                    BadText{R"({"Currency":{"Coins":{"Mantissa":"1"}}})", "SavedData.Currency.Coins.Mantissa"},
+                    BadText{R"({"Tutorial":{"IsNeed":1}})", "SavedData.Tutorial.IsNeed: expected a boolean"},
+                    BadText{R"({"SystemData":{"Guid":7}})", "SavedData.SystemData.Guid: expected a string"},
+                    BadText{R"({"Factories":{"FactoryCollection":{}}})", "SavedData.Factories.FactoryCollection"},
+                    BadText{R"({"Factories":{"FactoryCollection":[{"Id":1},{"Id":true}]}})",
+                            "SavedData.Factories.FactoryCollection[1].Id"},
+                    BadText{R"({"Analytics":{"FirstUpgradedFactories":{"Values":[1,"2"]}}})",
+                            "SavedData.Analytics.FirstUpgradedFactories.Values[1]"},
+                    BadText{R"({"Prestige":[]})", "SavedData.Prestige: expected an object"},
+                    BadText{R"([])", "SavedData: expected an object"},
+                    BadText{R"({"Prestige":{"Value":1.0})", "SavedData: not a JSON text"},
+                    BadText{"", "SavedData: not a JSON text"}));
+
+TEST(StartingSavedData, MatchesTheNewGameAndGetsAFreshVersionFourIdentifierEachTime) {
+    const StartingSavedData starting;
+    const std::regex guidForm("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        const SavedData d = starting.GetData();
+        EXPECT_TRUE(std::regex_match(d.SystemData.Guid, guidForm)) << d.SystemData.Guid;
+        seen.insert(d.SystemData.Guid);
+    }
+    EXPECT_EQ(seen.size(), 20u);
+}
+
+}  // namespace
+}  // namespace Game
