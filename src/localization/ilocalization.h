@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/event.h"
+
+namespace QuelLibrary::LocalizationSpace {
+
+class ILocalization {
+public:
+    virtual ~ILocalization() = default;
+    // Raised after the translation table was replaced, with the localization itself.
+    Game::Event<ILocalization&> OnChangeLanguage;
+    // The translation of a key, compared case-insensitively. A key the table lacks comes back
+    // upper-cased.
+    virtual std::string GetValue(const std::string& key) const = 0;
+};
+
+}  // namespace QuelLibrary::LocalizationSpace

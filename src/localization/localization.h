@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/singleton.h"
+#include "localization/ilocalization.h"
+
+namespace QuelLibrary::LocalizationSpace {
+
+// The translation table of the chosen language, shared by the whole run.
+class Localization final : public Common::Singleton<Localization>, public ILocalization {
+public:
+    // Upper-cased key's text; a missing key comes back upper-cased and is logged.
+    std::string GetValue(const std::string& key) const override;
+    // Loads the table of `language`, raises OnChangeLanguage, then re-renders every live
+    // ILocalizationItem, and stores the choice.
+    void SetLanguage(int language);
+    int Language() const { return _language; }
+
+protected:
+    // The first start derives the language from the device's (Russian for Russian and
+    // Belarusian devices, English otherwise); later starts use the stored choice.
+    void OnAwake() override;
+
+private:
+    static constexpr const char* _keyLanguage = "Language";
+
+    void Log(const std::string& line) const;
+
+    std::unordered_map<std::string, std::string> _listLocalizationValues;
+    int _language = 0;
+};
+
+}  // namespace QuelLibrary::LocalizationSpace

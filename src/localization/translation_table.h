@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "localization/data_localization.h"
+
+namespace Game::Platform {
+class ILog;
+}
+
+namespace QuelLibrary::LocalizationSpace {
+
+// Upper-cases ASCII letters only; other bytes (UTF-8 sequences, dots, digits) stay as they are.
+std::string ToUpperAscii(std::string text);
+
+// Reads a translation resource. Nothing when the text is not JSON of that shape (an object
+// whose "Data" is an array); items without a text "Key" are skipped, a missing or non-text
+// "Value" reads as empty.
+std::optional<DataLocalization> ParseDataLocalization(std::string_view text);
+
+// The table of a translation resource, keys upper-cased. Bad content never stops the game:
+// an unreadable resource gives an empty table and one log line naming it; of keys equal after
+// upper-casing the first is kept and each repeat is logged with the resource name.
+std::unordered_map<std::string, std::string> ReadTranslationTable(std::string_view text, const std::string& resource,
+                                                                  Game::Platform::ILog* log);
+
+}  // namespace QuelLibrary::LocalizationSpace
