@@ -1,0 +1,57 @@
+#include "persistence/cipher_settings.h"
+
+#include "platform/data_path.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Game {
+
+std::optional<std::string> FindCipherSettingsProblem(const CipherSettings& settings) {
+    if (settings.Password.empty()) return "Password must not be empty";
+    if (settings.SaltKey.empty()) return "SaltKey must not be empty";
+    if (settings.VIKey.size() != 16) return "VIKey must be 16 bytes";
+    if (settings.KeyLength != 128 && settings.KeyLength != 192 && settings.KeyLength != 256)
+        return "KeyLength must be 128, 192 or 256";
+    return std::nullopt;
+}
+
+std::string CipherSettingsPath() {
+    if (const char* path = std::getenv("CHAINWORKS_CIPHER_CONFIG"); path != nullptr && *path != '\0') return path;
+    return Platform::DefaultContentPath() + "/Config/Cipher.json";
+}
+
+CipherSettings LoadCipherSettings(const std::string& path) {
+    CipherSettings settings;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return settings;
+    std::ostringstream text;
+    text << in.rdbuf();
+
+    const auto fail = [&](const std::string& what) { throw std::runtime_error(path + ": " + what); };
+    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) fail("not a JSON object");
+
+    const auto readText = [&](const char* name, std::string& out) {
+        const auto it = json.find(name);
+        if (it == json.end()) return;
+        if (!it->is_string()) fail(std::string(name) + " must be a string");
+        out = it->get<std::string>();
+    };
+    readText("Password", settings.Password);
+    readText("SaltKey", settings.SaltKey);
+    readText("VIKey", settings.VIKey);
+    if (const auto it = json.find("KeyLength"); it != json.end()) {
+        if (!it->is_number_integer()) fail("KeyLength must be an integer");
+        settings.KeyLength = it->get<int>();
+    }
+
+    if (const auto problem = FindCipherSettingsProblem(settings)) fail(*problem);
+    return settings;
+}
+
+}  // namespace Game
