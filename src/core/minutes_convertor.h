@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/event.h"
+#include "localization/ilocalization.h"
+
+namespace Game {
+
+// A number of minutes as days and hours, or hours and minutes ("1d 1h", "1h 30m", "45m"),
+// with unit names from the localization. It does not take seconds, so it is not an
+// ITimeConvertor.
+class MinutesConvertor {
+public:
+    // Reads the unit texts at once and follows language changes, when the shared localization
+    // exists; otherwise the unit texts stay empty.
+    MinutesConvertor();
+    MinutesConvertor(const MinutesConvertor&) = delete;
+    MinutesConvertor& operator=(const MinutesConvertor&) = delete;
+
+    std::string GetStringTime(int minutes) const;
+
+private:
+    static constexpr int _minutesPerDay = 1440;
+    static constexpr int _minutesPerHour = 60;
+
+    void ReadUnits(const QuelLibrary::LocalizationSpace::ILocalization& localization);
+
+    std::string shortDay;
+    std::string shortHour;
+    std::string shortMinute;
+    Subscription _languageChanged;
+};
+
+}  // namespace Game

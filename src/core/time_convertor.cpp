@@ -1,0 +1,34 @@
+#include "core/time_convertor.h"
+
+#include <cstdlib>
+
+namespace Game {
+
+std::string ToD2(long long value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    return value < 0 ? "-" + digits : digits;
+}
+
+TimeConvertor::TimeConvertor()
+    : shortDay("short.day"), shortHour("short.hour"), shortMinute("short.minute"), shortSecond("short.second") {}
+
+std::string TimeConvertor::GetStringTime(int seconds) const {
+    // C++ division and remainder truncate toward zero, as the displays expect for negatives.
+    if (seconds >= _secondsPerDay || seconds <= -_secondsPerDay) {
+        const int days = seconds / _secondsPerDay;
+        const int hours = seconds % _secondsPerDay / _secondsPerHour;
+        return std::to_string(days) + shortDay.Value() + " : " + ToD2(hours) + shortHour.Value();
+    }
+    const int s = seconds % _secondsPerDay;
+    if (s >= _secondsPerHour || s <= -_secondsPerHour) {
+        const int hours = s / _secondsPerHour;
+        const int minutes = s % _secondsPerHour / _secondsPerMinute;
+        return std::to_string(hours) + shortHour.Value() + " : " + ToD2(minutes) + shortMinute.Value();
+    }
+    const int minutes = s % _secondsPerHour / _secondsPerMinute;
+    const int secs = s % _secondsPerMinute;
+    return std::to_string(minutes) + shortMinute.Value() + " : " + ToD2(secs) + shortSecond.Value();
+}
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#include "core/time_hours_converter.h"
+
+namespace Game {
+
+std::string TimeHoursConverter::GetStringTime(int seconds) const {
+    const int hours = seconds / 3600;
+    const int minutes = seconds % 3600 / 60;
+    const int secs = seconds % 60;
+    return ToD2(hours) + "h : " + ToD2(minutes) + "m : " + ToD2(secs) + "s";
+}
+
+}  // namespace Game

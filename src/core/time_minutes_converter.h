@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/time_convertor.h"
+
+namespace Game {
+
+// Total minutes and seconds with fixed unit letters: "2m 05s". Minutes are not wrapped at
+// an hour.
+class TimeMinutesConverter final : public ITimeConvertor {
+public:
+    std::string GetStringTime(int seconds) const override;
+};
+
+}  // namespace Game
