@@ -1,0 +1,84 @@
+#include "engine/widgets/layout_group.h"
+
+#include <stdexcept>
+
+#include "engine/game_object.h"
+#include "engine/widgets/rect_transform.h"
+
+namespace engine {
+
+namespace {
+// Calls `visit(rect)` for every shown child that has a rectangle, in sibling order.
+template <typename Visit>
+void ForEachShownChild(GameObject& object, Visit visit) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        GameObject& child = object.Child(i);
+        if (!child.ActiveSelf() || child.IsDestroyed()) continue;
+        if (auto* rect = dynamic_cast<RectTransform*>(child.GetComponent<Transform>())) visit(*rect);
+    }
+}
+}  // namespace
+
+void LayoutGroup::Update(float) { Arrange(); }
+
+RectTransform& LayoutGroup::Rect() {
+    auto* rect = dynamic_cast<RectTransform*>(GameObject().GetComponent<Transform>());
+    if (rect == nullptr)
+        throw std::logic_error("The layout group on '" + GameObject().Name() + "' needs a rect transform");
+    return *rect;
+}
+
+void LayoutGroup::Place(RectTransform& child, float left, float top) {
+    const engine::Rect rect = child.GetRect();
+    const Vector2 pivot = child.Pivot();
+    child.SetAnchorMin({0.0f, 1.0f});
+    child.SetAnchorMax({0.0f, 1.0f});
+    child.SetAnchoredPosition({left + pivot.x * rect.width, -(top + (1.0f - pivot.y) * rect.height)});
+}
+
+void VerticalLayoutGroup::Arrange() {
+    RectTransform& own = Rect();
+    float top = _settings.paddingTop;
+    bool first = true;
+    ForEachShownChild(GameObject(), [&](RectTransform& child) {
+        if (!first) top += _settings.spacing;
+        first = false;
+        Place(child, _settings.paddingLeft, top);
+        top += child.GetRect().height;
+    });
+    if (_settings.fitContent) own.SetSizeDelta({own.SizeDelta().x, top});
+}
+
+void HorizontalLayoutGroup::Arrange() {
+    RectTransform& own = Rect();
+    float left = _settings.paddingLeft;
+    bool first = true;
+    ForEachShownChild(GameObject(), [&](RectTransform& child) {
+        if (!first) left += _settings.spacing;
+        first = false;
+        Place(child, left, _settings.paddingTop);
+        left += child.GetRect().width;
+    });
+    if (_settings.fitContent) own.SetSizeDelta({left, own.SizeDelta().y});
+}
+
+void GridLayoutGroup::Arrange() {
+    RectTransform& own = Rect();
+    int index = 0;
+    ForEachShownChild(GameObject(), [&](RectTransform& child) {
+        const int column = index % _columns;
+        const int row = index / _columns;
+        child.SetSizeDelta(_cellSize);
+        Place(child, _settings.paddingLeft + static_cast<float>(column) * (_cellSize.x + _settings.spacing),
+              _settings.paddingTop + static_cast<float>(row) * (_cellSize.y + _settings.spacing));
+        ++index;
+    });
+    if (_settings.fitContent) {
+        const int rows = (index + _columns - 1) / _columns;
+        const float height = _settings.paddingTop + static_cast<float>(rows) * _cellSize.y +
+                             static_cast<float>(rows > 0 ? rows - 1 : 0) * _settings.spacing;
+        own.SetSizeDelta({own.SizeDelta().x, height});
+    }
+}
+
+}  // namespace engine

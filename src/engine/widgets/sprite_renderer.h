@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/graphic.h"
+
+namespace engine {
+
+// A picture placed in the game world (the factory map), drawn by the camera at its object's
+// transform, tinted by its colour. Higher sorting orders are drawn later (on top).
+class SpriteRenderer final : public Graphic {
+public:
+    explicit SpriteRenderer(std::string sprite = {}, Color tint = Color::White(), int sortingOrder = 0)
+        : Graphic(tint, false), _sprite(std::move(sprite)), _sortingOrder(sortingOrder) {}
+
+    const std::string& Sprite() const { return _sprite; }
+    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+private:
+    std::string _sprite;
+    int _sortingOrder;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rich_text.h"
+
+namespace engine {
+
+// A text widget. It keeps the text as written (rich-text tags included) and its colour runs,
+// parsed once when the text changes, so the renderer only lays them out.
+class Text : public Graphic {
+public:
+    Text() = default;
+    explicit Text(std::string text, Color color = Color::White()) : Graphic(color, false) { SetText(std::move(text)); }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    const std::vector<TextRun>& Runs() const { return _runs; }
+    // The text without its tags, as the player reads it.
+    std::string PlainText() const;
+
+private:
+    std::string _text;
+    std::vector<TextRun> _runs;
+};
+
+}  // namespace engine
