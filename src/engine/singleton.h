@@ -44,9 +44,9 @@ public:
     static T* Instance() {
         if (Quitting()) return nullptr;
         std::lock_guard<std::recursive_mutex> guard(Lock());
-        if (_instance != nullptr && _instance->IsDestroyed()) _instance = nullptr;
-        if (_instance == nullptr) {
-            engine::Application* app = engine::Application::Current();
+        engine::Application* app = engine::Application::Current();
+        if (!IsLiveIn(app)) {
+            _instance = nullptr;
             if (app == nullptr) return nullptr;
             std::vector<T*> found = app->template FindObjectsOfType<T>();
             if (found.empty()) {
@@ -72,7 +72,7 @@ public:
     // A duplicate destroys its own object at once (it is dead from this moment; the engine
     // tears it down at the end of the frame) and runs nothing else.
     void Awake() final {
-        if (_instance != nullptr && _instance != this && !_instance->IsDestroyed()) {
+        if (_instance != this && IsLiveIn(&App())) {
             GameObject().Destroy();
             return;
         }
@@ -88,6 +88,12 @@ protected:
     virtual void OnAwake() {}
 
 private:
+    // An instance destroyed, or one of another application (an older one still alive), does
+    // not count: each application has its own.
+    static bool IsLiveIn(const engine::Application* app) {
+        return _instance != nullptr && app != nullptr && !_instance->IsDestroyed() && &_instance->App() == app;
+    }
+
     // Kept as the base type so the destructor can compare it after T's part is gone.
     inline static Singleton<T>* _instance = nullptr;
 };

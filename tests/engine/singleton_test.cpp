@@ -73,6 +73,22 @@ TEST_F(SingletonTest, ADestroyedInstanceIsReplacedOnTheNextLookUp) {
     EXPECT_EQ(app.FindObjectsOfType<Shared>(), std::vector<Shared*>{second});
 }
 
+TEST_F(SingletonTest, EachApplicationHasItsOwnInstance) {
+    engine::Application outer(fakes.Services());
+    Shared* outerShared = Shared::Instance();
+    {
+        engine::Application inner(fakes.Services());
+        Shared* innerShared = Shared::Instance();
+        ASSERT_NE(innerShared, nullptr);
+        EXPECT_NE(innerShared, outerShared);
+        EXPECT_EQ(&innerShared->App(), &inner);
+        EXPECT_EQ(inner.FindObjectsOfType<Shared>().size(), 1u);
+    }
+    EXPECT_EQ(outer.FindObjectsOfType<Shared>(), std::vector<Shared*>{outerShared});
+    // The outer one is found again, not replaced.
+    EXPECT_EQ(Shared::Instance(), outerShared);
+}
+
 TEST_F(SingletonTest, ReturnsNothingOnceQuittingOrWithoutAnApplication) {
     EXPECT_EQ(Shared::Instance(), nullptr);
     {
