@@ -14,6 +14,8 @@ public:
     // The translation of a key, compared case-insensitively. A key the table lacks comes back
     // upper-cased.
     virtual std::string GetValue(const std::string& key) const = 0;
+    // A null key has no text: it gives an empty one, without a lookup.
+    std::string GetValue(const char* key) const { return key == nullptr ? std::string() : GetValue(std::string(key)); }
 };
 
 }  // namespace QuelLibrary::LocalizationSpace

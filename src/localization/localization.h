@@ -11,6 +11,7 @@ namespace QuelLibrary::LocalizationSpace {
 // The translation table of the chosen language, shared by the whole run.
 class Localization final : public Common::Singleton<Localization>, public ILocalization {
 public:
+    using ILocalization::GetValue;
     // Upper-cased key's text; a missing key comes back upper-cased and is logged.
     std::string GetValue(const std::string& key) const override;
     // Loads the table of `language`, raises OnChangeLanguage, then re-renders every live

@@ -99,7 +99,9 @@ TEST_F(LocalizationTest, KeysAreCaseInsensitiveAndMissingOnesComeBackUpperCased)
     EXPECT_EQ(localization.GetValue("reward.coin.booster"), "Coin booster");
     EXPECT_EQ(localization.GetValue("REWARD.COIN.BOOSTER"), "Coin booster");
     EXPECT_EQ(localization.GetValue("Day"), "Day");
+    EXPECT_EQ(localization.GetValue(static_cast<const char*>(nullptr)), "");
     EXPECT_TRUE(fakes.log.Lines.empty());
+    EXPECT_EQ(localization.GameObject().Name(), "(Singleton)QuelLibrary::LocalizationSpace::Localization");
 
     EXPECT_EQ(localization.GetValue("no.such-key.2x"), "NO.SUCH-KEY.2X");
     EXPECT_EQ(fakes.log.Lines.size(), 1u);
