@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
 namespace Game {
@@ -9,8 +11,51 @@ namespace Data {
 struct ScientificNotationData;
 }
 
+namespace detail {
+
+struct NormalisedMantissa {
+    double mantissa;
+    int order;
+};
+
+// The normalisation every operation uses. It gives, bit for bit, the result of
+// NormaliseMantissaPlain, but finds the power of ten from the exponent bits and two small
+// tables instead of calling log10 and pow on every sum and product.
+NormalisedMantissa NormaliseMantissa(double value);
+
+// The normalisation written out the long way: e = log10(|m|) truncated toward zero, then
+// pow(0.1, e) * |m|, then one step down when that is below 1. The fast path is checked
+// against it; a negative value is normalised as its magnitude and keeps its sign.
+NormalisedMantissa NormaliseMantissaPlain(double value);
+
+// Mantissas are compared after rounding to 9 decimals, ties to even. For the mantissas of
+// normalised values it is enough to compare the rounded values scaled by 1e9, and that
+// scaled rounding is done with the 2^52 trick rather than a call to nearbyint (x86-64
+// without SSE4.1 has no rounding instruction). Larger magnitudes take the exact path.
+inline constexpr double kComparisonFastLimit = 1e6;
+inline double ScaledRound9(double mantissa) {
+    const double scaled = std::fabs(mantissa * 1e9);
+    const double rounded = (scaled + 4503599627370496.0) - 4503599627370496.0;
+    return std::copysign(rounded, mantissa);
+}
+double Round9(double mantissa);
+
+template <typename Compare>
+inline bool CompareRounded(double a, double b, Compare compare) {
+    if (std::fabs(a) < kComparisonFastLimit && std::fabs(b) < kComparisonFastLimit)
+        return compare(ScaledRound9(a), ScaledRound9(b));
+    return compare(Round9(a), Round9(b));
+}
+
+}  // namespace detail
+
 // The game's big number: a double mantissa normalised to [1, 10) times a power of ten.
 // A small value type passed by value; arithmetic and comparisons never allocate.
+//
+// A zero is recognised by its mantissa alone, whatever order it carries (a product with a
+// zero factor or a subtraction down to nothing keeps an order). Addition and comparisons
+// therefore treat a zero left operand as zero, so an emptied wallet at a high order neither
+// swallows the next income nor compares as larger than a price.
 class ScientificNotation {
 public:
     constexpr ScientificNotation() = default;
@@ -26,10 +71,22 @@ public:
     friend ScientificNotation operator*(ScientificNotation a, ScientificNotation b);
     friend ScientificNotation operator*(ScientificNotation a, double d);
     friend ScientificNotation operator/(ScientificNotation a, ScientificNotation b);
-    friend bool operator>(ScientificNotation a, ScientificNotation b);
-    friend bool operator<(ScientificNotation a, ScientificNotation b);
-    friend bool operator>=(ScientificNotation a, ScientificNotation b);
-    friend bool operator<=(ScientificNotation a, ScientificNotation b);
+    friend bool operator>(ScientificNotation a, ScientificNotation b) {
+        return Compare(
+            a, b, [](double x, double y) { return x > y; }, true);
+    }
+    friend bool operator<(ScientificNotation a, ScientificNotation b) {
+        return Compare(
+            a, b, [](double x, double y) { return x < y; }, false);
+    }
+    friend bool operator>=(ScientificNotation a, ScientificNotation b) {
+        return Compare(
+            a, b, [](double x, double y) { return x >= y; }, true);
+    }
+    friend bool operator<=(ScientificNotation a, ScientificNotation b) {
+        return Compare(
+            a, b, [](double x, double y) { return x <= y; }, false);
+    }
 
     static ScientificNotation Pow(ScientificNotation value, int power);
     static ScientificNotation Pow(double value, int power);
@@ -41,7 +98,28 @@ public:
     // Throws std::invalid_argument with the game's fixed messages on a malformed text.
     static ScientificNotation FromString(const std::string& value);
 
+    friend std::ostream& operator<<(std::ostream& out, ScientificNotation value);
+
 private:
+    // A value taken as it is, without normalisation.
+    static ScientificNotation Raw(double mantissa, std::int32_t order) {
+        ScientificNotation result;
+        result._mantissa = mantissa;
+        result._order = order;
+        return result;
+    }
+
+    // Orders of different magnitude decide first (a larger order wins for > and >=, a
+    // smaller one for < and <=); equal orders compare the rounded mantissas. A zero on
+    // either side is compared by its mantissa with the other side's sign.
+    template <typename Op>
+    static bool Compare(ScientificNotation a, ScientificNotation b, Op op, bool largerOrderWins) {
+        if (b._mantissa == 0.0) return op(a._mantissa, 0.0);
+        if (a._mantissa == 0.0) return op(0.0, b._mantissa);
+        if (a._order != b._order) return largerOrderWins ? a._order > b._order : a._order < b._order;
+        return detail::CompareRounded(a._mantissa, b._mantissa, op);
+    }
+
     double _mantissa = 0.0;
     std::int32_t _order = 0;
 };

@@ -1,0 +1,171 @@
+// The big number normalises with tables instead of log10 and pow. These tests hold it to
+// the long-hand steps, bit for bit: the normalisation itself over the whole double range
+// and around every power of ten, and every operation against a straightforward rewrite.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/scientific_notation.h"
+
+namespace Game {
+namespace {
+
+using detail::NormaliseMantissa;
+using detail::NormaliseMantissaPlain;
+
+class Lcg {
+public:
+    explicit Lcg(std::uint64_t seed) : _state(seed) {}
+    std::uint64_t Next() {
+        _state = _state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return _state ^ (_state >> 29);
+    }
+    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    int Between(int low, int high) {
+        return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+    }
+
+private:
+    std::uint64_t _state;
+};
+
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+::testing::AssertionResult SameNormalisation(double value) {
+    const auto fast = NormaliseMantissa(value);
+    const auto plain = NormaliseMantissaPlain(value);
+    if (SameBits(fast.mantissa, plain.mantissa) && fast.order == plain.order)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "value " << std::hexfloat << value << ": fast " << fast.mantissa << "e" << fast.order
+           << ", plain " << plain.mantissa << "e" << plain.order;
+}
+
+TEST(ScientificNotationNormalisationTest, MatchesThePlainStepsOnRandomDoubles) {
+    Lcg random(2024);
+    for (int i = 0; i < 2'000'000; ++i) {
+        // Random bit patterns cover every binary exponent, both signs, subnormals and NaN.
+        ASSERT_TRUE(SameNormalisation(std::bit_cast<double>(random.Next())));
+    }
+    for (int i = 0; i < 1'000'000; ++i) {
+        // Working mantissas of real sums and products lie between 1e-10 and 1e3.
+        ASSERT_TRUE(SameNormalisation(std::pow(10.0, -10 + 13 * random.Unit())));
+    }
+}
+
+TEST(ScientificNotationNormalisationTest, MatchesThePlainStepsAroundEveryPowerOfTen) {
+    for (int k = -307; k <= 308; ++k) {
+        const double power = std::pow(10.0, k);
+        std::uint64_t bits = std::bit_cast<std::uint64_t>(power);
+        for (int step = -3000; step <= 3000; ++step)
+            ASSERT_TRUE(SameNormalisation(std::bit_cast<double>(bits + static_cast<std::uint64_t>(step))));
+        // Both sides of a binary exponent, where the tables switch rows.
+        const double binade = std::ldexp(1.0, std::ilogb(power));
+        ASSERT_TRUE(SameNormalisation(binade));
+        ASSERT_TRUE(SameNormalisation(std::nextafter(binade, 0.0)));
+    }
+    for (double special :
+         {0.0, -0.0, std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+          std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity()})
+        EXPECT_TRUE(SameNormalisation(special));
+}
+
+// The operations written out with the plain normalisation and pow(0.1, d).
+struct Plain {
+    double m;
+    int o;
+};
+Plain Normalised(double m, std::int64_t order) {
+    const auto n = NormaliseMantissaPlain(m);
+    return {n.mantissa, static_cast<int>(order + n.order)};
+}
+Plain Stepped(double working, std::int64_t order) {
+    const auto n = NormaliseMantissaPlain(working);
+    return {n.order != 0 ? n.mantissa : working, static_cast<int>(order + n.order)};
+}
+Plain PlainAdd(Plain a, Plain b) {
+    if (b.m == 0) return a;
+    if (a.m == 0) return b;
+    if (a.o == b.o) return Stepped(a.m + b.m, a.o);
+    const Plain big = a.o > b.o ? a : b;
+    const Plain small = a.o > b.o ? b : a;
+    const int d = big.o - small.o;
+    return Stepped(d > 9 ? big.m : big.m + std::pow(0.1, d) * small.m, big.o);
+}
+Plain PlainSubtract(Plain a, Plain b) {
+    if (b.m == 0) return a;
+    const int d = a.o - b.o;
+    if (d < 0) return {0, 0};
+    if (d >= 10) return a;
+    const double x = a.m - std::pow(0.1, d) * b.m;
+    if (x < 0) return {0, 0};
+    return Stepped(x, a.o);
+}
+Plain PlainMultiply(Plain a, Plain b) {
+    return Stepped(a.m * b.m, static_cast<std::int64_t>(a.o) + b.o);
+}
+Plain PlainMultiply(Plain a, double d) {
+    if (d == 0 || a.m == 0) return {0, 0};
+    return Stepped(a.m * d, a.o);
+}
+Plain PlainDivide(Plain a, Plain b) {
+    if (a.m == 0) return {0, 0};
+    const Plain q = Stepped(a.m / b.m, a.o);
+    const int o = q.o - b.o;
+    return o >= -9 ? Plain{q.m, o} : Plain{0, 0};
+}
+Plain PlainPow(Plain value, int power) {
+    if (power == 1) return value;
+    if (power == 0) return {1, 0};
+    Plain r = Normalised(value.m, value.o);
+    if (power < 0) return r;
+    for (int i = 1; i < power; ++i) {
+        const auto n = NormaliseMantissaPlain(r.m * value.m);
+        r.o = r.o + value.o + n.order;
+        r.m = n.order != 0 ? n.mantissa : r.m * value.m;
+    }
+    return r;
+}
+
+::testing::AssertionResult Same(ScientificNotation actual, Plain expected) {
+    if (SameBits(actual.Mantissa(), expected.m) && actual.Order() == expected.o)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got " << actual << ", plain steps give " << expected.m << "e" << expected.o;
+}
+
+TEST(ScientificNotationReferenceTest, OperationsMatchThePlainSteps) {
+    Lcg random(77);
+    for (int i = 0; i < 300'000; ++i) {
+        // Orders close together and far apart; mantissas from 1 to 10 and zero now and then.
+        const double am = i % 97 == 0 ? 0.0 : 1.0 + 9.0 * random.Unit();
+        const double bm = i % 89 == 0 ? 0.0 : 1.0 + 9.0 * random.Unit();
+        const int ao = random.Between(-12, 40);
+        const int bo = i % 2 == 0 ? ao + random.Between(-3, 3) : random.Between(-12, 40);
+        const ScientificNotation a(am, ao);
+        const ScientificNotation b(bm, bo);
+        const Plain pa = Normalised(am, ao);
+        const Plain pb = Normalised(bm, bo);
+        ASSERT_TRUE(Same(a, pa));
+        ASSERT_TRUE(Same(a + b, PlainAdd(pa, pb))) << a << " + " << b;
+        ASSERT_TRUE(Same(a - b, PlainSubtract(pa, pb))) << a << " - " << b;
+        ASSERT_TRUE(Same(a * b, PlainMultiply(pa, pb))) << a << " * " << b;
+        const double factor = 0.5 + 2.0 * random.Unit();
+        ASSERT_TRUE(Same(a * factor, PlainMultiply(pa, factor))) << a << " * " << factor;
+        if (!b.IsZero()) {
+            ASSERT_TRUE(Same(a / b, PlainDivide(pa, pb))) << a << " / " << b;
+        }
+        if (i % 16 == 0) {
+            const int power = random.Between(-1, 60);
+            ASSERT_TRUE(Same(ScientificNotation::Pow(a, power), PlainPow(pa, power))) << a << " ^ " << power;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game
