@@ -179,6 +179,23 @@ void Application::DestroyMarked() {
         if (graveyard.size() == before) break;
     }
     if (graveyard.empty()) return;
+    // A hook may have moved a live object under one that is already torn down; it goes too,
+    // through its own hooks (a few rounds, then quietly, so a hook cannot keep this going).
+    for (int round = 0;; ++round) {
+        bool found = false;
+        for (std::size_t i = 0; i < graveyard.size(); ++i) {
+            std::vector<GameObject*> subtree;
+            graveyard[i]->CollectSubtree(subtree);
+            for (GameObject* node : subtree)
+                for (auto& component : node->_components) {
+                    if (!component->_awake) continue;
+                    found = true;
+                    if (round >= 4) component->_awake = false;
+                }
+            if (found && round < 4) DestroySubtree(*graveyard[i]);
+        }
+        if (!found) break;
+    }
     // Everything that went through OnDestroy leaves the registry before its memory goes.
     std::erase_if(_live, [](const Component* component) { return component->_destroyed && !component->_awake; });
     graveyard.clear();

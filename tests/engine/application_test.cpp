@@ -251,3 +251,29 @@ TEST_F(EngineTest, EndingTheApplicationDestroysEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves another object under its own when it is destroyed.
+class Adopter final : public engine::Component {
+public:
+    explicit Adopter(engine::GameObject& orphan) : _orphan(&orphan) {}
+    void OnDestroy() override { _orphan->SetParent(&GameObject()); }
+
+private:
+    engine::GameObject* _orphan;
+};
+
+TEST_F(EngineTest, AnObjectMovedUnderOneBeingTornDownGoesWithIt) {
+    engine::Application app(fakes.Services());
+    engine::GameObject& orphan = app.CreateObject("orphan");
+    orphan.AddComponent<Recorder>(log, "orphan");
+    app.CreateObject("adopter").AddComponent<Adopter>(orphan)->GameObject().Destroy();
+    log.clear();
+    app.ApplyPending();
+    EXPECT_EQ(log, (Log{"orphan.OnHide", "orphan.OnDestroy"}));
+    EXPECT_EQ(app.RootCount(), 0u);
+    EXPECT_TRUE(app.FindObjectsOfType<Recorder>().empty());
+}
+
+}  // namespace
