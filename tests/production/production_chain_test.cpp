@@ -29,6 +29,9 @@ using Testing::Resource;
 
 double ToDouble(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
 
+// Coins add up in big-number arithmetic, the ledger in doubles: equal up to rounding.
+#define EXPECT_COINS(actual, expected) EXPECT_NEAR(actual, expected, 1e-9 * std::abs(expected) + 1e-9)
+
 constexpr int Ore = 1, Coal = 2, Iron = 3, Tools = 4;
 // Frames of a quarter second: cycles (4.5 s, the scripted random's lowest value) end exactly
 // on a frame.
@@ -123,7 +126,7 @@ TEST_F(ProductionChain, RawGoodsFeedFinishedGoodsAndMerchantsSellOnlyTheSurplus)
     EXPECT_EQ(Sold(Iron), 0);
     EXPECT_EQ(Sold(Tools), completed[Tools]);
     // Every coin in the wallet comes from those sales at the catalogue prices.
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), SalesValue());
+    EXPECT_COINS(ToDouble(coins.Value()), SalesValue());
     EXPECT_GT(ToDouble(coins.Value()), 0.0);
 }
 
@@ -146,27 +149,28 @@ TEST_F(ProductionChain, AnUpgradePaidFromSalesMovesConsumptionAndSlowsAStarvedFa
     const int ironMade = completed[Iron] - before.at(Iron);
     const int toolsCycles = completed[Tools] - before.at(Tools);
     EXPECT_NEAR(toolsCycles, ironMade / 2, 1);
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), SalesValue() - spent);
+    EXPECT_COINS(ToDouble(coins.Value()), SalesValue() - spent);
 }
 
 TEST_F(ProductionChain, TheAutoTradeBoosterDoublesSalesUntilTheClockPassesItsEnd) {
     Run(4 * FramesPerCycle);
     const double plainBefore = SalesValue();
-    ASSERT_DOUBLE_EQ(ToDouble(coins.Value()), plainBefore);
+    EXPECT_COINS(ToDouble(coins.Value()), plainBefore);
 
-    // Sales come at the end of each 4.5 s cycle: nine of them fall inside 44 s, and the run
-    // stops a frame before the tenth, by which time the clock has passed the end.
-    booster.Add(std::chrono::seconds(44));
-    Run(10 * FramesPerCycle - 1);
+    // Raw goods sell at the end of each 4.5 s cycle; tools a frame earlier, since their cycle
+    // starts in the frame their iron arrives and gets that frame's time. Every sale up to
+    // 40.5 s falls inside the booster's 42 s; the run stops at 42.5 s, before the next sale.
+    booster.Add(std::chrono::seconds(42));
+    Run(170);
     const double boosted = SalesValue() - plainBefore;
     EXPECT_FALSE(booster.IsActive());
     EXPECT_GT(boosted, 0.0);
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), plainBefore + 2 * boosted);
+    EXPECT_COINS(ToDouble(coins.Value()), plainBefore + 2 * boosted);
 
     const double coinsAtEnd = ToDouble(coins.Value());
     const double salesAtEnd = SalesValue();
     Run(10 * FramesPerCycle);
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()) - coinsAtEnd, SalesValue() - salesAtEnd);
+    EXPECT_COINS(ToDouble(coins.Value()) - coinsAtEnd, SalesValue() - salesAtEnd);
 }
 
 TEST_F(ProductionChain, StockChecksHappenOnlyAtCycleStartsAndWhileWaiting) {
