@@ -1,0 +1,59 @@
+#include "persistence/convertor_saved_game.h"
+
+#include "persistence/saved_data_validation.h"
+
+namespace Game {
+
+ConvertorSavedGame::ConvertorSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences,
+                                       Platform::ILog& log, Platform::IClock& clock, std::string fileName)
+    : _log(log), _fileSavedGame(files, log, clock, std::move(fileName)), _previousSavedGame(preferences, "SavedData") {}
+
+Data::SavedData ConvertorSavedGame::Load() {
+    const Data::Previous::SavedDataPrevious previous = _previousSavedGame.Load();
+    if (previous.DateSaved == 0) return _fileSavedGame.Load();
+
+    Data::SavedData current = _fileSavedGame.Load();
+    if (current.SystemData.DateSaved >= previous.DateSaved) return current;
+
+    Data::SavedData converted = ConvertData(previous);
+    if (const auto problem = FindImpossibleValue(converted)) {
+        _log.Write("Save: the legacy save has an impossible value (" + *problem + "), it is not converted");
+        return current;
+    }
+    _log.Write("Save: converted the legacy save, it is newer than the file");
+    return converted;
+}
+
+Data::SavedData ConvertorSavedGame::ConvertData(const Data::Previous::SavedDataPrevious& previous) {
+    Data::SavedData d{};
+    d.SystemData.Guid = NewGuid();
+    d.SystemData.DateSaved = 0;
+    d.Currency.Gems = previous.Gems;
+    d.Currency.Coins = previous.Coins.Coins;
+    d.Currency.KnowledgePoints = previous.KnowledgePoints;
+    d.Prestige.Value = previous.Coins.Multiplier;
+    for (const auto& r : previous.Resources.ResourceCollection) d.Resources.ResourceCollection.push_back({r.UID, r.Value});
+    d.Researches.ResearchLevel = previous.Researches.ResearchLevel;
+    for (const auto& r : previous.Researches.ResearchCollection)
+        d.Researches.ResearchCollection.push_back({r.UID, r.IsResearched, r.ResearchPoints});
+    for (const auto& f : previous.Factories.FactoryCollection) d.Factories.FactoryCollection.push_back({f.UID, f.Level});
+    for (const auto& a : previous.AutoTrades.AutoTradeCollection)
+        d.AutoTrade.AutoTradeCollection.push_back({a.UID, a.Level, a.ActiveMerchants});
+    d.AutoBuilding.IsActive = previous.AutoTrades.IsActiveAutoBuilding;
+    for (const auto& a : previous.AutoTrades.AutoBuidingCollection)
+        d.AutoBuilding.AutoBuildingCollection.push_back({a.UID, a.Level, a.TargetLevel});
+    for (const auto& k : previous.Knowledges.KnowledgesCollection)
+        d.Knowledges.KnowledgesCollection.push_back({k.UID, k.Level, k.BonusLevel});
+    d.Tutorial = {previous.Tutorial.IsNeed, previous.Tutorial.Number};
+    d.Session = {previous.Session.LastDay};
+    d.DailyBonus = {previous.DailyBonus.TotalDaysReceived, previous.DailyBonus.DaysReceived,
+                    previous.DailyBonus.DateNextRecive};
+    d.FreeDailyChest = {previous.FreeDailyChest.DateRecived, previous.FreeDailyChest.Day};
+    d.DailyOffer = {previous.DailyOffer.Step, previous.DailyOffer.CountImpression, previous.DailyOffer.OfferNumber,
+                    previous.DailyOffer.IsResived, previous.DailyOffer.IsShowed};
+    for (const auto& b : previous.Boosters.AdsBoostersCollection) d.Boosters.Boosters.push_back({b.Type, b.EndTime});
+    d.Analytics.FirstUpgradedFactories = previous.Analytics.FirstUpgradedFactories;
+    return d;
+}
+
+}  // namespace Game

@@ -1,0 +1,112 @@
+#include "persistence/file_saved_game.h"
+
+#include "persistence/save_codec.h"
+#include "persistence/saved_data_validation.h"
+
+namespace Game {
+
+FileSavedGame::FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock,
+                             std::string fileName)
+    : _files(files),
+      _log(log),
+      _clock(clock),
+      _pathApplication(files.DataPath()),
+      _fileName(std::move(fileName)),
+      _path(_pathApplication + "/" + _fileName + ".quel") {}
+
+std::optional<Data::SavedData> FileSavedGame::TryLoad(const std::string& path) {
+    const std::optional<std::string> content = _files.ReadAll(path);
+    if (!content) {
+        MoveAside(path, "the file could not be read");
+        return std::nullopt;
+    }
+    DecodedSave decoded = DecodeSave(*content);
+    if (!decoded.Record) {
+        MoveAside(path, decoded.Problem);
+        return std::nullopt;
+    }
+    if (path == _path) _lastGoodText = *content;
+    return std::move(decoded.Record);
+}
+
+Data::SavedData FileSavedGame::Load() {
+    bool failed = false;
+    if (_files.Exists(_path)) {
+        if (auto record = TryLoad(_path)) return std::move(*record);
+        failed = true;
+    }
+    const std::string backup = BackupPath();
+    if (_files.Exists(backup)) {
+        if (auto record = TryLoad(backup)) {
+            _log.Write("Save: loaded the backup " + backup);
+            return std::move(*record);
+        }
+        failed = true;
+    }
+    if (failed) _log.Write("Save: no readable save left, starting a new game");
+    return CreateStartSavedData();
+}
+
+bool FileSavedGame::TrySave(const Data::SavedData& savedData) {
+    if (const auto problem = FindImpossibleValue(savedData)) {
+        _log.Write("Save: not saved, the record has an impossible value: " + *problem);
+        return false;
+    }
+    return Commit(EncodeSave(savedData));
+}
+
+std::optional<std::string> FileSavedGame::TryInstall(const std::string& storedText) {
+    const DecodedSave decoded = DecodeSave(storedText);
+    if (!decoded.Record) return decoded.Problem;
+    if (!Commit(storedText)) return "the save could not be written to " + _path;
+    return std::nullopt;
+}
+
+bool FileSavedGame::IsGoodSave(const std::string& content) {
+    if (!_lastGoodText.empty() && content == _lastGoodText) return true;
+    return DecodeSave(content).Record.has_value();
+}
+
+bool FileSavedGame::Commit(const std::string& storedText) {
+    const std::string temporary = TemporaryPath();
+    if (!_files.WriteAll(temporary, storedText)) {
+        _log.Write("Save: could not write " + temporary + ", the previous save is kept");
+        _files.Remove(temporary);
+        return false;
+    }
+
+    if (_files.Exists(_path)) {
+        const std::optional<std::string> current = _files.ReadAll(_path);
+        if (current && IsGoodSave(*current)) {
+            // A copy, not a rename, so the save file exists at every moment.
+            if (!_files.WriteAllAtomic(BackupPath(), *current))
+                _log.Write("Save: could not refresh the backup " + BackupPath() + ", the older backup is kept");
+        } else if (!MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read")) {
+            // Never replace a file that could not be kept aside: it may only be unreadable here.
+            _files.Remove(temporary);
+            return false;
+        }
+    }
+
+    if (!_files.Rename(temporary, _path)) {
+        _log.Write("Save: could not replace " + _path + ", the previous save is kept");
+        _files.Remove(temporary);
+        return false;
+    }
+    _lastGoodText = storedText;
+    return true;
+}
+
+bool FileSavedGame::MoveAside(const std::string& path, const std::string& problem) {
+    const std::string stem = path + ".corrupt-" + std::to_string(Platform::ToFileTime(_clock.Now()));
+    std::string target = stem;
+    for (int n = 2; _files.Exists(target); ++n) target = stem + "-" + std::to_string(n);
+    if (!_files.Rename(path, target)) {
+        _log.Write("Save: " + path + " cannot be read (" + problem + ") and could not be moved aside");
+        return false;
+    }
+    _log.Write("Save: " + path + " cannot be read (" + problem + "), kept as " + target);
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "persistence/save_load_saved_game.h"
+#include "persistence/starting_saved_data.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+// The saved game as one file, "<data folder>/<file name>.quel", holding the Base64 cipher
+// text of the record's JSON and nothing else.
+//
+// No step can lose the last good save: a save writes "<file>.tmp", keeps the current file as
+// "<file>.bak" and only then renames the new text over the file. A file that cannot be read
+// (or holds values no game can reach) is moved aside as "<file>.corrupt-<file time>", never
+// deleted, and the backup is tried before a new game starts. Each of those steps writes one
+// line to the log.
+class FileSavedGame final : public ISaveLoadSavedGame {
+public:
+    FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock, std::string fileName);
+
+    void Save(const Data::SavedData& savedData) override { (void)TrySave(savedData); }
+    Data::SavedData Load() override;
+    Data::SavedData CreateStartSavedData() override { return _startingSavedData.GetData(); }
+
+    // Save, telling whether the new record is now the stored one.
+    bool TrySave(const Data::SavedData& savedData);
+    // Installs a stored text (an exported code) after checking it; the problem, if refused.
+    std::optional<std::string> TryInstall(const std::string& storedText);
+
+    const std::string& Path() const { return _path; }
+    std::string BackupPath() const { return _path + ".bak"; }
+    std::string TemporaryPath() const { return _path + ".tmp"; }
+
+private:
+    std::optional<Data::SavedData> TryLoad(const std::string& path);
+    bool IsGoodSave(const std::string& content);
+    bool MoveAside(const std::string& path, const std::string& problem);
+    bool Commit(const std::string& storedText);
+
+    Platform::IFiles& _files;
+    Platform::ILog& _log;
+    Platform::IClock& _clock;
+    std::string _pathApplication;
+    std::string _fileName;
+    std::string _path;
+    StartingSavedData _startingSavedData;
+    // The text of the main file as last read or written by this store, known to be good; a
+    // save checks the file against it instead of deciphering the file again.
+    std::string _lastGoodText;
+};
+
+}  // namespace Game

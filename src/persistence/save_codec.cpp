@@ -1,0 +1,37 @@
+#include "persistence/save_codec.h"
+
+#include "persistence/aes_encryption.h"
+#include "persistence/saved_data_json.h"
+#include "persistence/saved_data_validation.h"
+
+namespace Game {
+
+DecodedSave ReadSavedDataJson(std::string_view json) {
+    DecodedSave result;
+    result.Json = std::string(json);
+    try {
+        Data::SavedData record = FromJson<Data::SavedData>(json);
+        if (auto problem = FindImpossibleValue(record)) {
+            result.Problem = "impossible value: " + *problem;
+            return result;
+        }
+        result.Record = std::move(record);
+    } catch (const SavedDataFormatError& error) {
+        result.Problem = error.what();
+    }
+    return result;
+}
+
+DecodedSave DecodeSave(std::string_view storedText) {
+    std::optional<std::string> json = AesEncryption::Decrypt(storedText);
+    if (!json) {
+        DecodedSave result;
+        result.Problem = "the text is not a save cipher text (not Base64 of whole AES blocks, or not UTF-8 inside)";
+        return result;
+    }
+    return ReadSavedDataJson(*json);
+}
+
+std::string EncodeSave(const Data::SavedData& savedData) { return AesEncryption::Encrypt(ToJson(savedData)); }
+
+}  // namespace Game

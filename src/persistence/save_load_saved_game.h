@@ -1,0 +1,17 @@
+#pragma once
+
+#include "persistence/records/saved_data.h"
+
+namespace Game {
+
+// Where the saved game is kept.
+class ISaveLoadSavedGame {
+public:
+    virtual ~ISaveLoadSavedGame() = default;
+    virtual void Save(const Data::SavedData& savedData) = 0;
+    // The saved game, or a new game's record when there is none that can be read.
+    virtual Data::SavedData Load() = 0;
+    virtual Data::SavedData CreateStartSavedData() = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,260 @@
+#include "persistence/aes_encryption.h"
+#include "persistence/base64.h"
+#include "persistence/file_saved_game.h"
+#include "persistence/save_codec.h"
+#include "persistence/saved_data_json.h"
+#include "sample_saved_data.h"
+
+#include "support/fake_clock.h"
+#include "support/memory_files.h"
+#include "support/memory_log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Game {
+namespace {
+
+using Data::SavedData;
+
+class FileSavedGameTest : public testing::Test {
+protected:
+    FileSavedGame Store() { return FileSavedGame(files, log, clock, "SavedGame"); }
+    std::string Corrupt() const {
+        return "/data/SavedGame.quel.corrupt-" + std::to_string(Platform::ToFileTime(clock.Now()));
+    }
+
+    Testing::MemoryFiles files;
+    Testing::MemoryLog log;
+    Testing::FakeClock clock;
+    const std::string path = "/data/SavedGame.quel";
+};
+
+SavedData Other() {
+    SavedData d = Testing::SampleSavedData();
+    d.Currency.Gems = 777;
+    d.Factories.FactoryCollection.push_back({9, 99});
+    return d;
+}
+
+TEST_F(FileSavedGameTest, SavedRecordLoadsBackEqualFromABase64OnlyFile) {
+    const SavedData original = Testing::SampleSavedData();
+    ASSERT_TRUE(Store().TrySave(original));
+
+    const std::string& content = files.Content.at(path);
+    EXPECT_EQ(content.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
+    EXPECT_EQ(content.size() % 4, 0u);
+    EXPECT_EQ(Base64Decode(content)->size() % 16, 0u);
+    EXPECT_EQ(AesEncryption::Decrypt(content), ToJson(original));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(original));
+    EXPECT_FALSE(files.Exists(path + ".tmp"));
+}
+
+TEST_F(FileSavedGameTest, MissingFileStartsANewGameQuietly) {
+    const SavedData first = Store().Load();
+    EXPECT_EQ(first.SystemData.DateSaved, 0);
+    EXPECT_TRUE(first.Tutorial.IsNeed);
+    EXPECT_EQ(first.Currency.Coins.Mantissa, 1.5);
+    EXPECT_NE(Store().Load().SystemData.Guid, first.SystemData.Guid);
+    EXPECT_TRUE(log.Lines.empty());
+}
+
+TEST_F(FileSavedGameTest, EachSaveKeepsThePreviousOneAsBackup) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    EXPECT_FALSE(files.Exists(path + ".bak"));
+    ASSERT_TRUE(store.TrySave(Other()));
+    EXPECT_EQ(AesEncryption::Decrypt(files.Content.at(path + ".bak")), ToJson(Testing::SampleSavedData()));
+    EXPECT_EQ(AesEncryption::Decrypt(files.Content.at(path)), ToJson(Other()));
+}
+
+TEST_F(FileSavedGameTest, LaterSavesDeriveNoKey) {
+    FileSavedGame store = Store();
+    store.Save(Testing::SampleSavedData());
+    const int derivations = AesEncryption::KeyDerivations();
+    for (int i = 0; i < 3; ++i) store.Save(Other());
+    (void)store.Load();
+    EXPECT_EQ(AesEncryption::KeyDerivations(), derivations);
+}
+
+struct Damage {
+    const char* Name;
+    std::function<std::string()> Content;
+};
+
+class FileSavedGameDamage : public FileSavedGameTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(FileSavedGameDamage, FileIsKeptAsideAndTheBackupLoads) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    ASSERT_TRUE(store.TrySave(Other()));
+    const std::string damaged = GetParam().Content();
+    files.Content[path] = damaged;
+
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+    EXPECT_EQ(files.Content.at(Corrupt()), damaged);
+    EXPECT_FALSE(files.Exists(path));
+    EXPECT_TRUE(log.Contains("kept as " + Corrupt()));
+    EXPECT_TRUE(log.Contains("loaded the backup"));
+}
+
+TEST_P(FileSavedGameDamage, WithoutABackupANewGameStartsAndTheFileIsKept) {
+    const std::string damaged = GetParam().Content();
+    files.Content[path] = damaged;
+
+    const SavedData loaded = Store().Load();
+    EXPECT_TRUE(loaded.Tutorial.IsNeed);
+    EXPECT_EQ(loaded.SystemData.DateSaved, 0);
+    EXPECT_EQ(files.Content.at(Corrupt()), damaged);
+    EXPECT_EQ(log.Lines.size(), 2u);
+    EXPECT_TRUE(log.Contains("starting a new game"));
+}
+
+TEST_P(FileSavedGameDamage, ASaveNeverReplacesAnUnreadableFile) {
+    const std::string damaged = GetParam().Content();
+    files.Content[path] = damaged;
+    ASSERT_TRUE(Store().TrySave(Other()));
+    EXPECT_EQ(files.Content.at(Corrupt()), damaged);
+    EXPECT_FALSE(files.Exists(path + ".bak"));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Other()));
+}
+
+std::string Enciphered(const std::string& json) { return AesEncryption::Encrypt(json); }
+
+std::string WithJson(const std::string& from, const std::string& to) {
+    std::string json = ToJson(Testing::SampleSavedData());
+    json.replace(json.find(from), from.size(), to);
+    return Enciphered(json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FileSavedGameDamage,
+    testing::Values(Damage{"NotBase64", [] { return std::string("this is not a save"); }},
+                    Damage{"Truncated", [] { return EncodeSave(Testing::SampleSavedData()).substr(0, 40); }},
+                    Damage{"Empty", [] { return std::string(); }},
+                    Damage{"NotJson", [] { return Enciphered("{\"SystemData\":"); }},
+                    Damage{"WrongType", [] { return WithJson(R"("Gems":42)", R"("Gems":"42")"); }},
+                    Damage{"NegativeStock", [] { return WithJson(R"({"Id":1,"Value":100})", R"({"Id":1,"Value":-1})"); }},
+                    Damage{"NegativeLevel", [] { return WithJson(R"({"Id":1,"Level":12})", R"({"Id":1,"Level":-3})"); }},
+                    Damage{"InfiniteCoins", [] { return WithJson(R"("Mantissa":1.2345678901234567)", R"("Mantissa":1e999)"); }},
+                    Damage{"NegativeCoins", [] { return WithJson(R"("Mantissa":1.2345678901234567)", R"("Mantissa":-2.0)"); }},
+                    Damage{"OtherCipherSettings",
+                           [] {
+                               CipherSettings other;
+                               other.SaltKey = "another salt 123";
+                               AesEncryption::UseSettings(other);
+                               const std::string text = EncodeSave(Testing::SampleSavedData());
+                               AesEncryption::UseSettings(CipherSettings{});
+                               return text;
+                           }}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
+
+TEST_F(FileSavedGameTest, RecordWithAnImpossibleValueIsNotSaved) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    SavedData bad = Other();
+    bad.Knowledges.KnowledgesCollection[0].BonusLevel = -1;
+    EXPECT_FALSE(store.TrySave(bad));
+    EXPECT_TRUE(log.Contains("Knowledges.KnowledgesCollection[0].BonusLevel"));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+}
+
+TEST_F(FileSavedGameTest, TemporaryFileLeftByACrashIsIgnored) {
+    ASSERT_TRUE(Store().TrySave(Testing::SampleSavedData()));
+    files.Content[path + ".tmp"] = EncodeSave(Other()).substr(0, 30);
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+    ASSERT_TRUE(Store().TrySave(Other()));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Other()));
+}
+
+// Fails the n-th change to the files; with `crash`, every change after it fails too, as if
+// the process had died there.
+class StepFailingFiles final : public Platform::IFiles {
+public:
+    StepFailingFiles(Testing::MemoryFiles& inner, int failAt, bool crash) : _inner(inner), _failAt(failAt), _crash(crash) {}
+
+    std::string DataPath() const override { return _inner.DataPath(); }
+    bool Exists(const std::string& p) const override { return _inner.Exists(p); }
+    std::optional<std::string> ReadAll(const std::string& p) const override { return _inner.ReadAll(p); }
+    bool WriteAll(const std::string& p, const std::string& c) override { return Step([&] { return _inner.WriteAll(p, c); }); }
+    bool WriteAllAtomic(const std::string& p, const std::string& c) override {
+        return Step([&] { return _inner.WriteAllAtomic(p, c); });
+    }
+    bool Rename(const std::string& f, const std::string& t) override { return Step([&] { return _inner.Rename(f, t); }); }
+    bool Remove(const std::string& p) override { return Step([&] { return _inner.Remove(p); }); }
+
+    int Steps() const { return _steps; }
+
+private:
+    template <typename Change>
+    bool Step(Change change) {
+        ++_steps;
+        if (_dead) return false;
+        if (_steps == _failAt) {
+            _dead = _crash;
+            return false;
+        }
+        return change();
+    }
+
+    Testing::MemoryFiles& _inner;
+    int _failAt;
+    bool _crash;
+    bool _dead = false;
+    int _steps = 0;
+};
+
+TEST_F(FileSavedGameTest, SaveInterruptedAtAnyStepLeavesALoadableSave) {
+    // Count the changes one save makes over an existing save.
+    int steps = 0;
+    {
+        Testing::MemoryFiles probe;
+        FileSavedGame(probe, log, clock, "SavedGame").Save(Testing::SampleSavedData());
+        StepFailingFiles counting(probe, 0, false);
+        ASSERT_TRUE(FileSavedGame(counting, log, clock, "SavedGame").TrySave(Other()));
+        steps = counting.Steps();
+    }
+    ASSERT_GE(steps, 3);  // temporary file, backup, rename
+
+    for (const bool crash : {false, true}) {
+        for (int failAt = 1; failAt <= steps; ++failAt) {
+            Testing::MemoryFiles disk;
+            ASSERT_TRUE(FileSavedGame(disk, log, clock, "SavedGame").TrySave(Testing::SampleSavedData()));
+            StepFailingFiles failing(disk, failAt, crash);
+            const bool saved = FileSavedGame(failing, log, clock, "SavedGame").TrySave(Other());
+
+            const std::string loaded = ToJson(FileSavedGame(disk, log, clock, "SavedGame").Load());
+            const std::string expected = ToJson(saved ? Other() : Testing::SampleSavedData());
+            if (crash && !saved) {
+                EXPECT_TRUE(loaded == expected || loaded == ToJson(Other())) << "crash at step " << failAt;
+            } else {
+                EXPECT_EQ(loaded, expected) << (crash ? "crash" : "failure") << " at step " << failAt;
+            }
+            for (const auto& [name, content] : disk.Content)
+                EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name << " at step " << failAt;
+        }
+    }
+}
+
+TEST_F(FileSavedGameTest, FailedWriteOfTheTemporaryFileKeepsTheLastSave) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    files.FailNextWrite = true;
+    EXPECT_FALSE(store.TrySave(Other()));
+    EXPECT_TRUE(log.Contains("could not write /data/SavedGame.quel.tmp"));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+}
+
+TEST_F(FileSavedGameTest, InstallRefusesACodeThatIsNotASave) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    EXPECT_TRUE(store.TryInstall("garbage").has_value());
+    EXPECT_FALSE(store.TryInstall(EncodeSave(Other())).has_value());
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Other()));
+    EXPECT_EQ(AesEncryption::Decrypt(files.Content.at(path + ".bak")), ToJson(Testing::SampleSavedData()));
+}
+
+}  // namespace
+}  // namespace Game
