@@ -1,0 +1,56 @@
+#include "boosters/booster_collection.h"
+
+#include <algorithm>
+
+namespace Game {
+
+BoosterCollection::BoosterCollection(const Data::BoosterCollectionSavedData& savedData,
+                                     const Platform::IClock& clock)
+    : _clock(&clock) {
+    const DateTime now = clock.Now();
+    for (BoosterType type : _startBoosters) Put(CreateBooster(clock, type, now));
+    for (const Data::BoosterSavedData& entry : savedData.Boosters) {
+        const BoosterType type = ParseBoosterType(entry.Type);
+        Put(CreateBooster(clock, type, Platform::FromFileTime(entry.EndTime)));
+    }
+}
+
+std::unique_ptr<TypedTemporeryBooster> BoosterCollection::CreateBooster(const Platform::IClock& clock,
+                                                                        BoosterType type, DateTime endTime) {
+    const DateTime now = clock.Now();
+    const TimeSpan remaining = now < endTime ? endTime - now : TimeSpan::zero();
+    return std::make_unique<TypedTemporeryBooster>(clock, type, TemporeryBoosterMultiplier(type), remaining);
+}
+
+TemporeryBooster& BoosterCollection::GetItem(BoosterType type) {
+    if (TypedTemporeryBooster* found = Find(type)) return *found;
+    Put(CreateBooster(*_clock, type, _clock->Now()));
+    return *_boosters.back();
+}
+
+std::vector<Data::BoosterSavedData> BoosterCollection::GetData() const {
+    std::vector<Data::BoosterSavedData> result;
+    result.reserve(_boosters.size());
+    for (const auto& booster : _boosters) result.push_back(booster->GetData());
+    return result;
+}
+
+TypedTemporeryBooster* BoosterCollection::Find(BoosterType type) const {
+    const auto it = std::find_if(_boosters.begin(), _boosters.end(),
+                                 [type](const auto& booster) { return booster->Type() == type; });
+    return it == _boosters.end() ? nullptr : it->get();
+}
+
+void BoosterCollection::Put(std::unique_ptr<TypedTemporeryBooster> booster) {
+    const BoosterType type = booster->Type();
+    for (auto& item : _boosters) {
+        if (item->Type() == type) {
+            // Keeps the item's place, as an assignment to a keyed entry does.
+            item = std::move(booster);
+            return;
+        }
+    }
+    _boosters.push_back(std::move(booster));
+}
+
+}  // namespace Game

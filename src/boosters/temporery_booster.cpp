@@ -1,0 +1,37 @@
+#include "boosters/temporery_booster.h"
+
+#include <algorithm>
+
+namespace Game {
+
+TemporeryBooster::TemporeryBooster(const Platform::IClock& clock, int value, TimeSpan time)
+    : _clock(&clock), _isActive(true), _value(static_cast<double>(value)),
+      _endTime(clock.Now() + std::max(time, TimeSpan::zero())) {}
+
+bool TemporeryBooster::IsActive() const { return _isActive && _endTime > _clock->Now(); }
+
+void TemporeryBooster::SetValue(double value) {
+    _value = value;
+    ValueChanged.Invoke(_value);
+}
+
+void TemporeryBooster::SetActive(bool isActive) {
+    _isActive = isActive;
+    ActiveChanged.Invoke(_isActive);
+}
+
+void TemporeryBooster::Add(TimeSpan time) {
+    const DateTime now = _clock->Now();
+    if (_endTime < now) _endTime = now;
+    _endTime += std::max(time, TimeSpan::zero());
+    SetActive(true);
+    TimeChanged.Invoke(*this);
+}
+
+bool TemporeryBooster::CheckExpired(DateTime now) {
+    if (!_isActive || _endTime > now) return false;
+    SetActive(false);
+    return true;
+}
+
+}  // namespace Game
