@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/event.h"
+#include "core/scientific_notation.h"
+#include "core/upgradable.h"
+#include "core/value.h"
+
+namespace Game {
+
+// The price of the next level of an upgradable thing: base price × factor^level, kept
+// current by following the thing's Upgraded event. It lives as long as its owner and holds
+// a subscription that refers to itself, so it can be neither copied nor moved.
+template <typename T>
+class Price final : public IValue<ScientificNotation> {
+public:
+    // Starts at `price` and catches up with the thing's current level at once, so a thing
+    // loaded at level L starts at price × coefPrice^L.
+    Price(T& upgradableEntities, ScientificNotation price, double coefPrice) : _coefPrice(coefPrice) {
+        SetValue(price);
+        _upgraded = upgradableEntities.Upgraded.Subscribe([this](T& entity) { OnUpgraded(entity); });
+        OnUpgraded(upgradableEntities);
+    }
+    Price(const Price&) = delete;
+    Price& operator=(const Price&) = delete;
+
+    ScientificNotation Value() const override { return _value; }
+
+    // The total of the next `count` levels: Value × (1 + k + k² + … + k^(count−1)).
+    ScientificNotation GetPriceForLevel(int count) const {
+        if (count == 0) return ScientificNotation();
+        ScientificNotation total = _value;
+        ScientificNotation current = _value;
+        for (int i = 1; i < count; ++i) {
+            current = current * _coefPrice;
+            total = total + current;
+        }
+        return total;
+    }
+
+private:
+    // Several levels at once move the price by the factor raised to that many levels in one
+    // step. Levels only rise; a negative power would give the factor itself back.
+    void OnUpgraded(T& entity) {
+        const int level = entity.Level();
+        const int previous = _currentLevel;
+        _currentLevel = level;
+        SetValue(_value * ScientificNotation::Pow(_coefPrice, level - previous));
+    }
+
+    void SetValue(ScientificNotation value) {
+        _value = value;
+        ValueChanged.Invoke(_value);
+    }
+
+    ScientificNotation _value;
+    const double _coefPrice;
+    int _currentLevel = 0;
+    Subscription _upgraded;
+};
+
+}  // namespace Game
