@@ -71,16 +71,18 @@ TEST_F(TweenTest, KillStopsWhereItIsWithoutCallbacksAndLeavesOtherTargets) {
     EXPECT_FLOAT_EQ(0.0f, image->FillAmount());
 }
 
-TEST_F(TweenTest, ATweenStartedInACallbackBeginsNextFrameAndDestroyedTargetsLoseTheirTweens) {
+TEST_F(TweenTest, AChainStartedFromCallbacksKeepsItsLengthAndDestroyedTargetsLoseTheirTweens) {
     std::vector<std::string> order;
     engine::Tween::Scale(*rect, 1.05f, 0.2f).OnComplete([&] {
         order.push_back("grown");
         engine::Tween::Scale(*rect, 1.0f, 0.1f).OnComplete([&] { order.push_back("settled"); });
     });
-    app.Frame(0.2f);
-    EXPECT_FLOAT_EQ(1.05f, rect->LocalScale().x);
-    app.Frame(0.1f);
+    app.Frame(0.15f);
+    EXPECT_TRUE(order.empty());
+    // 0.2 + 0.1 end together at 0.3: the second step gets the 0.1 the first left over.
+    app.Frame(0.15f);
     EXPECT_EQ((std::vector<std::string>{"grown", "settled"}), order);
+    EXPECT_FLOAT_EQ(1.0f, rect->LocalScale().x);
 
     engine::Tween::Fade(*group, 0.0f, 1.0f);
     EXPECT_TRUE(engine::TweenRunner::Instance().IsTweening(group));

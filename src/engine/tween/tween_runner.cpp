@@ -116,8 +116,11 @@ void TweenRunner::OnDestroy() {
 
 TweenHandle TweenRunner::Start(TweenProperty property, void* target, Vector3 to, float duration) {
     const std::uint64_t id = _nextId++;
+    // Started from a completion callback, it begins with the time the finished tween had left
+    // over in this frame, so a chain of tweens keeps its total length whatever the frame rate.
+    const float firstStep = _depth > 0 ? _carry : -1.0f;
     _records.push_back(Record{id, property, target, {}, to, std::max(duration, 0.0f), 0.0f, 0.0f, DefaultEase, false,
-                              true, nullptr});
+                              true, firstStep, nullptr});
     return TweenHandle(this, id);
 }
 
@@ -150,12 +153,16 @@ std::size_t TweenRunner::ActiveCount() const {
 
 void TweenRunner::Update(float deltaTime) {
     ++_depth;
-    const std::size_t count = _records.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // By index: a callback may start tweens and move the list.
+    // By index and to the current end: tweens started by callbacks join this frame with the
+    // leftover time of the tween that started them.
+    for (std::size_t i = 0; i < _records.size(); ++i) {
         Record& record = _records[i];
         if (!record.alive) continue;
         float step = deltaTime;
+        if (record.firstStep >= 0.0f) {
+            step = record.firstStep;
+            record.firstStep = -1.0f;
+        }
         if (record.delay > 0.0f) {
             if (step < record.delay) {
                 record.delay -= step;
@@ -175,7 +182,9 @@ void TweenRunner::Update(float deltaTime) {
         record.alive = false;
         std::function<void()> callback = std::move(record.onComplete);
         record.onComplete = nullptr;
+        _carry = record.duration <= 0.0f ? step : record.elapsed - record.duration;
         if (callback) callback();
+        _carry = 0.0f;
     }
     --_depth;
     std::erase_if(_records, [](const Record& record) { return !record.alive; });

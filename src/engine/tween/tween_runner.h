@@ -42,8 +42,8 @@ private:
 
 // Runs every tween of the application from the frame loop. A tween reads its start value when
 // it begins (after its delay), moves the property toward the target along its curve, and on
-// the frame it arrives sets the target exactly and then runs its completion callback. Tweens
-// started from a callback begin on the next frame. Once running, a frame allocates nothing.
+// the frame it arrives sets the target exactly and then runs its completion callback. A tween
+// started from a callback continues in the same frame with the time left over. Once running, a frame allocates nothing.
 class TweenRunner final : public Component {
 public:
     // The application's runner, created on first use in a persistent object "(Tweens)".
@@ -78,6 +78,7 @@ private:
         Ease ease;
         bool started;
         bool alive;
+        float firstStep;  // < 0: the frame's whole time
         std::function<void()> onComplete;
     };
     Record* Find(std::uint64_t id);
@@ -85,6 +86,7 @@ private:
     std::vector<Record> _records;
     std::uint64_t _nextId = 1;
     int _depth = 0;
+    float _carry = 0.0f;
 };
 
 }  // namespace engine

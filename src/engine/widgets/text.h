@@ -5,18 +5,20 @@
 
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rich_text.h"
+#include "localization/text_sink.h"
 
 namespace engine {
 
 // A text widget. It keeps the text as written (rich-text tags included) and its colour runs,
 // parsed once when the text changes, so the renderer only lays them out.
-class Text : public Graphic {
+// The localization's text components render through its text-sink face.
+class Text : public Graphic, public QuelLibrary::LocalizationSpace::ITextSink {
 public:
     Text() = default;
     explicit Text(std::string text, Color color = Color::White()) : Graphic(color, false) { SetText(std::move(text)); }
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    void SetText(std::string text) override;
     const std::vector<TextRun>& Runs() const { return _runs; }
     // The text without its tags, as the player reads it.
     std::string PlainText() const;

@@ -1,0 +1,43 @@
+#include "ui/centered_pop.h"
+
+#include "engine/game_object.h"
+#include "engine/tween/tween.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/transform.h"
+
+namespace QuelLibrary::UI {
+
+void CenteredPop::In(engine::GameObject& root, std::function<void()> finished) const {
+    blockPanel->SetActive(true);
+    mainPanel->SetLocalScale({0.5f, 0.5f, 0.0f});
+    canvasGroup->SetAlpha(0.0f);
+    root.SetActive(true);
+    engine::Tween::Fade(*canvasGroup, 1.0f, FadeTime);
+    engine::Transform* panel = mainPanel;
+    engine::Tween::Scale(*panel, 1.05f, 0.2f).OnComplete([panel, finished = std::move(finished)]() mutable {
+        engine::Tween::Scale(*panel, 1.0f, 0.075f).OnComplete(std::move(finished));
+    });
+}
+
+void CenteredPop::Out(std::function<void()> finished) const {
+    blockPanel->SetActive(true);
+    engine::Tween::Fade(*canvasGroup, 0.0f, FadeTime);
+    engine::Transform* panel = mainPanel;
+    engine::Tween::Scale(*panel, 1.05f, 0.075f).OnComplete([panel, finished = std::move(finished)]() mutable {
+        engine::Tween::Scale(*panel, 0.5f, 0.2f).OnComplete(std::move(finished));
+    });
+}
+
+void Emergence::In(engine::GameObject& root, float duration, std::function<void()> finished) const {
+    blockPanel->SetActive(true);
+    canvasGroup->SetAlpha(0.0f);
+    root.SetActive(true);
+    engine::Tween::Fade(*canvasGroup, 1.0f, duration).OnComplete(std::move(finished));
+}
+
+void Emergence::Out(float duration, std::function<void()> finished) const {
+    blockPanel->SetActive(true);
+    engine::Tween::Fade(*canvasGroup, 0.0f, duration).OnComplete(std::move(finished));
+}
+
+}  // namespace QuelLibrary::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+
+#include "core/event.h"
+
+namespace QuelLibrary::UI {
+
+class IWindowAnimation;
+
+// Shows windows one after another: the next queued window opens as soon as the current one
+// starts closing, so the two animations overlap. A window that is never closed holds the queue.
+class WindowQueue {
+public:
+    void AddWindow(IWindowAnimation& window);
+
+    IWindowAnimation* CurrentWindow() const { return _currentWindow; }
+    std::size_t QueuedCount() const { return _queue.size(); }
+
+private:
+    void SetActiveWindow(IWindowAnimation& window);
+    void OnClosedCurrentWindow();
+
+    std::deque<IWindowAnimation*> _queue;
+    IWindowAnimation* _currentWindow = nullptr;
+    Game::Subscription _closing;
+};
+
+}  // namespace QuelLibrary::UI

@@ -1,0 +1,68 @@
+#include "ui/window_subclasses.h"
+
+#include "engine/game_object.h"
+#include "engine/widgets/transform.h"
+#include "ui/movable_side_ui.h"
+#include "ui/required.h"
+
+namespace QuelLibrary::UI {
+
+void CenteredWindow::OnAwake() {
+    constexpr const char* name = "CenteredWindow";
+    engine::GameObject& mainPanel = Required(_panels.mainPanel, *this, name, "main panel");
+    _pop = CenteredPop{&Required(mainPanel.GetComponent<engine::Transform>(), *this, name, "transform on its main panel"),
+                       &Required(_panels.canvasGroup, *this, name, "canvas group"),
+                       &Required(_panels.blockPanel, *this, name, "block panel")};
+}
+
+void CenteredWindow::Open(std::function<void()> callback) {
+    HideRoot();
+    _pop.In(GameObject(), [this, callback = std::move(callback)] {
+        _pop.blockPanel->SetActive(false);
+        if (callback) callback();
+    });
+}
+
+void CenteredWindow::Close(std::function<void()> callback) {
+    _pop.Out([this, callback = std::move(callback)] {
+        if (callback) callback();
+        _pop.blockPanel->SetActive(false);
+        HideRoot();
+    });
+}
+
+void EmergingWindow::OnAwake() {
+    Required(_blockPanel, *this, "EmergingWindow", "block panel");
+    Required(_canvasGroup, *this, "EmergingWindow", "canvas group");
+}
+
+void EmergingWindow::Open(std::function<void()> callback) {
+    Emergence{_canvasGroup, _blockPanel}.In(GameObject(), FadeTime, [this, callback = std::move(callback)] {
+        _blockPanel->SetActive(false);
+        if (callback) callback();
+    });
+}
+
+void EmergingWindow::Close(std::function<void()> callback) {
+    Emergence{_canvasGroup, _blockPanel}.Out(FadeTime, [this, callback = std::move(callback)] {
+        if (callback) callback();
+        _blockPanel->SetActive(false);
+        HideRoot();
+    });
+}
+
+MovableSideUI& RetractableWindow::MovableSideUiAxisY() {
+    if (_movableSideUiAxisY == nullptr) _movableSideUiAxisY = GameObject().GetComponent<MovableSideUI>();
+    return Required(_movableSideUiAxisY, *this, "RetractableWindow", "side mover");
+}
+
+void RetractableWindow::Open(std::function<void()> callback) {
+    ShowRoot();
+    MovableSideUiAxisY().Show(std::move(callback));
+}
+
+void RetractableWindow::Close(std::function<void()> callback) {
+    MovableSideUiAxisY().Hide([this, callback = std::move(callback)]() mutable { Window::Close(std::move(callback)); });
+}
+
+}  // namespace QuelLibrary::UI
