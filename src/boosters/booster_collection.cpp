@@ -10,7 +10,7 @@ BoosterCollection::BoosterCollection(const Data::BoosterCollectionSavedData& sav
     const DateTime now = clock.Now();
     for (BoosterType type : _startBoosters) Put(CreateBooster(clock, type, now));
     for (const Data::BoosterSavedData& entry : savedData.Boosters) {
-        const BoosterType type = ParseBoosterType(entry.Type);
+        const BoosterType type = Enums::GetType<BoosterType>(entry.Type);
         Put(CreateBooster(clock, type, Platform::FromFileTime(entry.EndTime)));
     }
 }

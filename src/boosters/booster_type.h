@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "core/enums.h"
 
 namespace Game {
 
@@ -18,30 +19,6 @@ enum class BoosterType : std::int32_t {
     Knowledge = 4,
 };
 
-// Saved name of every member, in value order. A saved name that matches none of these loads
-// as the zero member.
-inline constexpr std::array<std::pair<std::string_view, BoosterType>, 5> BoosterTypeNames{{
-    {"NULL", BoosterType::Null},
-    {"Coin", BoosterType::Coin},
-    {"Research", BoosterType::Research},
-    {"AutoTrade", BoosterType::AutoTrade},
-    {"Knowledge", BoosterType::Knowledge},
-}};
-
-// The name a booster type is saved under; "NULL" for a value outside the table.
-constexpr std::string_view BoosterTypeName(BoosterType type) {
-    for (const auto& [name, value] : BoosterTypeNames)
-        if (value == type) return name;
-    return BoosterTypeNames[0].first;
-}
-
-// The exact (case-sensitive) name match, or Null.
-constexpr BoosterType ParseBoosterType(std::string_view name) {
-    for (const auto& [text, value] : BoosterTypeNames)
-        if (text == name) return value;
-    return BoosterType::Null;
-}
-
 // How much a temporary booster of this type multiplies its income while it runs: coins and
 // automatic sales double, research quadruples, knowledge points double. Anything else is 1.
 constexpr int TemporeryBoosterMultiplier(BoosterType type) {
@@ -52,6 +29,24 @@ constexpr int TemporeryBoosterMultiplier(BoosterType type) {
         case BoosterType::Knowledge: return 2;
         default: return 1;
     }
+}
+
+}  // namespace Game
+
+// Saved names, by value. A saved name that matches none of them loads as Null (Enums::GetType).
+template <>
+struct EnumNames<Game::BoosterType> {
+    static constexpr std::array<std::string_view, 5> names{"NULL", "Coin", "Research", "AutoTrade", "Knowledge"};
+};
+
+namespace Game {
+
+// The name a booster type is saved under; "NULL" for a value outside the table, so that
+// whatever the collection holds reads back as a booster type.
+inline std::string_view BoosterTypeName(BoosterType type) {
+    const auto& names = EnumNames<BoosterType>::names;
+    const auto index = static_cast<std::size_t>(static_cast<std::int32_t>(type));
+    return index < names.size() ? names[index] : names[0];
 }
 
 }  // namespace Game

@@ -44,9 +44,9 @@ TEST(BoosterTypeTest, NamesAndMultipliersFollowTheTable) {
         EXPECT_EQ(BoosterTypeName(row.type), row.name);
         EXPECT_EQ(TemporeryBoosterMultiplier(row.type), row.multiplier);
     }
-    EXPECT_EQ(ParseBoosterType("Research"), BoosterType::Research);
-    EXPECT_EQ(ParseBoosterType("research"), BoosterType::Null);
-    EXPECT_EQ(ParseBoosterType(""), BoosterType::Null);
+    EXPECT_EQ(Enums::GetType<BoosterType>("Research"), BoosterType::Research);
+    EXPECT_EQ(Enums::GetType<BoosterType>("research"), BoosterType::Null);
+    EXPECT_EQ(Enums::GetType<BoosterType>(""), BoosterType::Null);
 }
 
 TEST_F(BoosterCollectionTest, FreshCollectionHoldsFourExpiredBoostersEndingNow) {
