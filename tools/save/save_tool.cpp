@@ -1,0 +1,79 @@
+// `chainworks-tools save ...`: look into, check, write and move the game's saved games.
+#include "command_registry.h"
+
+#include "persistence/save_commands.h"
+#include "platform/data_path.h"
+#include "platform/disk_files.h"
+#include "platform/stderr_log.h"
+#include "platform/system_clock.h"
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct SaveOptions {
+    std::string DataDir;
+    std::string File;
+    std::string JsonFile;
+    std::string Output;
+    std::string Code;
+};
+
+std::optional<std::string> Given(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    return value;
+}
+
+template <typename Command>
+int Run(const SaveOptions& options, Command command) {
+    Game::Platform::DiskFiles files(Game::Platform::DefaultDataPath(Given(options.DataDir)));
+    Game::Platform::StderrLog log;
+    Game::Platform::SystemClock clock;
+    Game::SaveCommands::Context context{files, log, clock, std::cout, std::cerr};
+    return command(context);
+}
+
+const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<SaveOptions>();
+    CLI::App* save = app.add_subcommand("save", "Decode, check, encode, export and import saved games");
+    save->require_subcommand(1);
+    save->fallthrough();
+    save->add_option("--data-dir", options->DataDir,
+                     "The game's data folder (default: $CHAINWORKS_DATA_DIR, $XDG_DATA_HOME/chainworks, "
+                     "~/.local/share/chainworks)");
+
+    CLI::App* decode = save->add_subcommand("decode", "Print a save's JSON (default: the game's save)");
+    decode->add_option("FILE", options->File, "A save file");
+    decode->callback([options, &exitCode] {
+        exitCode = Run(*options, [&](auto& c) { return Game::SaveCommands::Decode(c, Given(options->File)); });
+    });
+
+    CLI::App* check = save->add_subcommand("check", "Exit 0 when a save is readable and sound");
+    check->add_option("FILE", options->File, "A save file");
+    check->callback([options, &exitCode] {
+        exitCode = Run(*options, [&](auto& c) { return Game::SaveCommands::Check(c, Given(options->File)); });
+    });
+
+    CLI::App* encode = save->add_subcommand("encode", "Write a save from a record's JSON");
+    encode->add_option("JSONFILE", options->JsonFile, "The record's JSON")->required();
+    encode->add_option("-o,--output", options->Output, "The save file to write (default: the game's save)");
+    encode->callback([options, &exitCode] {
+        exitCode = Run(*options, [&](auto& c) {
+            return Game::SaveCommands::Encode(c, options->JsonFile, Given(options->Output));
+        });
+    });
+
+    CLI::App* exportCommand = save->add_subcommand("export", "Print the game's save as a text code");
+    exportCommand->callback([options, &exitCode] {
+        exitCode = Run(*options, [&](auto& c) { return Game::SaveCommands::Export(c); });
+    });
+
+    CLI::App* importCommand = save->add_subcommand("import", "Install a text code as the game's save");
+    importCommand->add_option("CODE", options->Code, "The code, or - to read it from the standard input")->required();
+    importCommand->callback([options, &exitCode] {
+        exitCode = Run(*options, [&](auto& c) { return Game::SaveCommands::Import(c, options->Code, std::cin); });
+    });
+});
+
+}  // namespace
