@@ -1,0 +1,33 @@
+#include "research/research_resource_collection.h"
+
+#include <algorithm>
+
+namespace Game {
+
+ResearchResourceCollection::ResearchResourceCollection(const Data::ResearchResourceCollectionSavedData& savedData,
+                                                       const CraftResourceCollection& resources)
+    : _researchLevel(savedData.ResearchLevel) {
+    const auto& saved = savedData.ResearchCollection;
+    for (const CraftResource& resource : resources) {
+        const Data::CraftResourceConfig& config = resource.Config();
+        const auto it = std::find_if(saved.begin(), saved.end(),
+                                     [&](const Data::ResearchResourceSavedData& s) { return s.Id == config.Id(); });
+        const Data::ResearchResourceSavedData record = it != saved.end() ? *it : Data::ResearchResourceSavedData{};
+        _researchesCollection.emplace(config.Id(), std::make_unique<ResearchResource>(record, config));
+    }
+}
+
+ResearchResource* ResearchResourceCollection::GetItem(int id) const {
+    const auto it = _researchesCollection.find(id);
+    return it == _researchesCollection.end() ? nullptr : it->second.get();
+}
+
+Data::ResearchResourceCollectionSavedData ResearchResourceCollection::GetData() const {
+    Data::ResearchResourceCollectionSavedData data;
+    data.ResearchLevel = _researchLevel.Value();
+    data.ResearchCollection.reserve(_researchesCollection.size());
+    for (const auto& [id, research] : _researchesCollection) data.ResearchCollection.push_back(research->GetData());
+    return data;
+}
+
+}  // namespace Game
