@@ -106,7 +106,9 @@ void Read(const nlohmann::json& in, T& out, const Path& path) {
     } else {
         if (in.is_null()) return;
         if (!in.is_object()) Reject(path, "an object", in);
-        for (const auto& [key, value] : in.items()) {
+        for (auto member = in.begin(); member != in.end(); ++member) {
+            const std::string& key = member.key();
+            const nlohmann::json& value = member.value();
             std::apply(
                 [&](const auto&... field) {
                     // At most one field carries a given name; the fold stops at the first match.

@@ -7,8 +7,6 @@ namespace Game::Data {
 struct AnalyticsSavedData {
     // Ids of the factories already reported as upgraded for the first time.
     ListHolder<int> FirstUpgradedFactories;
-
-    bool operator==(const AnalyticsSavedData&) const = default;
 };
 
 }  // namespace Game::Data

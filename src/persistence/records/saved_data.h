@@ -46,8 +46,6 @@ struct SavedData {
     DailyOfferSavedData DailyOffer;
     BoosterCollectionSavedData Boosters;
     AnalyticsSavedData Analytics;
-
-    bool operator==(const SavedData&) const = default;
 };
 
 }  // namespace Game::Data
