@@ -153,11 +153,15 @@ std::size_t TweenRunner::ActiveCount() const {
 
 void TweenRunner::Update(float deltaTime) {
     ++_depth;
+    const std::uint64_t firstNew = _nextId;
     // By index and to the current end: tweens started by callbacks join this frame with the
     // leftover time of the tween that started them.
     for (std::size_t i = 0; i < _records.size(); ++i) {
         Record& record = _records[i];
         if (!record.alive) continue;
+        // An instant tween started in this frame waits for the next one, so a loop of instant
+        // tweens cannot spin forever inside one frame.
+        if (record.id >= firstNew && record.duration <= 0.0f) continue;
         float step = deltaTime;
         if (record.firstStep >= 0.0f) {
             step = record.firstStep;
