@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Big numbers against break_infinity.js, side by side in one run on the same operands.
+# Builds the release benchmark, installs break_infinity.js from npm into a temporary folder
+# (removed afterwards, never part of the tree), runs both and prints ns/op and the ratio.
+# Exits non-zero when add, subtract, multiply or compare is less than 3 times faster.
+#
+#     bench/break_infinity/run.sh            (BUILD_DIR defaults to build/release)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${BUILD_DIR:-$root/build/release}"
+
+"$root/scripts/setup.sh"
+# node and npm may come from elsewhere than Debian; only ask for the packages when missing.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  "$root/scripts/setup.sh" bench
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHAINWORKS_BUILD_TESTS=OFF
+fi
+cmake --build "$build" --target scientific_notation_bench
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+npm install --prefix "$work" --no-audit --no-fund --silent break_infinity.js >/dev/null
+
+pairs=4096
+"$build/bench/scientific_notation_bench" --operands-out="$work/operands.txt" \
+  --benchmark_format=json --benchmark_min_time=0.5 >"$work/cpp.json"
+NODE_PATH="$work/node_modules" node "$here/bench.js" "$work/operands.txt" >"$work/js.json"
+node "$here/report.js" "$work/cpp.json" "$work/js.json" "$pairs"
