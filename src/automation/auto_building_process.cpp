@@ -1,0 +1,84 @@
+#include "automation/auto_building_process.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/game_object.h"
+#include "platform/services.h"
+
+namespace Game {
+
+void AutoBuildingProcess::Awake() {
+    _timer = GameObject().GetComponent<Timer>();
+    if (_timer == nullptr) _timer = GameObject().AddComponent<Timer>();
+}
+
+void AutoBuildingProcess::Construct(AutoBuildingCollection& autoBuildings, FactoryResourceCollection& factories,
+                                    ResearchResourceCollection& researches, ICurrency<ScientificNotation>& coins) {
+    _shown.clear();
+    _queue = std::make_unique<AutoBuildingQueue>(autoBuildings, factories, researches, coins);
+    _autoBuildingActivity = &autoBuildings.AutoBuildingActivity();
+    _coins = &coins;
+    _activeFactory.reset();
+    _started = false;
+    if (IsShown()) Subscribe();
+}
+
+void AutoBuildingProcess::OnShow() { Subscribe(); }
+
+void AutoBuildingProcess::OnHide() { _shown.clear(); }
+
+void AutoBuildingProcess::Update(float) {
+    if (_started || _queue == nullptr) return;
+    _started = true;
+    if (_autoBuildingActivity->IsActive()) StartTimer();
+}
+
+void AutoBuildingProcess::Subscribe() {
+    _shown.clear();
+    if (_queue == nullptr || _timer == nullptr) return;
+    _shown.push_back(_timer->Stoped.Subscribe([this] { OnStopTimer(); }));
+    _shown.push_back(_queue->QueueEmpty.Subscribe([this] { _timer->Stop(); }));
+    _shown.push_back(_queue->QueueActive.Subscribe([this] { StartTimer(); }));
+    _shown.push_back(
+        _autoBuildingActivity->ActivityChanged.Subscribe([this](bool isActive) { OnActivityChanged(isActive); }));
+}
+
+void AutoBuildingProcess::OnActivityChanged(bool isActive) {
+    if (isActive)
+        StartTimer();
+    else
+        _timer->Stop();
+}
+
+void AutoBuildingProcess::StartTimer() {
+    if (_queue == nullptr || _queue->Count() == 0) return;
+    _activeFactory = _queue->GetFactory();
+    _timer->StartTimer(Services().clock->Now() + std::chrono::seconds(TimeProcess));
+    FactorySelected.Invoke(*_activeFactory);
+}
+
+void AutoBuildingProcess::OnStopTimer() {
+    if (!_autoBuildingActivity->IsActive()) return;
+    if (_activeFactory.has_value()) {
+        FactoryResource& factory = _activeFactory->Factory();
+        int count = _activeFactory->AutoBuilding().TargetLevel() - factory.Level();
+        if (count >= 1) {
+            count = std::min(count, MaxUpgradePerTick);
+            const ScientificNotation coins = _coins->Value();
+            ScientificNotation total;
+            ScientificNotation price = factory.PriceUpgrade().Value();
+            int levels = 0;
+            for (int i = 1; i <= count; ++i) {
+                if (total + price > coins) break;
+                total = total + price;
+                levels = i;
+                price = price * FactoryResource::PriceCoefficient;
+            }
+            if (levels >= 1 && _coins->TrySpend(total)) factory.Upgrade(levels);
+        }
+    }
+    StartTimer();
+}
+
+}  // namespace Game
