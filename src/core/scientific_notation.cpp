@@ -55,6 +55,18 @@ struct NormalisationTables {
                 threshold[exponent] = std::numeric_limits<double>::infinity();
                 continue;
             }
+            // The step lies next to a power of ten; start from a narrow bracket around it
+            // when that bracket holds the step, which saves most of the log10 calls.
+            const int powerOfTen = highValue >= 1 ? highValue : highValue - 1;
+            const double guess = std::pow(10.0, powerOfTen);
+            const std::uint64_t narrowLow = std::bit_cast<std::uint64_t>(guess * (1 - 1e-12));
+            const std::uint64_t narrowHigh = std::bit_cast<std::uint64_t>(guess * (1 + 1e-12));
+            if (narrowLow > low && narrowHigh < high &&
+                PlainOrder(std::bit_cast<double>(narrowLow)) == lowValue &&
+                PlainOrder(std::bit_cast<double>(narrowHigh)) == highValue) {
+                low = narrowLow;
+                high = narrowHigh;
+            }
             while (high - low > 1) {
                 const std::uint64_t middle = low + (high - low) / 2;
                 if (PlainOrder(std::bit_cast<double>(middle)) == lowValue)
