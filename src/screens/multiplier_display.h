@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/event.h"
+#include "engine/component.h"
+
+namespace engine {
+class Text;
+}
+namespace QuelLibrary::UI {
+class Multiplier;
+}
+
+namespace Game::UI {
+
+// The bulk-buy label: "x1" to "x100".
+class MultiplierDisplay final : public engine::Component {
+public:
+    MultiplierDisplay(QuelLibrary::UI::Multiplier* multiplier, engine::Text* tmpValue)
+        : _multiplier(multiplier), _tmpValue(tmpValue) {}
+
+    void Awake() override;
+    void OnShow() override;
+    void OnHide() override { _valueChanged.Reset(); }
+
+private:
+    void Render(int value);
+
+    QuelLibrary::UI::Multiplier* _multiplier;
+    engine::Text* _tmpValue;
+    Subscription _valueChanged;
+};
+
+}  // namespace Game::UI
