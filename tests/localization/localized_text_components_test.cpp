@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/widgets/text.h"
+#include "localization/editable_localized_text.h"
+#include "localization/localization.h"
+#include "localization/localized_text.h"
+#include "localization/multi_value_localized_text.h"
+#include "support/fake_services.h"
+
+namespace {
+
+using namespace QuelLibrary::LocalizationSpace;
+
+class TextComponentsTest : public ::testing::Test {
+protected:
+    TextComponentsTest() {
+        fakes.assets.Texts["Localization/English.json"] =
+            R"({"Data":[{"Key":"COINS","Value":"coins"},{"Key":"DAY","Value":"Day"},{"Key":"LEVEL","Value":"Level"}]})";
+        fakes.assets.Texts["Localization/Russian.json"] =
+            R"({"Data":[{"Key":"COINS","Value":"монеты"},{"Key":"DAY","Value":"День"},{"Key":"LEVEL","Value":"Уровень"}]})";
+    }
+    engine::Text* TextObject(const std::string& name) { return app.CreateObject(name).AddComponent<engine::Text>(); }
+    Localization& Loc() { return *Localization::Instance(); }
+
+    Game::Testing::FakeServices fakes;
+    engine::Application app{fakes.Services()};
+};
+
+TEST_F(TextComponentsTest, LocalizedTextRendersItsKeyAndFollowsTheLanguage) {
+    auto* text = TextObject("Title");
+    auto* localized = text->GameObject().AddComponent<LocalizedText>("day");
+    EXPECT_EQ("Day", text->GetText());
+    Loc().SetLanguage(30);
+    EXPECT_EQ("День", text->GetText());
+    localized->SetKey("no.such.key");
+    EXPECT_EQ("NO.SUCH.KEY", text->GetText());
+    text->GameObject().Destroy();
+    app.ApplyPending();
+    Loc().SetLanguage(10);  // a destroyed text is no longer called
+}
+
+TEST_F(TextComponentsTest, EditableTextPlacesItsValueAndIsToldToAddItAgain) {
+    auto* text = TextObject("Level");
+    auto* editable = text->GameObject().AddComponent<EditableLocalizedText>("LEVEL");
+    int told = 0;
+    auto subscription = editable->OnChangeLocaliazation.Subscribe([&] { ++told; });
+    struct Case {
+        EditableLocalizedText::PlacementType placement;
+        const char* expected;
+    };
+    for (const Case c : {Case{EditableLocalizedText::PlacementType::End, "Level 10"},
+                         Case{EditableLocalizedText::PlacementType::Start, "10 Level"}}) {
+        editable->AddValue("10", c.placement);
+        EXPECT_EQ(c.expected, text->GetText());
+    }
+    Loc().SetLanguage(30);
+    EXPECT_EQ("Уровень", text->GetText());
+    EXPECT_EQ(1, told);
+    text->GameObject().SetActive(false);
+    text->GameObject().SetActive(true);
+    EXPECT_EQ(2, told);
+}
+
+TEST_F(TextComponentsTest, MultiValueTextJoinsPartsWithoutSeparatorsAndAppendsItsValue) {
+    auto* text = TextObject("Reward");
+    using Part = MultiValueLocalizedText::ValueData;
+    using Type = MultiValueLocalizedText::TypeValue;
+    auto* multi = text->GameObject().AddComponent<MultiValueLocalizedText>(
+        std::vector<Part>{{Type::Value, "+"}, {Type::Key, "coins"}, {Type::Value, "!"}});
+    EXPECT_EQ("+coins!", text->GetText());
+    multi->SetValue("x2");
+    EXPECT_EQ("+coins! x2", text->GetText());
+    Loc().SetLanguage(30);
+    EXPECT_EQ("+монеты! x2", text->GetText());
+}
+
+}  // namespace
