@@ -49,7 +49,7 @@ struct Enums {
     template <typename T>
     static std::string GetName(T value) {
         const auto& names = EnumNames<T>::names;
-        const auto index = static_cast<std::underlying_type_t<T>>(value);
+        const auto index = static_cast<long long>(static_cast<std::underlying_type_t<T>>(value));
         if (index >= 0 && static_cast<std::size_t>(index) < std::size(names)) {
             const std::string_view name(names[static_cast<std::size_t>(index)]);
             if (!name.empty()) return std::string(name);

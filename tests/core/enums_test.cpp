@@ -9,7 +9,7 @@
 
 namespace {
 enum class Kind { Null = 0, Coin = 1, Research = 2, AutoTrade = 3, Knowledge = 4 };
-enum class Gapped { None = 0, First = 1, Far = 3 };
+enum class Gapped : unsigned { None = 0, First = 1, Far = 3 };
 }  // namespace
 
 template <>
@@ -52,6 +52,8 @@ TEST(EnumsTest, WritesTheNameBack) {
     EXPECT_EQ(Enums::GetName(Kind::AutoTrade), "AutoTrade");
     EXPECT_EQ(Enums::GetName(Kind::Null), "NULL");
     EXPECT_EQ(Enums::GetName(static_cast<Kind>(9)), "9");
+    EXPECT_EQ(Enums::GetName(Gapped::Far), "Far");
+    EXPECT_EQ(Enums::GetName(static_cast<Gapped>(2)), "2");
 }
 
 }  // namespace
