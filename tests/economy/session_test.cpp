@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "economy/session.h"
+#include "support/fake_clock.h"
+
+namespace Game {
+namespace {
+
+using namespace std::chrono_literals;
+using Platform::ToFileTime;
+
+TEST(SessionTest, TheFirstSessionOfADayIsRecognisedFromTheSavedDay) {
+    Testing::FakeClock clock;
+    const DateTime today = clock.Today();
+    struct Case {
+        const char* name;
+        std::int64_t savedDay;
+        bool expectedFirst;
+    };
+    for (const Case& c : {Case{"new game", 0, true}, Case{"today", ToFileTime(today), false},
+                          Case{"yesterday", ToFileTime(today - 24h), true},
+                          Case{"a day in the future", ToFileTime(today + 48h), true}}) {
+        SCOPED_TRACE(c.name);
+        Session session(Data::SessionSavedData{c.savedDay}, clock);
+        EXPECT_EQ(session.IsFirstForCurrentDay(), c.expectedFirst);
+        EXPECT_EQ(session.LastDay(), today);
+        EXPECT_EQ(session.GetData().LastDay, ToFileTime(today));
+    }
+}
+
+TEST(SessionTest, TwoStartsOnOneDayMakeOnlyTheFirstTheDaysFirstSession) {
+    Testing::FakeClock clock;
+    Session first(Data::SessionSavedData{ToFileTime(clock.Today() - 72h)}, clock);
+    ASSERT_TRUE(first.IsFirstForCurrentDay());
+    clock.Advance(3h);
+    Session second(first.GetData(), clock);
+    EXPECT_FALSE(second.IsFirstForCurrentDay());
+}
+
+TEST(SessionTest, ANewDayDuringPlayMovesTheSessionToIt) {
+    Testing::FakeClock clock;
+    Session session(Data::SessionSavedData{ToFileTime(clock.Today())}, clock);
+    ASSERT_FALSE(session.IsFirstForCurrentDay());
+    clock.Advance(24h);
+    session.SetNewDay();
+    EXPECT_TRUE(session.IsFirstForCurrentDay());
+    EXPECT_EQ(session.LastDay(), clock.Today());
+    EXPECT_NE(session.LastDay(), clock.Today() - 24h);
+}
+
+}  // namespace
+}  // namespace Game
