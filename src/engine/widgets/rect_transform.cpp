@@ -66,8 +66,9 @@ RectTransform::Placement RectTransform::Place() const {
         const float factor = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
         parent = {{0.0f, 0.0f}, {factor, factor}, canvas != nullptr ? canvas->Size() : Canvas::ReferenceResolution};
     }
-    const Rect rect = GetRect();
-    const Vector2 size{rect.width, rect.height};
+    // The size from the parent's placement rather than GetRect, so one walk up the tree does.
+    const Vector2 size{(_layout.anchorMax.x - _layout.anchorMin.x) * parent.size.x + _layout.sizeDelta.x,
+                       (_layout.anchorMax.y - _layout.anchorMin.y) * parent.size.y + _layout.sizeDelta.y};
     const Vector2 anchorPoint = Lerp(_layout.anchorMin, _layout.anchorMax, _layout.pivot) * parent.size;
     const Vector2 pivotPoint = anchorPoint + _layout.anchoredPosition;
     const Vector3 own = LocalScale();
