@@ -27,6 +27,12 @@ struct Case {
     const char* line;
 };
 
+// Readable test names in ctest instead of the bytes of the case.
+void PrintTo(const Case& c, std::ostream* os) {
+    for (const auto& argument : c.arguments) *os << argument << ' ';
+    *os << (c.raw ? "--raw" : "");
+}
+
 class NumberCommandTest : public testing::TestWithParam<Case> {};
 
 TEST_P(NumberCommandTest, PrintsOneLine) {
