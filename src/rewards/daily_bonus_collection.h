@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+
+#include "core/event.h"
+#include "persistence/records/daily_saved_data.h"
+#include "platform/clock.h"
+
+namespace Game {
+
+// The daily-bonus calendar's counters and the moment from which the next day may be claimed.
+class DailyBonusCollection {
+public:
+    // The waiting period after a claim.
+    static constexpr std::chrono::minutes IntervalMinutes{480};
+    // How long a new game waits for its first claim.
+    static constexpr std::chrono::minutes FirstClaimDelay{20};
+
+    // A missing date (0, a new game) becomes now + 20 minutes. A saved date more than one
+    // waiting period ahead can only come from a clock that was set back (or a damaged save);
+    // it is brought back to now + 480 minutes so the calendar is never blocked for longer
+    // than one ordinary wait.
+    DailyBonusCollection(const Data::DailyBonusSavedData& savedData, const Platform::IClock& clock);
+    DailyBonusCollection(const DailyBonusCollection&) = delete;
+    DailyBonusCollection& operator=(const DailyBonusCollection&) = delete;
+
+    Event<DailyBonusCollection&> Changed;
+
+    int TotalDaysReceived() const { return _totalDaysReceived; }
+    int DaysReceived() const { return _daysReceived; }
+    DateTime DateNextRecive() const { return _dateNextRecive; }
+
+    // A day was claimed: both counters go up and the next claim waits 480 minutes.
+    void OnBonusRecived();
+    // The calendar starts again at day 1; the date is not touched.
+    void ResetDays();
+
+    Data::DailyBonusSavedData GetData() const;
+
+private:
+    const Platform::IClock* _clock;
+    int _totalDaysReceived;
+    int _daysReceived;
+    DateTime _dateNextRecive;
+};
+
+}  // namespace Game

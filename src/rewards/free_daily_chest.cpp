@@ -1,0 +1,19 @@
+#include "rewards/free_daily_chest.h"
+
+#include <chrono>
+
+namespace Game {
+
+FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Platform::IClock& clock)
+    : _clock(&clock),
+      _dateDayRecived(savedData.DateRecived == 0 ? clock.Now() - std::chrono::days(5)
+                                                 : Platform::FromFileTime(savedData.DateRecived)),
+      _day(savedData.Day < 1 ? 1 : savedData.Day) {}
+
+void FreeDailyChest::Recive() {
+    _dateDayRecived = _clock->Today();
+    ++_day;
+    Recived.Invoke();
+}
+
+}  // namespace Game
