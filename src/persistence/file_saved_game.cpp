@@ -78,9 +78,14 @@ bool FileSavedGame::Commit(const std::string& storedText) {
     if (_files.Exists(_path)) {
         const std::optional<std::string> current = _files.ReadAll(_path);
         if (current && IsGoodSave(*current)) {
-            // A copy, not a rename, so the save file exists at every moment.
-            if (!_files.WriteAllAtomic(BackupPath(), *current))
-                _log.Write("Save: could not refresh the backup " + BackupPath() + ", the older backup is kept");
+            // Renamed rather than copied: one flushed write per save instead of two. Until the
+            // new file is renamed in, the backup is the last good save, and Load falls back
+            // to it when the file is missing.
+            if (!_files.Rename(_path, BackupPath())) {
+                _log.Write("Save: could not keep " + _path + " as the backup, the previous save is kept");
+                _files.Remove(temporary);
+                return false;
+            }
         } else if (!MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read")) {
             // Never replace a file that could not be kept aside: it may only be unreadable here.
             _files.Remove(temporary);
@@ -89,7 +94,7 @@ bool FileSavedGame::Commit(const std::string& storedText) {
     }
 
     if (!_files.Rename(temporary, _path)) {
-        _log.Write("Save: could not replace " + _path + ", the previous save is kept");
+        _log.Write("Save: could not replace " + _path + ", the previous save is kept as " + BackupPath());
         _files.Remove(temporary);
         return false;
     }

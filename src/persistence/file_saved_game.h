@@ -14,8 +14,9 @@ namespace Game {
 // The saved game as one file, "<data folder>/<file name>.quel", holding the Base64 cipher
 // text of the record's JSON and nothing else.
 //
-// No step can lose the last good save: a save writes "<file>.tmp", keeps the current file as
-// "<file>.bak" and only then renames the new text over the file. A file that cannot be read
+// No step can lose the last good save: a save writes and flushes "<file>.tmp", renames the
+// current file to "<file>.bak" and then renames the new text in. At every moment the file or
+// the backup holds the last good save, and Load tries both. A file that cannot be read
 // (or holds values no game can reach) is moved aside as "<file>.corrupt-<file time>", never
 // deleted, and the backup is tried before a new game starts. Each of those steps writes one
 // line to the log.

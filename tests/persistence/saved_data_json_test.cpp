@@ -80,6 +80,17 @@ TEST(SavedDataJson, DoublesReadBackBitForBitAndStayDoubles) {
     }
 }
 
+TEST(SavedDataJson, StringsAreEscapedAndReadBackUnchanged) {
+    SavedData d{};
+    d.Boosters.Boosters = {{"Co\"in\\ \n\t\x01 \xC3\xA9", 1}, {"bad \xFF byte", 2}};
+    const std::string text = ToJson(d);
+    EXPECT_NE(text.find(R"("Co\"in\\ \n\t\u0001 )"), std::string::npos) << text;
+    const SavedData back = FromJson<SavedData>(text);
+    EXPECT_EQ(back.Boosters.Boosters[0].Type, d.Boosters.Boosters[0].Type);
+    EXPECT_EQ(back.Boosters.Boosters[1].Type, "bad \xEF\xBF\xBD byte");  // replaced, still readable
+    EXPECT_EQ(ToJson(back), text);
+}
+
 TEST(SavedDataJson, ReadingTakesAnyOrderIgnoresUnknownMembersAndLeavesMissingOnesZero) {
     const SavedData d = FromJson<SavedData>(
         R"({"Extra":{"deep":[1,2,{"x":null}]},"Currency":{"Coins":{"Order":3,"Mantissa":2},"Gems":5},)"

@@ -7,9 +7,11 @@
 #include "core/list_holder.h"
 #include "persistence/json/record_fields.h"
 #include "persistence/saved_data_format_error.h"
+#include "persistence/utf8.h"
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -122,35 +124,96 @@ void Read(const nlohmann::json& in, T& out, const Path& path) {
     }
 }
 
+inline void WriteString(std::string& out, const std::string& value) {
+    if (!IsValidUtf8(value)) {
+        // Only a record built in code can hold such a text; nlohmann replaces the bad bytes.
+        out += OrderedJson(value).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+        return;
+    }
+    out.push_back('"');
+    for (const char c : value) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    static constexpr char hex[] = "0123456789abcdef";
+                    out += "\\u00";
+                    out.push_back(hex[(c >> 4) & 0x0F]);
+                    out.push_back(hex[c & 0x0F]);
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+// The shortest text that reads back to the same double, with ".0" kept on whole numbers so
+// every reader sees a double. A value that is not finite has no JSON form: null, as nlohmann
+// writes it (the store refuses such records before writing).
+inline void WriteDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
 template <typename T>
-void Write(OrderedJson& out, const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
-                  std::is_same_v<T, double> || std::is_same_v<T, std::string>) {
-        // nlohmann writes doubles in their shortest round-trip form and keeps a ".0" on whole
-        // numbers, so a double reads back as the same double.
-        out = value;
+void Write(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    } else if constexpr (std::is_same_v<T, double>) {
+        WriteDouble(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        WriteString(out, value);
     } else if constexpr (IsVector<T>::value) {
-        out = OrderedJson::array();
-        auto& array = out.get_ref<OrderedJson::array_t&>();
-        array.reserve(value.size());
-        for (const auto& item : value) Write(array.emplace_back(), item);
+        out.push_back('[');
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) out.push_back(',');
+            Write(out, value[i]);
+        }
+        out.push_back(']');
     } else if constexpr (IsListHolder<T>::value) {
-        out = OrderedJson::object();
-        Write(out["Values"], value.Values);
+        out += "{\"Values\":";
+        Write(out, value.Values);
+        out.push_back('}');
     } else {
-        out = OrderedJson::object();
-        auto& object = out.get_ref<OrderedJson::object_t&>();
-        std::apply([&](const auto&... field) { (Write(object[field.Name], value.*(field.Pointer)), ...); },
-                   RecordFields<T>::Fields);
+        out.push_back('{');
+        bool first = true;
+        std::apply(
+            [&](const auto&... field) {
+                ((out += first ? "\"" : ",\"", first = false, out += field.Name, out += "\":",
+                  Write(out, value.*(field.Pointer))),
+                 ...);
+            },
+            RecordFields<T>::Fields);
+        out.push_back('}');
     }
 }
 
-// The record's JSON text: declared member order, no whitespace.
+// The record's JSON text: declared member order, no whitespace. Written straight into the
+// text, without building a JSON tree first: saving happens while the player waits.
 template <typename T>
 std::string ToText(const T& record) {
-    OrderedJson json;
-    Write(json, record);
-    return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    std::string text;
+    text.reserve(4096);
+    Write(text, record);
+    return text;
 }
 
 // Reads a record from its JSON text; throws SavedDataFormatError naming what is wrong.
