@@ -1,0 +1,20 @@
+#include "analytics/analytics_initializer.h"
+
+namespace Game::Analytics {
+
+void AnalyticsInitializer::Init(std::vector<int>& firstUpgradedFactories, FactoryResourceCollection& factories,
+                                DailyBonusCollection& dailyBonus, StateTutorial& tutorial) {
+    OnDestroy();
+    _factoryAnalytics = std::make_unique<FactoryAnalytics>(firstUpgradedFactories, factories);
+    _dailyBonusAnalytics = std::make_unique<DailyBonusAnalytics>(dailyBonus);
+    _tutorialAnalytics = std::make_unique<TutorialAnalytics>(tutorial);
+}
+
+void AnalyticsInitializer::OnDestroy() {
+    // The model may go before this component's memory does; stop watching it now.
+    _tutorialAnalytics.reset();
+    _dailyBonusAnalytics.reset();
+    _factoryAnalytics.reset();
+}
+
+}  // namespace Game::Analytics

@@ -1,0 +1,24 @@
+#include "analytics/analytics_serivce.h"
+
+namespace Game::Analytics {
+
+namespace {
+// Main thread only, like every caller of Track.
+IAnalyticsSdk* currentSdk = nullptr;
+}  // namespace
+
+void AnalyticsSerivce::Track(const std::string& eventName, const AnalyticsData& analyticsData) {
+    if (currentSdk == nullptr) return;
+    const std::string& parameterName = analyticsData.ParameterName.empty() ? eventName : analyticsData.ParameterName;
+    currentSdk->LogEvent(eventName, parameterName, analyticsData.ParameterValue);
+}
+
+IAnalyticsSdk* AnalyticsSerivce::SetSdk(IAnalyticsSdk* sdk) {
+    IAnalyticsSdk* previous = currentSdk;
+    currentSdk = sdk;
+    return previous;
+}
+
+IAnalyticsSdk* AnalyticsSerivce::Sdk() { return currentSdk; }
+
+}  // namespace Game::Analytics

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "analytics/analytics_sdk.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace Game::Analytics {
+
+// Keeps the events on the device: one JSON object per line, {"event", "parameter", "value",
+// "time"} with the time in UTC, in "analytics.jsonl" of the data folder. The file store can
+// only replace whole files, so the log keeps its text in memory after the first read and
+// writes it out whole; to bound that cost it starts a new file once the current one exceeds
+// MaxFileBytes, keeping the one before it as "analytics.jsonl.1".
+class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
+public:
+    static constexpr const char* FileName = "analytics.jsonl";
+    static constexpr std::size_t MaxFileBytes = 256 * 1024;
+    // Lines that could not be written are kept for the next write, up to this many bytes.
+    static constexpr std::size_t MaxPendingBytes = 64 * 1024;
+
+    // `eventsPerWrite` = 1 writes every event at once; a larger batch (a fast simulation) writes
+    // after that many events and on Flush. Whatever is pending is written when the log ends.
+    JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock, std::size_t eventsPerWrite = 1);
+    ~JsonLinesAnalyticsSdk() override;
+    JsonLinesAnalyticsSdk(const JsonLinesAnalyticsSdk&) = delete;
+    JsonLinesAnalyticsSdk& operator=(const JsonLinesAnalyticsSdk&) = delete;
+
+    void LogEvent(const std::string& eventName, const std::string& parameterName, double value) override;
+    // Writes the pending lines; false when the file store refused them (they stay pending).
+    bool Flush();
+
+    std::string Path() const { return _path; }
+
+private:
+    void LoadOnce();
+
+    Platform::IFiles* _files;
+    const Platform::IClock* _clock;
+    std::size_t _eventsPerWrite;
+    std::string _path;
+    std::optional<std::string> _written;
+    std::string _pending;
+    std::size_t _pendingEvents = 0;
+};
+
+// The instant as ISO 8601 UTC with milliseconds, e.g. "2026-03-10T12:00:00.000Z".
+std::string FormatUtcTime(DateTime time);
+
+}  // namespace Game::Analytics

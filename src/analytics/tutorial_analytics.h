@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/event.h"
+#include "tutorial/state_tutorial.h"
+
+namespace Game::Analytics {
+
+// Reports each tutorial step reached.
+class TutorialAnalytics {
+public:
+    explicit TutorialAnalytics(StateTutorial& tutorial);
+    TutorialAnalytics(const TutorialAnalytics&) = delete;
+    TutorialAnalytics& operator=(const TutorialAnalytics&) = delete;
+
+private:
+    Subscription _upgraded;
+};
+
+}  // namespace Game::Analytics

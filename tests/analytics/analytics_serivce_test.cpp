@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "analytics/analytics_events.h"
+#include "analytics/analytics_serivce.h"
+#include "analytics/fake_analytics_sdk.h"
+
+namespace Game {
+namespace {
+
+using Analytics::AnalyticsData;
+using Analytics::AnalyticsSerivce;
+using Event = Testing::FakeAnalyticsSdk::LoggedEvent;
+
+TEST(AnalyticsSerivceTest, TheParameterIsNamedLikeTheEventUnlessTheDataNamesIt) {
+    Testing::FakeAnalyticsSdk sdk;
+    AnalyticsSerivce::Track("Rate_Game");
+    AnalyticsSerivce::Track("Ads", AnalyticsData(2.5));
+    AnalyticsSerivce::Track("Ads", AnalyticsData(1.0, "placement"));
+    EXPECT_EQ(sdk.Events, (std::vector<Event>{{"Rate_Game", "Rate_Game", 0.0}, {"Ads", "Ads", 2.5},
+                                              {"Ads", "placement", 1.0}}));
+}
+
+TEST(AnalyticsSerivceTest, EventsGoToTheInnermostSinkAndAreDroppedWithoutOne) {
+    ASSERT_EQ(AnalyticsSerivce::Sdk(), nullptr);
+    AnalyticsSerivce::Track("Rate_Game");  // no sink: dropped without harm
+    Testing::FakeAnalyticsSdk outer;
+    {
+        Testing::FakeAnalyticsSdk inner;
+        AnalyticsSerivce::Track("Win_Open_Rate_Game");
+        EXPECT_EQ(inner.Events.size(), 1u);
+    }
+    AnalyticsSerivce::Track("Rate_Game");
+    EXPECT_EQ(outer.Names(), (std::vector<std::string>{"Rate_Game"}));
+}
+
+TEST(AnalyticsEventsTest, NamesCarryTheirNumberOrProductInDecimal) {
+    using namespace Analytics::Events;
+    EXPECT_EQ(FactoryFirstUpgrade(7), "Factory_First_Upgrade_7");
+    EXPECT_EQ(FactoryUpgrade(12), "Factory_Upgrade_12");
+    EXPECT_EQ(DailyBonus(3), "Daily_Bonus_3");
+    EXPECT_EQ(TutorialEnded(5), "Tutorial_Ended_5");
+    EXPECT_EQ(PurchaseInGame("coins_pack_1"), "Purchase_InGame_coins_pack_1");
+    EXPECT_EQ(PurchaseReal("gems_100"), "Purchase_Real_gems_100");
+}
+
+}  // namespace
+}  // namespace Game
