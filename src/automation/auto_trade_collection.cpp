@@ -10,7 +10,8 @@ AutoTradeCollection::AutoTradeCollection(const std::vector<Data::AutoTradeSavedD
         const int id = resource.Config().Id();
         auto found = std::find_if(savedData.begin(), savedData.end(),
                                   [&](const Data::AutoTradeSavedData& record) { return record.Id == id; });
-        const Data::AutoTradeSavedData record = found != savedData.end() ? *found : Data::AutoTradeSavedData{};
+        const Data::AutoTradeSavedData record =
+            found != savedData.end() ? *found : Data::AutoTradeSavedData{};
         _autoTradeCollection.emplace(id, std::make_unique<AutoTradeResource>(resource, record));
     }
 }

@@ -6,20 +6,27 @@
 
 namespace Game {
 
-ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory, const FactoryResourceCollection& factories,
+ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory,
+                                         const FactoryResourceCollection& factories,
                                          AutoTradeResource& autoTrade, ICurrency<ScientificNotation>& coins,
                                          const IBooster& booster)
-    : _id(currentFactory.Id()), _factory(&currentFactory), _autoTrade(&autoTrade), _booster(&booster), _coins(&coins) {
+    : _id(currentFactory.Id()),
+      _factory(&currentFactory),
+      _autoTrade(&autoTrade),
+      _booster(&booster),
+      _coins(&coins) {
     for (FactoryResource& consumer : factories) {
         for (const auto& line : consumer.Recipe()) {
             if (&line.Resource() != &currentFactory.Resource()) continue;
             // Only a consumer's first line naming this resource counts.
             _spendingCollection.push_back({&consumer, line.Count()});
-            _subscriptions.push_back(consumer.OnChangeLevel.Subscribe([this](int) { RecalculateSpending(); }));
+            _subscriptions.push_back(
+                consumer.OnChangeLevel.Subscribe([this](int) { RecalculateSpending(); }));
             break;
         }
     }
-    _subscriptions.push_back(currentFactory.OnProductionCompleted.Subscribe([this](int value) { SellAutoTrade(value); }));
+    _subscriptions.push_back(
+        currentFactory.OnProductionCompleted.Subscribe([this](int value) { SellAutoTrade(value); }));
     RecalculateSpending();
 }
 
@@ -38,7 +45,8 @@ void ConsumptionResource::SellAutoTrade(int value) {
     if (_consumption >= value) return;
     const int amount = std::min(merchants, value - _consumption);
     if (!_factory->Resource().TrySpend(amount)) return;
-    ScientificNotation coins = ScientificNotation(static_cast<double>(amount)) * _factory->SellPrice().Value();
+    ScientificNotation coins =
+        ScientificNotation(static_cast<double>(amount)) * _factory->SellPrice().Value();
     if (_booster->IsActive()) coins = coins * AutoTradeBoosterMultiplier;
     _coins->Add(coins);
 }

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace Game {
 
@@ -24,7 +23,8 @@ int ReadInt(const json& value, const std::string& path, const std::string& field
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
             const auto number = value.get<std::uint64_t>();
-            if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(number);
+            if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return static_cast<int>(number);
         } else {
             const auto number = value.get<std::int64_t>();
             if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
@@ -34,8 +34,8 @@ int ReadInt(const json& value, const std::string& path, const std::string& field
     }
     if (value.is_number_float()) {
         const double number = value.get<double>();
-        if (std::isfinite(number) && std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max())
+        if (std::isfinite(number) && std::trunc(number) == number &&
+            number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
             return static_cast<int>(number);
         Fail(path, "\"" + field + "\" must be a whole number");
     }
@@ -62,7 +62,8 @@ ScientificNotation ReadNumber(const json& value, const std::string& path, const 
             Fail(path, "\"" + field + "\" is not a number: \"" + value.get<std::string>() + "\"");
         }
     }
-    if (value.is_object() && value.contains("Mantissa") && value.contains("Order") && value["Mantissa"].is_number()) {
+    if (value.is_object() && value.contains("Mantissa") && value.contains("Order") &&
+        value["Mantissa"].is_number()) {
         const double mantissa = value["Mantissa"].get<double>();
         if (!std::isfinite(mantissa)) Fail(path, "\"" + field + "\" must be a finite number");
         return ScientificNotation(mantissa, ReadInt(value["Order"], path, field + ".Order"));
@@ -83,7 +84,9 @@ std::string ReadText(const json& object, const std::string& path, const std::str
     return value.get<std::string>();
 }
 
-bool IsNegative(ScientificNotation value) { return value.Mantissa() < 0.0; }
+bool IsNegative(ScientificNotation value) {
+    return value.Mantissa() < 0.0;
+}
 
 }  // namespace
 
@@ -120,18 +123,20 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) 
         const auto& config = entry.Config;
         if (config.Id() < 1) Fail(entry.Path, "the id must be 1 or more, not " + std::to_string(config.Id()));
         auto [it, added] = byId.emplace(config.Id(), &entry);
-        if (!added) Fail(entry.Path, "the id " + std::to_string(config.Id()) + " is also used by " + it->second->Path);
+        if (!added)
+            Fail(entry.Path,
+                 "the id " + std::to_string(config.Id()) + " is also used by " + it->second->Path);
         if (config.CountProduction() <= 0)
-            Fail(entry.Path, "\"CountProduction\" must be positive, not " + std::to_string(config.CountProduction()));
-        if (config.ResearchPoints() < 0)
-            Fail(entry.Path, "\"ResearchPoints\" cannot be negative");
+            Fail(entry.Path,
+                 "\"CountProduction\" must be positive, not " + std::to_string(config.CountProduction()));
+        if (config.ResearchPoints() < 0) Fail(entry.Path, "\"ResearchPoints\" cannot be negative");
         if (IsNegative(config.UpgradePrice())) Fail(entry.Path, "\"UpgradePrice\" cannot be negative");
         if (IsNegative(config.SellPrice())) Fail(entry.Path, "\"SellPrice\" cannot be negative");
         std::set<int> ingredients;
         for (const auto& line : config.Recipe()) {
             if (line.Count <= 0)
-                Fail(entry.Path, "the recipe count of resource " + std::to_string(line.Id) + " must be positive, not " +
-                                     std::to_string(line.Count));
+                Fail(entry.Path, "the recipe count of resource " + std::to_string(line.Id) +
+                                     " must be positive, not " + std::to_string(line.Count));
             if (!ingredients.insert(line.Id).second)
                 Fail(entry.Path, "the recipe names resource " + std::to_string(line.Id) + " twice");
         }
@@ -141,15 +146,16 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) 
     int expected = 1;
     for (const auto& [id, entry] : byId) {
         if (id != expected)
-            Fail(entry->Path, "the ids must run from 1 without gaps, but no resource has id " + std::to_string(expected) +
-                                  " before this file's id " + std::to_string(id));
+            Fail(entry->Path, "the ids must run from 1 without gaps, but no resource has id " +
+                                  std::to_string(expected) + " before this file's id " + std::to_string(id));
         ++expected;
     }
 
     for (const auto& [id, entry] : byId) {
         for (const auto& line : entry->Config.Recipe())
             if (byId.find(line.Id) == byId.end())
-                Fail(entry->Path, "the recipe names resource " + std::to_string(line.Id) + ", which is not in the catalogue");
+                Fail(entry->Path, "the recipe names resource " + std::to_string(line.Id) +
+                                      ", which is not in the catalogue");
     }
 
     // A resource that needs itself, directly or through other recipes, could never be opened
@@ -192,7 +198,9 @@ std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform
     catalogue.reserve(entries.size());
     for (auto& entry : entries) catalogue.push_back(std::move(entry.Config));
     std::stable_sort(catalogue.begin(), catalogue.end(),
-                     [](const Data::CraftResourceConfig& a, const Data::CraftResourceConfig& b) { return a.Id() < b.Id(); });
+                     [](const Data::CraftResourceConfig& a, const Data::CraftResourceConfig& b) {
+                         return a.Id() < b.Id();
+                     });
     return catalogue;
 }
 

@@ -6,16 +6,19 @@
 
 namespace Game {
 
-CraftResourceCollection::CraftResourceCollection(const CraftResourceCollectionSavedData& savedData,
-                                                 const std::vector<Data::CraftResourceConfig>& configsCollection) {
+CraftResourceCollection::CraftResourceCollection(
+    const CraftResourceCollectionSavedData& savedData,
+    const std::vector<Data::CraftResourceConfig>& configsCollection) {
     const auto& saved = savedData.ResourceCollection;
     for (const auto& config : configsCollection) {
-        auto found = std::find_if(saved.begin(), saved.end(),
-                                  [&](const CraftResourceSavedData& record) { return record.Id == config.Id(); });
+        auto found = std::find_if(saved.begin(), saved.end(), [&](const CraftResourceSavedData& record) {
+            return record.Id == config.Id();
+        });
         const CraftResourceSavedData record = found != saved.end() ? *found : CraftResourceSavedData{};
         auto resource = std::make_unique<CraftResource>(record, config);
         if (!_resourcesCollection.emplace(config.Id(), std::move(resource)).second)
-            throw std::invalid_argument("The resource catalogue lists id " + std::to_string(config.Id()) + " twice");
+            throw std::invalid_argument("The resource catalogue lists id " + std::to_string(config.Id()) +
+                                        " twice");
     }
 }
 

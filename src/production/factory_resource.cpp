@@ -43,7 +43,8 @@ void FactoryResource::TryStartProduction() {
         // Waiting: any change of an ingredient stock may be the one that lets the cycle start.
         if (_ingredientWatch.empty()) {
             for (const auto& line : _recipe)
-                _ingredientWatch.push_back(line.Resource().ValueChanged.Subscribe([this](int) { CheckEnoughtResources(); }));
+                _ingredientWatch.push_back(
+                    line.Resource().ValueChanged.Subscribe([this](int) { CheckEnoughtResources(); }));
         }
         return;
     }

@@ -5,11 +5,13 @@
 
 namespace Game {
 
-RecipeResourceProduction::RecipeResourceProduction(std::vector<Data::RecipeComponentData> ingredientCollection)
+RecipeResourceProduction::RecipeResourceProduction(
+    std::vector<Data::RecipeComponentData> ingredientCollection)
     : _ingredientCollection(std::move(ingredientCollection)) {
     for (std::size_t i = 0; i < _ingredientCollection.size(); ++i)
         for (std::size_t j = i + 1; j < _ingredientCollection.size(); ++j)
-            if (&_ingredientCollection[i].Resource() == &_ingredientCollection[j].Resource()) _hasRepeatedIngredient = true;
+            if (&_ingredientCollection[i].Resource() == &_ingredientCollection[j].Resource())
+                _hasRepeatedIngredient = true;
 }
 
 int RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
@@ -20,7 +22,8 @@ int RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
     // lines one after another would run dry half-way through.
     for (std::size_t other = 0; other < _ingredientCollection.size(); ++other) {
         if (other != line && &_ingredientCollection[other].Resource() == &ingredient.Resource())
-            need = SaturatingAdd(need, SaturatingMultiply(levelFactory, _ingredientCollection[other].Count()));
+            need =
+                SaturatingAdd(need, SaturatingMultiply(levelFactory, _ingredientCollection[other].Count()));
     }
     return need;
 }

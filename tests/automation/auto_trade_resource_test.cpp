@@ -13,7 +13,9 @@ namespace {
 
 using Testing::Resource;
 
-double ToDouble(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
+double ToDouble(ScientificNotation value) {
+    return value.Mantissa() * std::pow(10.0, value.Order());
+}
 
 // The game's merchant growth factor is the float nearest 1.2, not 1.2 itself.
 const double Coef = static_cast<double>(1.2f);

@@ -8,8 +8,10 @@
 namespace Game::Testing {
 
 // Catalogue entries for tests: id, output per level, base upgrade price, sell price, recipe.
-inline Data::CraftResourceConfig Resource(int id, int countProduction = 1, double upgradePrice = 10, double sellPrice = 1,
-                                          std::vector<Data::RecipeConfigData> recipe = {}, int researchPoints = 0) {
+inline Data::CraftResourceConfig Resource(int id, int countProduction = 1, double upgradePrice = 10,
+                                          double sellPrice = 1,
+                                          std::vector<Data::RecipeConfigData> recipe = {},
+                                          int researchPoints = 0) {
     Data::CraftResourceConfigData data;
     data.Id = id;
     data.Name = "RESOURCE_" + std::to_string(id);

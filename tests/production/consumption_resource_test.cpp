@@ -20,27 +20,31 @@ namespace {
 
 using Testing::Resource;
 
-double ToDouble(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
+double ToDouble(ScientificNotation value) {
+    return value.Mantissa() * std::pow(10.0, value.Order());
+}
 
 // Resource 1 yields 10 per cycle at level 1 and sells for 7. Resource 2 takes 4 of it per
 // level, resource 3 takes 2 of it (after 1 of resource 2, so its line for resource 1 is second).
 class ConsumptionTest : public ::testing::Test {
 protected:
     // `beforeSale` subscribes to the producer ahead of the consumption tracker.
-    void Load(int consumerLevel, int otherConsumerLevel, int merchants, std::function<void()> beforeSale = {}) {
+    void Load(int consumerLevel, int otherConsumerLevel, int merchants,
+              std::function<void()> beforeSale = {}) {
         resources = std::make_unique<CraftResourceCollection>(
             CraftResourceCollectionSavedData{},
             std::vector{Resource(1, 10, 10, 7), Resource(2, 1, 10, 50, {{1, 4}}),
                         Resource(3, 1, 10, 90, {{2, 1}, {1, 2}})});
         factories = std::make_unique<FactoryResourceCollection>(
-            Data::FactoryResourceCollectionSavedData{{{1, 1}, {2, consumerLevel}, {3, otherConsumerLevel}}}, *resources,
-            random);
-        trade = std::make_unique<AutoTradeCollection>(std::vector<Data::AutoTradeSavedData>{{1, merchants, merchants}},
-                                                      *resources);
+            Data::FactoryResourceCollectionSavedData{{{1, 1}, {2, consumerLevel}, {3, otherConsumerLevel}}},
+            *resources, random);
+        trade = std::make_unique<AutoTradeCollection>(
+            std::vector<Data::AutoTradeSavedData>{{1, merchants, merchants}}, *resources);
         if (beforeSale)
-            early = factories->GetItem(1)->OnProductionCompleted.Subscribe([beforeSale](int) { beforeSale(); });
-        consumption = std::make_unique<ConsumptionResource>(*factories->GetItem(1), *factories, *trade->GetItem(1), coins,
-                                                            booster);
+            early =
+                factories->GetItem(1)->OnProductionCompleted.Subscribe([beforeSale](int) { beforeSale(); });
+        consumption = std::make_unique<ConsumptionResource>(*factories->GetItem(1), *factories,
+                                                            *trade->GetItem(1), coins, booster);
     }
     void FinishCycleOfResource1() { factories->GetItem(1)->ProductionProgress().AddTime(4.5f); }
 
@@ -78,11 +82,11 @@ TEST_P(ConsumptionSale, SellsAtMostTheMerchantsOutOfWhatConsumersDoNotTake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsumptionSale,
-                         ::testing::Values(SaleCase{0, 3, 0, 3},     // nobody consumes: 3 sold, 7 stay
-                                           SaleCase{3, 5, 12, 0},    // consumers need more than a cycle
-                                           SaleCase{1, 100, 4, 6},   // only the surplus is sold
-                                           SaleCase{1, 3, 4, 3},     // merchants limit the sale
-                                           SaleCase{0, 0, 0, 0}));   // no merchants, no sale
+                         ::testing::Values(SaleCase{0, 3, 0, 3},    // nobody consumes: 3 sold, 7 stay
+                                           SaleCase{3, 5, 12, 0},   // consumers need more than a cycle
+                                           SaleCase{1, 100, 4, 6},  // only the surplus is sold
+                                           SaleCase{1, 3, 4, 3},    // merchants limit the sale
+                                           SaleCase{0, 0, 0, 0}));  // no merchants, no sale
 
 TEST_F(ConsumptionTest, TheAutoTradeBoosterDoublesTheCoins) {
     Load(0, 0, 3);

@@ -4,10 +4,9 @@
 
 #include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/directory_assets.h"
 #include "support/content_dir.h"
@@ -17,8 +16,8 @@ namespace Game {
 namespace {
 
 std::string Entry(int id, const std::string& recipe = "[]", const std::string& countProduction = "2") {
-    return R"({"Id":)" + std::to_string(id) + R"(,"Name":"RESOURCE_)" + std::to_string(id) + R"(","Icon":"icon_)" +
-           std::to_string(id) + R"(","CountProduction":)" + countProduction +
+    return R"({"Id":)" + std::to_string(id) + R"(,"Name":"RESOURCE_)" + std::to_string(id) +
+           R"(","Icon":"icon_)" + std::to_string(id) + R"(","CountProduction":)" + countProduction +
            R"(,"ResearchPoints":10,"UpgradePrice":100,"SellPrice":2,"Recipe":)" + recipe + "}";
 }
 
@@ -82,25 +81,53 @@ TEST_P(CraftResourceCatalogueErrors, StopTheLoadWithAMessageNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CraftResourceCatalogueErrors,
     ::testing::Values(
-        BadCatalogue{"two files share an id", {{"a.json", Entry(1)}, {"b.json", Entry(2)}, {"c.json", Entry(2)}},
-                     "c.json", "also used by Data/CraftResources/b.json"},
-        BadCatalogue{"id 2 is missing", {{"a.json", Entry(1)}, {"b.json", Entry(3)}}, "b.json", "no resource has id 2"},
+        BadCatalogue{"two files share an id",
+                     {{"a.json", Entry(1)}, {"b.json", Entry(2)}, {"c.json", Entry(2)}},
+                     "c.json",
+                     "also used by Data/CraftResources/b.json"},
+        BadCatalogue{"id 2 is missing",
+                     {{"a.json", Entry(1)}, {"b.json", Entry(3)}},
+                     "b.json",
+                     "no resource has id 2"},
         BadCatalogue{"the ids do not start at 1", {{"a.json", Entry(2)}}, "a.json", "no resource has id 1"},
-        BadCatalogue{"a recipe names a missing resource", {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":7,"Count":1}])")}},
-                     "b.json", "resource 7, which is not in the catalogue"},
-        BadCatalogue{"a recipe count is zero", {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":1,"Count":0}])")}},
-                     "b.json", "must be positive"},
-        BadCatalogue{"an output count is negative", {{"a.json", Entry(1, "[]", "-1")}}, "a.json", "\"CountProduction\" must be positive"},
-        BadCatalogue{"a file is not JSON", {{"a.json", Entry(1)}, {"b.json", "{\"Id\":2,"}}, "b.json", "not valid JSON"},
-        BadCatalogue{"a field is missing", {{"a.json", R"({"Id":1,"Name":"N","Icon":"I"})"}}, "a.json", "\"CountProduction\" is missing"},
-        BadCatalogue{"a count is not a number", {{"a.json", Entry(1, "[]", "\"many\"")}}, "a.json", "must be a whole number"},
-        BadCatalogue{"an ingredient is listed twice",
-                     {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":1,"Count":1},{"Id":1,"Count":2}])")}}, "b.json",
-                     "names resource 1 twice"},
+        BadCatalogue{"a recipe names a missing resource",
+                     {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":7,"Count":1}])")}},
+                     "b.json",
+                     "resource 7, which is not in the catalogue"},
+        BadCatalogue{"a recipe count is zero",
+                     {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":1,"Count":0}])")}},
+                     "b.json",
+                     "must be positive"},
+        BadCatalogue{"an output count is negative",
+                     {{"a.json", Entry(1, "[]", "-1")}},
+                     "a.json",
+                     "\"CountProduction\" must be positive"},
+        BadCatalogue{"a file is not JSON",
+                     {{"a.json", Entry(1)}, {"b.json", "{\"Id\":2,"}},
+                     "b.json",
+                     "not valid JSON"},
+        BadCatalogue{"a field is missing",
+                     {{"a.json", R"({"Id":1,"Name":"N","Icon":"I"})"}},
+                     "a.json",
+                     "\"CountProduction\" is missing"},
+        BadCatalogue{"a count is not a number",
+                     {{"a.json", Entry(1, "[]", "\"many\"")}},
+                     "a.json",
+                     "must be a whole number"},
+        BadCatalogue{
+            "an ingredient is listed twice",
+            {{"a.json", Entry(1)}, {"b.json", Entry(2, R"([{"Id":1,"Count":1},{"Id":1,"Count":2}])")}},
+            "b.json",
+            "names resource 1 twice"},
         BadCatalogue{"recipes form a cycle",
-                     {{"a.json", Entry(1, R"([{"Id":2,"Count":1}])")}, {"b.json", Entry(2, R"([{"Id":1,"Count":1}])")}},
-                     "b.json", "cycle"},
-        BadCatalogue{"a resource needs itself", {{"a.json", Entry(1, R"([{"Id":1,"Count":1}])")}}, "a.json", "cycle"}));
+                     {{"a.json", Entry(1, R"([{"Id":2,"Count":1}])")},
+                      {"b.json", Entry(2, R"([{"Id":1,"Count":1}])")}},
+                     "b.json",
+                     "cycle"},
+        BadCatalogue{"a resource needs itself",
+                     {{"a.json", Entry(1, R"([{"Id":1,"Count":1}])")}},
+                     "a.json",
+                     "cycle"}));
 
 TEST(CraftResourceCatalogue, AnEmptyCatalogueIsAnError) {
     Testing::MemoryAssets assets;
@@ -142,7 +169,8 @@ TEST(ShippedCatalogue, LoadsValidatesAndFormsChainsOfAtLeastThreeTiers) {
         ScientificNotation ingredients(0.0);
         for (const auto& line : config.Recipe())
             ingredients = ingredients + byId.at(line.Id)->SellPrice() * static_cast<double>(line.Count);
-        EXPECT_GT(config.SellPrice() * static_cast<double>(config.CountProduction()), ingredients) << config.Name();
+        EXPECT_GT(config.SellPrice() * static_cast<double>(config.CountProduction()), ingredients)
+            << config.Name();
     }
 
     // A new game starts with 15 coins: the first factory must be affordable at once.
@@ -165,7 +193,8 @@ TEST(ShippedCatalogue, EveryNameIsTranslatedInEveryShippedLanguage) {
             for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
             keys[key] = item.value("Value", "");
         }
-        for (const auto& config : catalogue) EXPECT_FALSE(keys[config.Name()].empty()) << language << ": " << config.Name();
+        for (const auto& config : catalogue)
+            EXPECT_FALSE(keys[config.Name()].empty()) << language << ": " << config.Name();
     }
 }
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "production/craft_resource_collection.h"
 #include "production/catalogue_builder.h"
+#include "production/craft_resource_collection.h"
 
 namespace Game {
 namespace {

@@ -19,13 +19,14 @@ using Testing::Resource;
 // Resource 1 is raw (2 per level and cycle); resource 2 takes 5 of resource 1 per level.
 class FactoryTest : public ::testing::Test {
 protected:
-    void Load(std::vector<CraftResourceSavedData> stocks, std::vector<Data::FactoryResourceSavedData> levels) {
+    void Load(std::vector<CraftResourceSavedData> stocks,
+              std::vector<Data::FactoryResourceSavedData> levels) {
         factories.reset();
         resources = std::make_unique<CraftResourceCollection>(
             CraftResourceCollectionSavedData{std::move(stocks)},
             std::vector{Resource(1, 2, 100), Resource(2, 1, 300, 9, {{1, 5}})});
-        factories = std::make_unique<FactoryResourceCollection>(Data::FactoryResourceCollectionSavedData{std::move(levels)},
-                                                                *resources, random);
+        factories = std::make_unique<FactoryResourceCollection>(
+            Data::FactoryResourceCollectionSavedData{std::move(levels)}, *resources, random);
     }
     FactoryResource& Factory(int id) { return *factories->GetItem(id); }
     CraftResource& Stock(int id) { return *resources->GetItem(id); }
@@ -97,8 +98,9 @@ TEST_F(FactoryTest, AnUpgradeDuringACycleCountsFromTheNextCycle) {
 TEST_F(FactoryTest, PriceFollowsTheLevelAndSellPriceStartsAtTheCatalogueValue) {
     Load({}, {{1, 10}});
     FactoryResource& factory = Factory(1);
-    EXPECT_NEAR(factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
-                100 * std::pow(1.07, 10), 1e-6);
+    EXPECT_NEAR(
+        factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
+        100 * std::pow(1.07, 10), 1e-6);
     int upgraded = 0;
     auto s = factory.Upgraded.Subscribe([&](FactoryResource& f) {
         EXPECT_EQ(&f, &factory);
@@ -106,8 +108,9 @@ TEST_F(FactoryTest, PriceFollowsTheLevelAndSellPriceStartsAtTheCatalogueValue) {
     });
     factory.Upgrade(5);
     EXPECT_EQ(upgraded, 1);
-    EXPECT_NEAR(factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
-                100 * std::pow(1.07, 15), 1e-6);
+    EXPECT_NEAR(
+        factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
+        100 * std::pow(1.07, 15), 1e-6);
     EXPECT_DOUBLE_EQ(Factory(2).SellPrice().Value().Mantissa(), 9.0);
 }
 

@@ -27,7 +27,9 @@ namespace {
 
 using Testing::Resource;
 
-double ToDouble(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
+double ToDouble(ScientificNotation value) {
+    return value.Mantissa() * std::pow(10.0, value.Order());
+}
 
 // Coins add up in big-number arithmetic, the ledger in doubles: equal up to rounding.
 #define EXPECT_COINS(actual, expected) EXPECT_NEAR(actual, expected, 1e-9 * std::abs(expected) + 1e-9)
@@ -43,16 +45,18 @@ protected:
     ProductionChain() {
         resources = std::make_unique<CraftResourceCollection>(
             CraftResourceCollectionSavedData{},
-            std::vector{Resource(Ore, 4, 10, 1), Resource(Coal, 2, 10, 3), Resource(Iron, 1, 100, 20, {{Ore, 2}, {Coal, 1}}),
+            std::vector{Resource(Ore, 4, 10, 1), Resource(Coal, 2, 10, 3),
+                        Resource(Iron, 1, 100, 20, {{Ore, 2}, {Coal, 1}}),
                         Resource(Tools, 1, 5, 100, {{Iron, 2}, {Ore, 1}})});
         factories = std::make_unique<FactoryResourceCollection>(
-            Data::FactoryResourceCollectionSavedData{{{Ore, 2}, {Coal, 1}, {Iron, 2}, {Tools, 1}}}, *resources,
-            services.random);
+            Data::FactoryResourceCollectionSavedData{{{Ore, 2}, {Coal, 1}, {Iron, 2}, {Tools, 1}}},
+            *resources, services.random);
         trade = std::make_unique<AutoTradeCollection>(
-            std::vector<Data::AutoTradeSavedData>{{Ore, 5, 5}, {Coal, 1, 1}, {Iron, 2, 2}, {Tools, 3, 3}}, *resources);
+            std::vector<Data::AutoTradeSavedData>{{Ore, 5, 5}, {Coal, 1, 1}, {Iron, 2, 2}, {Tools, 3, 3}},
+            *resources);
         for (FactoryResource& factory : *factories) {
-            consumption.push_back(std::make_unique<ConsumptionResource>(factory, *factories, *trade->GetItem(factory.Id()),
-                                                                        coins, booster));
+            consumption.push_back(std::make_unique<ConsumptionResource>(
+                factory, *factories, *trade->GetItem(factory.Id()), coins, booster));
             watch.push_back(factory.OnProductionCompleted.Subscribe([this, &factory](int units) {
                 ++completed[factory.Id()];
                 produced[factory.Id()] += units;
@@ -79,7 +83,8 @@ protected:
             if (!factory.ProductionProgress().IsProduces()) continue;
             for (const auto& line : factory.Recipe())
                 if (line.Resource().Config().Id() == id)
-                    inRunningCycles += factory.ReservedCountResources() / factory.CountProduction() * line.Count();
+                    inRunningCycles +=
+                        factory.ReservedCountResources() / factory.CountProduction() * line.Count();
         }
         return produced[id] - resources->GetItem(id)->Value() - taken[id] - inRunningCycles;
     }

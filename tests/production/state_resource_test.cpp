@@ -34,9 +34,10 @@ protected:
     }
 
     Testing::ScriptedRandom random;
-    CraftResourceCollection resources{{},
-                                      {Resource(1, 1, 10, 1, {}, 10), Resource(2, 1, 10, 1, {}, 20),
-                                       Resource(3, 1, 10, 1, {{1, 1}, {2, 1}}, 30), Resource(4, 1, 10, 1, {{1, 2}}, 40)}};
+    CraftResourceCollection resources{
+        {},
+        {Resource(1, 1, 10, 1, {}, 10), Resource(2, 1, 10, 1, {}, 20),
+         Resource(3, 1, 10, 1, {{1, 1}, {2, 1}}, 30), Resource(4, 1, 10, 1, {{1, 2}}, 40)}};
     FactoryResourceCollection factories{{}, resources, random};
     std::unique_ptr<ResearchResourceCollection> researches;
 };
