@@ -7,7 +7,7 @@ namespace Game {
 
 AutoTradeResource::AutoTradeResource(CraftResource& resource, const Data::AutoTradeSavedData& savedData)
     : _resource(&resource),
-      _level(std::max(0, savedData.Level)),
+      _level(std::clamp(savedData.Level, 0, MaxSavedLevel)),
       _activeMerchants(std::clamp(savedData.ActiveMerchants, 0, _level)),
       _upgradePrice(resource.Config().UpgradePrice() * PriceMultiplier) {
     if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(Coefficient, _level);

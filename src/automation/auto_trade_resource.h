@@ -18,8 +18,12 @@ public:
     // used, kept so merchant prices stay as players know them.
     static constexpr double Coefficient = static_cast<double>(1.2f);
 
+    // Merchant prices, like factory prices, are computed step by step; a damaged save with a
+    // count near the int limit would stall the load, so saved counts stop here.
+    static constexpr int MaxSavedLevel = 1000000;
+
     // A saved record with a negative level, or more active merchants than bought, is corrupt:
-    // the level loads clamped to 0 and the active merchants to [0, Level].
+    // the level loads clamped to [0, MaxSavedLevel] and the active merchants to [0, Level].
     AutoTradeResource(CraftResource& resource, const Data::AutoTradeSavedData& savedData);
     AutoTradeResource(const AutoTradeResource&) = delete;
     AutoTradeResource& operator=(const AutoTradeResource&) = delete;

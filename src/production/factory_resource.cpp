@@ -1,5 +1,6 @@
 #include "production/factory_resource.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ FactoryResource::FactoryResource(CraftResource& resource, RecipeResourceProducti
                                  const Data::FactoryResourceSavedData& savedData, Platform::IRandom& random)
     : _resource(&resource),
       _recipe(std::move(recipe)),
-      _level(savedData.Level < 0 ? 0 : savedData.Level),
+      _level(std::clamp(savedData.Level, 0, MaxSavedLevel)),
       _priceUpgrade(*this, resource.Config().UpgradePrice(), PriceCoefficient),
       _countProduction(resource.Config().CountProduction()),
       _sellPrice(resource.Config().SellPrice()),

@@ -21,9 +21,13 @@ namespace Game {
 class FactoryResource final : public IUpgradable<FactoryResource> {
 public:
     static constexpr double PriceCoefficient = 1.07;
+    // No real game gets near this level (its price would be about 10^29000 coins), but the
+    // price is computed level by level, so a damaged save with a level near the int limit
+    // would stall the load for seconds. Saved levels above it load as this.
+    static constexpr int MaxSavedLevel = 1000000;
 
-    // A negative saved level is corrupt and loads as 0. A factory above level 0 tries to
-    // start its first cycle here.
+    // A negative saved level is corrupt and loads as 0; one above MaxSavedLevel loads as that. A factory
+    // above level 0 tries to start its first cycle here.
     FactoryResource(CraftResource& resource, RecipeResourceProduction recipe,
                     const Data::FactoryResourceSavedData& savedData, Platform::IRandom& random);
     FactoryResource(const FactoryResource&) = delete;

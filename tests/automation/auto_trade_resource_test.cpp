@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -79,7 +80,9 @@ TEST(AutoTradeResource, DamagedSavedCountsAreClamped) {
         int level;
         int active;
     };
-    for (const Case& c : {Case{{1, -2, 5}, 0, 0}, Case{{1, 3, 9}, 3, 3}, Case{{1, 3, -1}, 3, 0}}) {
+    for (const Case& c :
+         {Case{{1, -2, 5}, 0, 0}, Case{{1, 3, 9}, 3, 3}, Case{{1, 3, -1}, 3, 0},
+          Case{{1, INT_MAX, INT_MAX}, AutoTradeResource::MaxSavedLevel, AutoTradeResource::MaxSavedLevel}}) {
         AutoTradeResource trade(wood, c.saved);
         EXPECT_EQ(trade.Level(), c.level);
         EXPECT_EQ(trade.ActiveMerchants(), c.active);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -137,11 +138,19 @@ TEST_F(FactoryTest, SavingAndLoadingKeepsLevelsAndStocksButRestartsEveryCycle) {
     EXPECT_EQ(Stock(1).Value(), savedStocks[0].Value - 5);
 }
 
-TEST_F(FactoryTest, DamagedSavedLevelsLoadAsZero) {
+TEST_F(FactoryTest, DamagedSavedLevelsAreBroughtIntoRange) {
     Load({{1, 40}}, {{2, -4}});
     EXPECT_EQ(Factory(2).Level(), 0);
     EXPECT_FALSE(Factory(2).ProductionProgress().IsProduces());
     EXPECT_EQ(Stock(1).Value(), 40);
+
+    // A level near the int limit loads capped, and the stock it fills saturates instead of
+    // wrapping to a negative number.
+    Load({{1, 40}}, {{1, INT_MAX}});
+    EXPECT_EQ(Factory(1).Level(), FactoryResource::MaxSavedLevel);
+    EXPECT_EQ(Factory(1).ReservedCountResources(), 2 * FactoryResource::MaxSavedLevel);
+    for (int cycle = 0; cycle < 1100; ++cycle) FinishCycle(1);
+    EXPECT_EQ(Stock(1).Value(), INT_MAX);
 }
 
 TEST(FactoryResourceCollection, ARecipeNamingAResourceOutsideTheStocksFailsAtConstruction) {
