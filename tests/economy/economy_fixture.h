@@ -17,13 +17,13 @@
 namespace Game::Testing {
 
 // Resource 1 (sells for 3, one unit a cycle) and resource 2 (sells for 10, two units a cycle),
-// neither needing ingredients, and resource 3 that takes 100 research points, with the
+// neither needing ingredients, and resource 3 that takes 100,000 research points, with the
 // factory, knowledge and research state a test gives.
 struct SmallEconomy {
     explicit SmallEconomy(std::vector<Data::FactoryResourceSavedData> factoryLevels = {},
                           std::vector<Data::KnowledgeResourceSavedData> knowledgeLevels = {}, int researchLevel = 1)
         : resources(CraftResourceCollectionSavedData{},
-                    {Resource(1, 1, 10, 3), Resource(2, 2, 10, 10), Resource(3, 1, 10, 1, {}, 100)}),
+                    {Resource(1, 1, 10, 3), Resource(2, 2, 10, 10), Resource(3, 1, 10, 1, {}, 100000)}),
           factories(Data::FactoryResourceCollectionSavedData{std::move(factoryLevels)}, resources, random),
           knowledges(knowledgeLevels, resources),
           researches(Data::ResearchResourceCollectionSavedData{researchLevel, {}}, resources) {}

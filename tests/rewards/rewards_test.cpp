@@ -39,7 +39,7 @@ void ExpectWhole(const Priced& reward, RewardType type, int count, const std::st
 }
 
 // Factory 1 at level 2 (a cycle is worth 6 coins), knowledge 1 at level 1 (5 points a cycle),
-// research level 2; resource 3 needs 100 research points.
+// research level 2; resource 3 needs 100,000 research points.
 class RewardsTest : public ::testing::Test {
 protected:
     Testing::FakeClock clock;
@@ -132,7 +132,7 @@ TEST_F(RewardsTest, ADailyBonusDayIsPricedAndPaidInOnePass) {
     EXPECT_EQ(currency.Gems().Value(), 13);
     EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 144);
     EXPECT_DOUBLE_EQ(AsDouble(currency.KnowledgePoints().Value()), 60);
-    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 100);
+    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 2 * 60);
     EXPECT_EQ(boosters.GetItem(BoosterType::AutoTrade).EndTime(), clock.Now() + 45min);
 
     // Paying the same day again after an ad gives the same amounts, not re-priced ones.

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "core/game_currency.h"
+#include "economy/economy_fixture.h"
+#include "economy/offline_earnings.h"
+#include "economy/offline_earnings_payout.h"
+#include "support/fake_clock.h"
+
+namespace Game {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::AsDouble;
+
+class FakeAnimation final : public QuelLibrary::UI::IWindowAnimation {
+public:
+    void Open() override { Opened.Invoke(); }
+    void Close() override {
+        Closing.Invoke();
+        Closed.Invoke();
+    }
+};
+
+class FakeWindow final : public IOfflineEarningsWindow {
+public:
+    QuelLibrary::UI::IWindowAnimation& WindowAnimation() override { return animation; }
+    void Open(const OfflineEarnings::RewardData& rewardData) override {
+        shown.push_back(rewardData);
+        animation.Open();
+    }
+    FakeAnimation animation;
+    std::vector<OfflineEarnings::RewardData> shown;
+};
+
+// Factory 1 at level 2 (6 coins a cycle), knowledge 1 at level 1 (5 points), research level 2.
+class OfflineEarningsTest : public ::testing::Test {
+protected:
+    OfflineEarnings Make(TimeSpan away) {
+        return OfflineEarnings(clock, Platform::ToFileTime(clock.Now() - away), economy.factories, economy.knowledges,
+                               economy.researches.ResearchLevel(), window);
+    }
+
+    Testing::FakeClock clock;
+    Testing::SmallEconomy economy{{{1, 2}}, {{1, 1, 0}}, 2};
+    FakeWindow window;
+};
+
+TEST_F(OfflineEarningsTest, TimeAwayCountsFromAMinuteUpToTwoHours) {
+    struct Case {
+        const char* name;
+        TimeSpan away;
+        double seconds;
+    };
+    for (const Case& c : {Case{"59 seconds", 59s, 0}, Case{"exactly a minute", 60s, 60}, Case{"61 seconds", 61s, 61},
+                          Case{"30 minutes", 30min, 1800}, Case{"three days", 72h, 7200},
+                          Case{"clock set back an hour", -1h, 0}, Case{"clock set back a year", -24h * 365, 0}}) {
+        SCOPED_TRACE(c.name);
+        const OfflineEarnings earnings = Make(c.away);
+        EXPECT_EQ(earnings.GetCountSeconds(Platform::ToFileTime(clock.Now() - c.away)), c.seconds);
+    }
+}
+
+TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
+    struct Case {
+        TimeSpan away;
+        double coins, knowledgePoints, researchPoints;
+    };
+    // Two hours pay 48 minutes: 6 × 48 × 12 coins, 5 × 48 × 12 points, 2880 × level 2.
+    for (const Case& c : {Case{2h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}, Case{30min, 6 * 12 * 12, 5 * 12 * 12, 720 * 2},
+                          Case{5 * 24h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}}) {
+        const auto reward = Make(c.away).CalculateReward(Platform::ToFileTime(clock.Now() - c.away));
+        EXPECT_EQ(reward.MaxSeconds, 7200);
+        EXPECT_DOUBLE_EQ(AsDouble(reward.Coins), c.coins);
+        EXPECT_DOUBLE_EQ(AsDouble(reward.KnowledgePoints), c.knowledgePoints);
+        EXPECT_DOUBLE_EQ(AsDouble(reward.ResearchPoints), c.researchPoints);
+    }
+}
+
+TEST_F(OfflineEarningsTest, NothingToPayClosesAtOnceWithoutAWindow) {
+    for (TimeSpan away : {TimeSpan(59s), TimeSpan(-3h)}) {
+        OfflineEarnings earnings = Make(away);
+        int closed = 0;
+        auto sub = earnings.Closed.Subscribe([&] { ++closed; });
+        ASSERT_TRUE(earnings.TryMakeOffer());
+        earnings.Open();
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(window.shown.empty());
+    }
+}
+
+TEST_F(OfflineEarningsTest, TheOfferEndsWhenTheWindowHasClosedAndOnlyThen) {
+    OfflineEarnings earnings = Make(61s);
+    int closed = 0;
+    auto sub = earnings.Closed.Subscribe([&] { ++closed; });
+    earnings.Open();
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].TotalSeconds, 61);
+    EXPECT_EQ(closed, 0);
+    window.animation.Close();
+    EXPECT_EQ(closed, 1);
+    window.animation.Close();  // a later use of the same window is not this offer's business
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OfflineEarningsTest, ThePayoutIsMultipliedAtMostOnceAndPaidOnce) {
+    const auto reward = Make(30min).CalculateReward(Platform::ToFileTime(clock.Now() - 30min));
+    struct Case {
+        std::vector<int> multipliers;
+        double factor;
+    };
+    for (const Case& c : {Case{{}, 1}, Case{{2}, 2}, Case{{3, 2}, 3}, Case{{0}, 1}}) {
+        GameCurrency wallet(Data::GameCurrencySavedData{});
+        Testing::SmallEconomy fresh{{{1, 2}}, {{1, 1, 0}}, 2};
+        OfflineEarningsPayout payout(reward, wallet, fresh.researches);
+        for (int m : c.multipliers) payout.MultiplyReward(m);
+        EXPECT_TRUE(payout.Pay());
+        EXPECT_FALSE(payout.Pay());
+        EXPECT_FALSE(payout.MultiplyReward(2));
+        EXPECT_DOUBLE_EQ(AsDouble(wallet.Coins().Value()), 6 * 12 * 12 * c.factor);
+        EXPECT_DOUBLE_EQ(AsDouble(wallet.KnowledgePoints().Value()), 5 * 12 * 12 * c.factor);
+        EXPECT_DOUBLE_EQ(AsDouble(fresh.researches.GetItem(3)->CurrentPoints()), 720 * 2 * c.factor);
+    }
+}
+
+}  // namespace
+}  // namespace Game
