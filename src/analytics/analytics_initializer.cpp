@@ -2,8 +2,9 @@
 
 namespace Game::Analytics {
 
-void AnalyticsInitializer::Init(std::vector<int>& firstUpgradedFactories, FactoryResourceCollection& factories,
-                                DailyBonusCollection& dailyBonus, StateTutorial& tutorial) {
+void AnalyticsInitializer::Init(std::vector<int>& firstUpgradedFactories,
+                                FactoryResourceCollection& factories, DailyBonusCollection& dailyBonus,
+                                StateTutorial& tutorial) {
     OnDestroy();
     _factoryAnalytics = std::make_unique<FactoryAnalytics>(firstUpgradedFactories, factories);
     _dailyBonusAnalytics = std::make_unique<DailyBonusAnalytics>(dailyBonus);

@@ -9,7 +9,8 @@ IAnalyticsSdk* currentSdk = nullptr;
 
 void AnalyticsSerivce::Track(const std::string& eventName, const AnalyticsData& analyticsData) {
     if (currentSdk == nullptr) return;
-    const std::string& parameterName = analyticsData.ParameterName.empty() ? eventName : analyticsData.ParameterName;
+    const std::string& parameterName =
+        analyticsData.ParameterName.empty() ? eventName : analyticsData.ParameterName;
     currentSdk->LogEvent(eventName, parameterName, analyticsData.ParameterValue);
 }
 
@@ -19,6 +20,8 @@ IAnalyticsSdk* AnalyticsSerivce::SetSdk(IAnalyticsSdk* sdk) {
     return previous;
 }
 
-IAnalyticsSdk* AnalyticsSerivce::Sdk() { return currentSdk; }
+IAnalyticsSdk* AnalyticsSerivce::Sdk() {
+    return currentSdk;
+}
 
 }  // namespace Game::Analytics

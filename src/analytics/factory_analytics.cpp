@@ -7,14 +7,16 @@
 
 namespace Game::Analytics {
 
-FactoryAnalytics::FactoryAnalytics(std::vector<int>& firstUpgradedFactories, FactoryResourceCollection& factories)
+FactoryAnalytics::FactoryAnalytics(std::vector<int>& firstUpgradedFactories,
+                                   FactoryResourceCollection& factories)
     : _analytics(&firstUpgradedFactories) {
     // The first-upgrade handler is subscribed before the general one, so a factory's first
     // upgrade is reported before the upgrade itself.
     for (FactoryResource& factory : factories) {
         if (std::find(_analytics->begin(), _analytics->end(), factory.Id()) == _analytics->end()) {
-            _firstUpgrades.emplace(factory.Id(), factory.Upgraded.Subscribe(
-                                                     [this](FactoryResource& f) { OnFirstUpgradedFactory(f); }));
+            _firstUpgrades.emplace(factory.Id(), factory.Upgraded.Subscribe([this](FactoryResource& f) {
+                OnFirstUpgradedFactory(f);
+            }));
         }
         _upgrades.push_back(factory.Upgraded.Subscribe([this](FactoryResource& f) { OnUpgradedFactory(f); }));
     }

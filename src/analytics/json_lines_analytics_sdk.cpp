@@ -15,8 +15,8 @@ std::string FormatUtcTime(DateTime time) {
     const std::chrono::year_month_day date{days};
     const std::chrono::hh_mm_ss clock{seconds - days};
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
-                       clock.minutes().count(), clock.seconds().count(), milliseconds);
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       clock.hours().count(), clock.minutes().count(), clock.seconds().count(), milliseconds);
 }
 
 JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock,
@@ -26,9 +26,12 @@ JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(Platform::IFiles& files, const Plat
       _eventsPerWrite(std::max<std::size_t>(eventsPerWrite, 1)),
       _path(files.DataPath() + "/" + FileName) {}
 
-JsonLinesAnalyticsSdk::~JsonLinesAnalyticsSdk() { Flush(); }
+JsonLinesAnalyticsSdk::~JsonLinesAnalyticsSdk() {
+    Flush();
+}
 
-void JsonLinesAnalyticsSdk::LogEvent(const std::string& eventName, const std::string& parameterName, double value) {
+void JsonLinesAnalyticsSdk::LogEvent(const std::string& eventName, const std::string& parameterName,
+                                     double value) {
     nlohmann::ordered_json line;
     line["event"] = eventName;
     line["parameter"] = parameterName;

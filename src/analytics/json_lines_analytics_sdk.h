@@ -24,7 +24,8 @@ public:
 
     // `eventsPerWrite` = 1 writes every event at once; a larger batch (a fast simulation) writes
     // after that many events and on Flush. Whatever is pending is written when the log ends.
-    JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock, std::size_t eventsPerWrite = 1);
+    JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock,
+                          std::size_t eventsPerWrite = 1);
     ~JsonLinesAnalyticsSdk() override;
     JsonLinesAnalyticsSdk(const JsonLinesAnalyticsSdk&) = delete;
     JsonLinesAnalyticsSdk& operator=(const JsonLinesAnalyticsSdk&) = delete;

@@ -6,7 +6,8 @@ ScientificNotation CoinProfitCalculator::Calculate(double multiplier) const {
     ScientificNotation sum;
     for (const FactoryResource& factory : *_factories) {
         if (factory.Level() <= 0) continue;
-        sum = sum + (ScientificNotation(factory.Level()) * factory.SellPrice().Value()) * factory.CountProduction();
+        sum = sum +
+              (ScientificNotation(factory.Level()) * factory.SellPrice().Value()) * factory.CountProduction();
     }
     if (ScientificNotation(MinimumReward) > sum) sum = MinimumReward;
     return (sum * multiplier) * CyclesPerMinute;

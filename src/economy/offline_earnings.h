@@ -33,9 +33,9 @@ public:
     };
 
     // `dateSaved` is the file time of the last save (a new game's creation time).
-    OfflineEarnings(const Platform::IClock& clock, std::int64_t dateSaved, const FactoryResourceCollection& factories,
-                    const KnowledgeResourceCollection& knowledges, const ResearchResourceLevel& researchLevel,
-                    IOfflineEarningsWindow& window);
+    OfflineEarnings(const Platform::IClock& clock, std::int64_t dateSaved,
+                    const FactoryResourceCollection& factories, const KnowledgeResourceCollection& knowledges,
+                    const ResearchResourceLevel& researchLevel, IOfflineEarningsWindow& window);
     OfflineEarnings(const OfflineEarnings&) = delete;
     OfflineEarnings& operator=(const OfflineEarnings&) = delete;
 

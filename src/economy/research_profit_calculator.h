@@ -10,7 +10,8 @@ namespace Game {
 // bonus nor the research booster counts.
 class ResearchProfitCalculator final : public IProfitCalculator<ScientificNotation> {
 public:
-    explicit ResearchProfitCalculator(const ResearchResourceLevel& researchLevel) : _researchLevel(&researchLevel) {}
+    explicit ResearchProfitCalculator(const ResearchResourceLevel& researchLevel)
+        : _researchLevel(&researchLevel) {}
 
     ScientificNotation Calculate(double multiplier) const override {
         return ScientificNotation(static_cast<double>(_researchLevel->Value()) * multiplier * 60);

@@ -30,10 +30,17 @@ void AccrualRewardDailyBonus::AccrueReward(const RewardData<int>& rewardData) {
 
 void AccrualRewardDailyBonus::AccrueReward(const RewardData<ScientificNotation>& rewardData) {
     switch (rewardData.RewardType()) {
-        case RewardType::ResearchPoints: _accrualResearchPoints.Accrual(rewardData.Count()); break;
-        case RewardType::KnowledgePoints: _currency->KnowledgePoints().Add(rewardData.Count()); break;
-        case RewardType::Coins: _currency->Coins().Add(rewardData.Count()); break;
-        default: break;
+        case RewardType::ResearchPoints:
+            _accrualResearchPoints.Accrual(rewardData.Count());
+            break;
+        case RewardType::KnowledgePoints:
+            _currency->KnowledgePoints().Add(rewardData.Count());
+            break;
+        case RewardType::Coins:
+            _currency->Coins().Add(rewardData.Count());
+            break;
+        default:
+            break;
     }
 }
 

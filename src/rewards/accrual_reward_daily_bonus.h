@@ -15,7 +15,8 @@ namespace Game {
 // types are ignored.
 class AccrualRewardDailyBonus {
 public:
-    AccrualRewardDailyBonus(GameCurrency& currency, ResearchResourceCollection& researches, BoosterCollection& boosters)
+    AccrualRewardDailyBonus(GameCurrency& currency, ResearchResourceCollection& researches,
+                            BoosterCollection& boosters)
         : _currency(&currency), _boosters(&boosters), _accrualResearchPoints(researches) {}
 
     // Gems and booster minutes are read from the whole-number count, income rewards from the

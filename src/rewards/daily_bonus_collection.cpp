@@ -4,7 +4,8 @@
 
 namespace Game {
 
-DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& savedData, const Platform::IClock& clock)
+DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& savedData,
+                                           const Platform::IClock& clock)
     : _clock(&clock), _totalDaysReceived(savedData.TotalDaysReceived), _daysReceived(savedData.DaysReceived) {
     const DateTime now = _clock->Now();
     _dateNextRecive = savedData.DateNextRecive == 0

@@ -17,8 +17,8 @@ namespace Game {
 class DailyBonusRewardCalculator {
 public:
     DailyBonusRewardCalculator(GameCurrency& currency, const FactoryResourceCollection& factories,
-                               const KnowledgeResourceCollection& knowledges, ResearchResourceCollection& researches,
-                               BoosterCollection& boosters)
+                               const KnowledgeResourceCollection& knowledges,
+                               ResearchResourceCollection& researches, BoosterCollection& boosters)
         : _currency(&currency),
           _boosters(&boosters),
           _coinProfitCalculator(factories),

@@ -19,7 +19,6 @@ public:
     const std::string& Icon() const { return _icon; }
     const Game::RewardData<T>& RewardData() const { return _rewardData; }
 
-
 private:
     std::string _icon;
     Game::RewardData<T> _rewardData;

@@ -23,7 +23,8 @@ std::vector<ExtendedRewardData<RewardObject>> RewardCalculator::GetRewards(
     return rewards;
 }
 
-ExtendedRewardData<RewardObject> RewardCalculator::GetReward(const ExtendedRewardData<int>& extendedRewardData) const {
+ExtendedRewardData<RewardObject> RewardCalculator::GetReward(
+    const ExtendedRewardData<int>& extendedRewardData) const {
     const double minutes = extendedRewardData.RewardData().Count();
     switch (extendedRewardData.RewardData().RewardType()) {
         case RewardType::ResearchPoints:

@@ -13,7 +13,8 @@ namespace Game {
 // without crediting anything, so a window can show what a gift is worth.
 class RewardCalculator {
 public:
-    RewardCalculator(const FactoryResourceCollection& factories, const KnowledgeResourceCollection& knowledges,
+    RewardCalculator(const FactoryResourceCollection& factories,
+                     const KnowledgeResourceCollection& knowledges,
                      const ResearchResourceLevel& researchLevel)
         : _coinCalculator(factories), _knowledgeCalculator(knowledges), _researchCalculator(researchLevel) {}
 

@@ -18,7 +18,6 @@ public:
     Game::RewardType RewardType() const { return _rewardType; }
     const T& Count() const { return _count; }
 
-
 private:
     Game::RewardType _rewardType;
     T _count;

@@ -34,7 +34,8 @@ constexpr bool IsBoosterReward(RewardType type) {
 // Coins, knowledge points and research points: authored as minutes of income, priced into
 // a big number.
 constexpr bool IsIncomeReward(RewardType type) {
-    return type == RewardType::Coins || type == RewardType::KnowledgePoints || type == RewardType::ResearchPoints;
+    return type == RewardType::Coins || type == RewardType::KnowledgePoints ||
+           type == RewardType::ResearchPoints;
 }
 
 }  // namespace Game

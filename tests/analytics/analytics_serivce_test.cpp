@@ -1,7 +1,8 @@
+#include "analytics/analytics_serivce.h"
+
 #include <gtest/gtest.h>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
 #include "analytics/fake_analytics_sdk.h"
 
 namespace Game {
@@ -16,8 +17,9 @@ TEST(AnalyticsSerivceTest, TheParameterIsNamedLikeTheEventUnlessTheDataNamesIt) 
     AnalyticsSerivce::Track("Rate_Game");
     AnalyticsSerivce::Track("Ads", AnalyticsData(2.5));
     AnalyticsSerivce::Track("Ads", AnalyticsData(1.0, "placement"));
-    EXPECT_EQ(sdk.Events, (std::vector<Event>{{"Rate_Game", "Rate_Game", 0.0}, {"Ads", "Ads", 2.5},
-                                              {"Ads", "placement", 1.0}}));
+    EXPECT_EQ(sdk.Events,
+              (std::vector<Event>{
+                  {"Rate_Game", "Rate_Game", 0.0}, {"Ads", "Ads", 2.5}, {"Ads", "placement", 1.0}}));
 }
 
 TEST(AnalyticsSerivceTest, EventsGoToTheInnermostSinkAndAreDroppedWithoutOne) {

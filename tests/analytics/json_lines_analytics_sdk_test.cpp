@@ -1,3 +1,5 @@
+#include "analytics/json_lines_analytics_sdk.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "analytics/analytics_serivce.h"
-#include "analytics/json_lines_analytics_sdk.h"
 #include "support/fake_clock.h"
 #include "support/memory_files.h"
 

@@ -87,7 +87,8 @@ TEST_F(TrackersTest, TheInitializerKeepsOneSetOfTrackersUntilItIsDestroyed) {
     factories.GetItem(3)->Upgrade(1);
     dailyBonus.OnBonusRecived();
     tutorial.Upgrade(1);
-    EXPECT_EQ(sdk.Names(), (Names{"Factory_First_Upgrade_3", "Factory_Upgrade_3", "Daily_Bonus_1", "Tutorial_Ended_1"}));
+    EXPECT_EQ(sdk.Names(),
+              (Names{"Factory_First_Upgrade_3", "Factory_Upgrade_3", "Daily_Bonus_1", "Tutorial_Ended_1"}));
 
     initializer->OnDestroy();
     factories.GetItem(3)->Upgrade(1);

@@ -21,7 +21,8 @@ namespace Game::Testing {
 // factory, knowledge and research state a test gives.
 struct SmallEconomy {
     explicit SmallEconomy(std::vector<Data::FactoryResourceSavedData> factoryLevels = {},
-                          std::vector<Data::KnowledgeResourceSavedData> knowledgeLevels = {}, int researchLevel = 1)
+                          std::vector<Data::KnowledgeResourceSavedData> knowledgeLevels = {},
+                          int researchLevel = 1)
         : resources(CraftResourceCollectionSavedData{},
                     {Resource(1, 1, 10, 3), Resource(2, 2, 10, 10), Resource(3, 1, 10, 1, {}, 100000)}),
           factories(Data::FactoryResourceCollectionSavedData{std::move(factoryLevels)}, resources, random),
@@ -36,6 +37,8 @@ struct SmallEconomy {
 };
 
 // A big number as a double, for comparing amounts with hand-computed ones.
-inline double AsDouble(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
+inline double AsDouble(ScientificNotation value) {
+    return value.Mantissa() * std::pow(10.0, value.Order());
+}
 
 }  // namespace Game::Testing

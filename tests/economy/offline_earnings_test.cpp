@@ -1,3 +1,5 @@
+#include "economy/offline_earnings.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 
 #include "core/game_currency.h"
 #include "economy/economy_fixture.h"
-#include "economy/offline_earnings.h"
 #include "economy/offline_earnings_payout.h"
 #include "support/fake_clock.h"
 
@@ -39,8 +40,8 @@ public:
 class OfflineEarningsTest : public ::testing::Test {
 protected:
     OfflineEarnings Make(TimeSpan away) {
-        return OfflineEarnings(clock, Platform::ToFileTime(clock.Now() - away), economy.factories, economy.knowledges,
-                               economy.researches.ResearchLevel(), window);
+        return OfflineEarnings(clock, Platform::ToFileTime(clock.Now() - away), economy.factories,
+                               economy.knowledges, economy.researches.ResearchLevel(), window);
     }
 
     Testing::FakeClock clock;
@@ -54,9 +55,10 @@ TEST_F(OfflineEarningsTest, TimeAwayCountsFromAMinuteUpToTwoHours) {
         TimeSpan away;
         double seconds;
     };
-    for (const Case& c : {Case{"59 seconds", 59s, 0}, Case{"exactly a minute", 60s, 60}, Case{"61 seconds", 61s, 61},
-                          Case{"30 minutes", 30min, 1800}, Case{"three days", 72h, 7200},
-                          Case{"clock set back an hour", -1h, 0}, Case{"clock set back a year", -24h * 365, 0}}) {
+    for (const Case& c :
+         {Case{"59 seconds", 59s, 0}, Case{"exactly a minute", 60s, 60}, Case{"61 seconds", 61s, 61},
+          Case{"30 minutes", 30min, 1800}, Case{"three days", 72h, 7200},
+          Case{"clock set back an hour", -1h, 0}, Case{"clock set back a year", -24h * 365, 0}}) {
         SCOPED_TRACE(c.name);
         const OfflineEarnings earnings = Make(c.away);
         EXPECT_EQ(earnings.GetCountSeconds(Platform::ToFileTime(clock.Now() - c.away)), c.seconds);
@@ -69,8 +71,9 @@ TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
         double coins, knowledgePoints, researchPoints;
     };
     // Two hours pay 48 minutes: 6 × 48 × 12 coins, 5 × 48 × 12 points, 2880 × level 2.
-    for (const Case& c : {Case{2h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}, Case{30min, 6 * 12 * 12, 5 * 12 * 12, 720 * 2},
-                          Case{5 * 24h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}}) {
+    for (const Case& c :
+         {Case{2h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}, Case{30min, 6 * 12 * 12, 5 * 12 * 12, 720 * 2},
+          Case{5 * 24h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}}) {
         const auto reward = Make(c.away).CalculateReward(Platform::ToFileTime(clock.Now() - c.away));
         EXPECT_EQ(reward.MaxSeconds, 7200);
         EXPECT_DOUBLE_EQ(AsDouble(reward.Coins), c.coins);

@@ -1,8 +1,8 @@
+#include "economy/prestige.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "economy/prestige.h"
 
 namespace Game {
 namespace {

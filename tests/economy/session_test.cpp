@@ -1,8 +1,9 @@
+#include "economy/session.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "economy/session.h"
 #include "support/fake_clock.h"
 
 namespace Game {

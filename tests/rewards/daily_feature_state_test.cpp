@@ -26,8 +26,8 @@ TEST(DailyBonusCollectionTest, TheNextClaimDateLoadsFromTheRecord) {
     for (const Case& c : {Case{"new game waits 20 minutes", 0, now + 20min},
                           Case{"a passed date stays", ToFileTime(now - 3h), now - 3h},
                           Case{"a date within one wait stays", ToFileTime(now + 7h), now + 7h},
-                          Case{"a clock set back cannot block longer than one wait", ToFileTime(now + 90 * 24h),
-                               now + 480min}}) {
+                          Case{"a clock set back cannot block longer than one wait",
+                               ToFileTime(now + 90 * 24h), now + 480min}}) {
         SCOPED_TRACE(c.name);
         DailyBonusCollection bonus(Data::DailyBonusSavedData{9, 3, c.saved}, clock);
         EXPECT_EQ(bonus.DateNextRecive(), c.expected);

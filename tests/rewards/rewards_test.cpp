@@ -26,7 +26,9 @@ Authored Entry(RewardType type, int count, std::string icon = "icon") {
 Priced PricedEntry(RewardType type, RewardObject count) {
     return Priced("icon", RewardData<RewardObject>(type, count));
 }
-double Big(const Priced& reward) { return AsDouble(std::get<ScientificNotation>(reward.RewardData().Count())); }
+double Big(const Priced& reward) {
+    return AsDouble(std::get<ScientificNotation>(reward.RewardData().Count()));
+}
 
 // The priced entry has this type and this whole-number count (or no count for -1), and the icon.
 void ExpectWhole(const Priced& reward, RewardType type, int count, const std::string& icon = "icon") {
@@ -48,13 +50,15 @@ protected:
     BoosterCollection boosters{Data::BoosterCollectionSavedData{}, clock};
     RewardCalculator calculator{economy.factories, economy.knowledges, economy.researches.ResearchLevel()};
     AccrualRewardDailyBonus accrual{currency, economy.researches, boosters};
-    DailyBonusRewardCalculator dailyBonus{currency, economy.factories, economy.knowledges, economy.researches, boosters};
+    DailyBonusRewardCalculator dailyBonus{currency, economy.factories, economy.knowledges, economy.researches,
+                                          boosters};
 };
 
 TEST_F(RewardsTest, IncomeRewardsArePricedAsMinutesOfIncomeTheRestKeepTheirCount) {
-    const auto priced = calculator.GetRewards({Entry(RewardType::Coins, 5, "coin"), Entry(RewardType::KnowledgePoints, 2),
-                                               Entry(RewardType::ResearchPoints, 3), Entry(RewardType::Gems, 40),
-                                               Entry(RewardType::CoinBooster, 30), Entry(static_cast<RewardType>(7), 9)});
+    const auto priced =
+        calculator.GetRewards({Entry(RewardType::Coins, 5, "coin"), Entry(RewardType::KnowledgePoints, 2),
+                               Entry(RewardType::ResearchPoints, 3), Entry(RewardType::Gems, 40),
+                               Entry(RewardType::CoinBooster, 30), Entry(static_cast<RewardType>(7), 9)});
     ASSERT_EQ(priced.size(), 6u);
     EXPECT_EQ(priced[0].Icon(), "coin");
     EXPECT_EQ(priced[0].RewardData().RewardType(), RewardType::Coins);
@@ -76,11 +80,12 @@ TEST_F(RewardsTest, PricingReadsTheEconomyAtTheMomentOfTheCall) {
 }
 
 TEST_F(RewardsTest, CreditingPaysEachKindWhereItBelongs) {
-    accrual.AccrueRewards({PricedEntry(RewardType::Gems, 7), PricedEntry(RewardType::Coins, ScientificNotation(250)),
-                           PricedEntry(RewardType::KnowledgePoints, ScientificNotation(40)),
-                           PricedEntry(RewardType::ResearchPoints, ScientificNotation(30)),
-                           PricedEntry(RewardType::CoinBooster, 30), PricedEntry(RewardType::KnowledgeBooster, 5),
-                           PricedEntry(static_cast<RewardType>(60), 5), PricedEntry(RewardType::Null, RewardObject())});
+    accrual.AccrueRewards(
+        {PricedEntry(RewardType::Gems, 7), PricedEntry(RewardType::Coins, ScientificNotation(250)),
+         PricedEntry(RewardType::KnowledgePoints, ScientificNotation(40)),
+         PricedEntry(RewardType::ResearchPoints, ScientificNotation(30)),
+         PricedEntry(RewardType::CoinBooster, 30), PricedEntry(RewardType::KnowledgeBooster, 5),
+         PricedEntry(static_cast<RewardType>(60), 5), PricedEntry(RewardType::Null, RewardObject())});
     EXPECT_EQ(currency.Gems().Value(), 17);
     EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 250);
     EXPECT_DOUBLE_EQ(AsDouble(currency.KnowledgePoints().Value()), 40);
@@ -96,13 +101,15 @@ TEST_F(RewardsTest, ACountOfTheWrongKindStopsTheListAndKeepsEarlierCredits) {
         const char* name;
         Priced bad;
     };
-    for (const Case& c : {Case{"coins as a whole number", PricedEntry(RewardType::Coins, 100)},
-                          Case{"gems as a big number", PricedEntry(RewardType::Gems, ScientificNotation(5))},
-                          Case{"booster minutes missing", PricedEntry(RewardType::ResearchBooster, RewardObject())},
-                          Case{"research points missing", PricedEntry(RewardType::ResearchPoints, RewardObject())}}) {
+    for (const Case& c :
+         {Case{"coins as a whole number", PricedEntry(RewardType::Coins, 100)},
+          Case{"gems as a big number", PricedEntry(RewardType::Gems, ScientificNotation(5))},
+          Case{"booster minutes missing", PricedEntry(RewardType::ResearchBooster, RewardObject())},
+          Case{"research points missing", PricedEntry(RewardType::ResearchPoints, RewardObject())}}) {
         SCOPED_TRACE(c.name);
         const int gemsBefore = currency.Gems().Value();
-        const std::vector<Priced> list{PricedEntry(RewardType::Gems, 2), c.bad, PricedEntry(RewardType::Gems, 100)};
+        const std::vector<Priced> list{PricedEntry(RewardType::Gems, 2), c.bad,
+                                       PricedEntry(RewardType::Gems, 100)};
         try {
             accrual.AccrueRewards(list);
             ADD_FAILURE() << "no error";
@@ -117,10 +124,10 @@ TEST_F(RewardsTest, ACountOfTheWrongKindStopsTheListAndKeepsEarlierCredits) {
 }
 
 TEST_F(RewardsTest, ADailyBonusDayIsPricedAndPaidInOnePass) {
-    const auto paid = dailyBonus.IssueReward({Entry(RewardType::Gems, 3), Entry(RewardType::Coins, 2),
-                                              Entry(RewardType::KnowledgePoints, 1), Entry(RewardType::ResearchPoints, 1),
-                                              Entry(RewardType::AutoTradeBooster, 45),
-                                              Entry(static_cast<RewardType>(99), 4, "odd")});
+    const auto paid = dailyBonus.IssueReward(
+        {Entry(RewardType::Gems, 3), Entry(RewardType::Coins, 2), Entry(RewardType::KnowledgePoints, 1),
+         Entry(RewardType::ResearchPoints, 1), Entry(RewardType::AutoTradeBooster, 45),
+         Entry(static_cast<RewardType>(99), 4, "odd")});
     ASSERT_EQ(paid.size(), 6u);
     ExpectWhole(paid[0], RewardType::Gems, 3);
     EXPECT_DOUBLE_EQ(Big(paid[1]), 6 * 2 * 12);
@@ -154,11 +161,13 @@ TEST(RewardTypeTest, BoosterTypesAreTheRewardTypeMinusFifty) {
         int rewardType;
         BoosterType expected;
     };
-    for (const Case& c : {Case{50, BoosterType::Null}, Case{51, BoosterType::Coin}, Case{52, BoosterType::Research},
-                          Case{53, BoosterType::AutoTrade}, Case{54, BoosterType::Knowledge},
-                          Case{55, BoosterType::Null}, Case{2, BoosterType::Null}, Case{0, BoosterType::Null}}) {
+    for (const Case& c :
+         {Case{50, BoosterType::Null}, Case{51, BoosterType::Coin}, Case{52, BoosterType::Research},
+          Case{53, BoosterType::AutoTrade}, Case{54, BoosterType::Knowledge}, Case{55, BoosterType::Null},
+          Case{2, BoosterType::Null}, Case{0, BoosterType::Null}}) {
         SCOPED_TRACE(c.rewardType);
-        EXPECT_EQ(DailyBonusRewardCalculator::GetBoosterType(static_cast<RewardType>(c.rewardType)), c.expected);
+        EXPECT_EQ(DailyBonusRewardCalculator::GetBoosterType(static_cast<RewardType>(c.rewardType)),
+                  c.expected);
     }
 }
 

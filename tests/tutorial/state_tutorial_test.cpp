@@ -1,8 +1,8 @@
+#include "tutorial/state_tutorial.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 TEST(StateTutorialTest, StepsOnlyGoForwardAndEachNewStepIsAnnounced) {
     StateTutorial tutorial(Data::TutorialSavedData{true, 2});
     std::vector<int> announced;
-    auto sub = tutorial.Upgraded.Subscribe([&](StateTutorial& state) { announced.push_back(state.Number()); });
+    auto sub =
+        tutorial.Upgraded.Subscribe([&](StateTutorial& state) { announced.push_back(state.Number()); });
 
     for (int step : {1, 2, 4, 3, 5}) tutorial.Upgrade(step);
 

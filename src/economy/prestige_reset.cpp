@@ -1,0 +1,35 @@
+#include "economy/prestige_reset.h"
+
+namespace Game {
+
+Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::SavedData& start,
+                                        double prestige, int researchLevel) {
+    Data::SavedData next;
+    next.SystemData = old.SystemData;
+    next.Currency.Gems = old.Currency.Gems;
+    next.Currency.Coins = start.Currency.Coins;
+    next.Currency.KnowledgePoints = old.Currency.KnowledgePoints;
+    next.Prestige.Value = prestige;
+    next.Resources = start.Resources;
+    next.Researches.ResearchLevel = researchLevel;
+    next.Researches.ResearchCollection = start.Researches.ResearchCollection;
+    next.Factories = start.Factories;
+    next.AutoTrade = old.AutoTrade;
+    next.AutoBuilding = old.AutoBuilding;
+    next.Knowledges = old.Knowledges;
+    next.Tutorial = old.Tutorial;
+    next.Session = old.Session;
+    next.DailyBonus = old.DailyBonus;
+    next.FreeDailyChest = old.FreeDailyChest;
+    next.DailyOffer = old.DailyOffer;
+    next.Boosters = old.Boosters;
+    next.Analytics = old.Analytics;
+    return next;
+}
+
+void SavePrestigeReset(ISaveLoadSavedGame& store, const Data::SavedData& old, double prestige,
+                       int researchLevel) {
+    store.Save(CreatePrestigeSavedData(old, store.CreateStartSavedData(), prestige, researchLevel));
+}
+
+}  // namespace Game
