@@ -107,6 +107,34 @@ TEST_F(InputTest, ADragInsideAScrollViewScrollsInsteadOfClicking) {
     Frame([&] { input.PointerUp({100, 900}); });
     EXPECT_FLOAT_EQ(150.0f, scroll->Offset().y);
     EXPECT_EQ(0, entryClicks);
+
+    // The wheel scrolls the view under the pointer: a notch up, back toward the start.
+    Frame([&] { input.Scroll(0.1f); });
+    EXPECT_FLOAT_EQ(50.0f, scroll->Offset().y);
+    // Not over the view, the wheel leaves it alone.
+    Frame([&] {
+        input.PointerMove({800, 750});
+        input.Scroll(-0.1f);
+    });
+    EXPECT_FLOAT_EQ(50.0f, scroll->Offset().y);
+}
+
+TEST_F(InputTest, AScrollViewDestroyedDuringADragIsLetGo) {
+    auto& viewport = canvas.CreateChild("Viewport");
+    viewport.AddComponent<RectTransform>(At(0, 400, 500, 400));
+    viewport.AddComponent<engine::Image>("mask");
+    auto& content = viewport.CreateChild("Content");
+    auto* contentRect = content.AddComponent<RectTransform>(RectTransform::Layout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {500, 1000}});
+    viewport.AddComponent<engine::ScrollRect>(contentRect);
+
+    Frame([&] { input.PointerDown({100, 750}); });
+    Frame([&] { input.PointerMove({100, 850}); });
+    // The screen goes away under the finger (a scene reload, a closed window's list).
+    viewport.Destroy();
+    app.ApplyPending();
+    Frame([&] { input.PointerMove({100, 900}); });
+    Frame([&] { input.PointerUp({100, 950}); });
+    EXPECT_EQ(nullptr, router.Raycaster().Raycast({100, 750}));
 }
 
 TEST_F(InputTest, TheWorldHitTestFindsTheColliderUnderAPoint) {

@@ -23,11 +23,19 @@ void Visit(GameObject& object, Vector2 point, GameObject*& hit) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), point, hit);
 }
 
+// The nearest object, from `object` up, that carries a T.
 template <typename T>
-T* InAncestors(GameObject* object) {
+GameObject* OwnerInAncestors(GameObject* object) {
     for (GameObject* node = object; node != nullptr; node = node->Parent())
-        if (T* found = node->GetComponent<T>()) return found;
+        if (node->GetComponent<T>() != nullptr) return node;
     return nullptr;
+}
+
+bool InSubtree(const GameObject& node, const GameObject* target) {
+    if (&node == target) return true;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (InSubtree(node.Child(i), target)) return true;
+    return false;
 }
 }  // namespace
 
@@ -37,26 +45,43 @@ GameObject* UiRaycaster::Raycast(Vector2 screenPoint) const {
     return hit;
 }
 
+template <typename T>
+T* PointerRouter::Live(GameObject*& object) const {
+    if (object == nullptr) return nullptr;
+    bool found = false;
+    for (std::size_t i = 0; i < _app->RootCount() && !found; ++i) found = InSubtree(_app->Root(i), object);
+    T* component = found && !object->IsDestroyed() ? object->GetComponent<T>() : nullptr;
+    if (component == nullptr) object = nullptr;
+    return component;
+}
+
 void PointerRouter::Process() {
     const Vector2 position = _input->MousePosition();
     if (_input->GetMouseButtonDown(0)) {
         GameObject* hit = _raycaster.Raycast(position);
-        _pressed = InAncestors<Button>(hit);
-        _scroll = InAncestors<ScrollRect>(hit);
+        _pressed = OwnerInAncestors<Button>(hit);
+        _scroll = OwnerInAncestors<ScrollRect>(hit);
         _pressPosition = position;
         _dragging = false;
     }
     if (_input->GetMouseButton(0) || _input->GetMouseButtonUp(0)) {
         const Vector2 delta = _input->MouseDelta();
         if (!_dragging && (position - _pressPosition).Length() > DragThreshold) _dragging = true;
-        if (_dragging && _scroll != nullptr && !_scroll->IsDestroyed()) _scroll->OnDrag(delta);
+        if (_dragging)
+            if (ScrollRect* scroll = Live<ScrollRect>(_scroll)) scroll->OnDrag(delta);
     }
     if (_input->GetMouseButtonUp(0)) {
-        Button* released = InAncestors<Button>(_raycaster.Raycast(position));
-        if (!_dragging && _pressed != nullptr && released == _pressed && !_pressed->IsDestroyed()) _pressed->Click();
+        GameObject* released = OwnerInAncestors<Button>(_raycaster.Raycast(position));
+        if (!_dragging && released != nullptr && released == _pressed)
+            if (Button* button = Live<Button>(_pressed)) button->Click();
         _pressed = nullptr;
         _scroll = nullptr;
         _dragging = false;
+    }
+    if (const float wheel = _input->GetAxis(Input::ScrollWheelAxis); wheel != 0.0f) {
+        GameObject* under = OwnerInAncestors<ScrollRect>(_raycaster.Raycast(position));
+        if (ScrollRect* scroll = under != nullptr ? under->GetComponent<ScrollRect>() : nullptr)
+            scroll->Scroll(wheel * WheelUnits);
     }
 }
 

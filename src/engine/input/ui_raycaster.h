@@ -23,24 +23,36 @@ private:
     Application* _app;
 };
 
-// Turns the pointer into clicks and drags for the interface: a press and release on the same
-// button clicks it, unless the pointer was dragged; a drag that starts inside a scroll view
-// moves it. The host calls Process once per frame, after writing the input.
+// Turns the pointer into clicks, drags and wheel scrolls for the interface: a press and
+// release on the same button clicks it, unless the pointer was dragged; a drag that starts
+// inside a scroll view moves it; the wheel scrolls the scroll view under the pointer. The host
+// calls Process once per frame, after writing the input.
+//
+// A press can outlive what it landed on (a list rebuilt, a scene reloaded under the finger),
+// so the router keeps the objects it pressed, not their components, and finds them in the
+// tree again before each use.
 class PointerRouter {
 public:
-    PointerRouter(Application& app, Input& input) : _raycaster(app), _input(&input) {}
+    PointerRouter(Application& app, Input& input) : _raycaster(app), _input(&input), _app(&app) {}
 
     void Process();
     const UiRaycaster& Raycaster() const { return _raycaster; }
 
     // Movement (pixels) after which a press counts as a drag and no longer clicks.
     static constexpr float DragThreshold = 10.0f;
+    // Layout units a scroll view moves per unit of the wheel axis (a notch, 0.1, is 100 units).
+    static constexpr float WheelUnits = 1000.0f;
 
 private:
+    // The object's T while the object is still in the tree; otherwise lets go of it.
+    template <typename T>
+    T* Live(GameObject*& object) const;
+
     UiRaycaster _raycaster;
     Input* _input;
-    Button* _pressed = nullptr;
-    ScrollRect* _scroll = nullptr;
+    Application* _app;
+    GameObject* _pressed = nullptr;
+    GameObject* _scroll = nullptr;
     Vector2 _pressPosition{};
     bool _dragging = false;
 };
