@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,79 @@ TEST_F(LayoutTest, VerticalLayoutStacksShownChildrenInSiblingOrder) {
     app.Frame(0.016f);
     EXPECT_FLOAT_EQ(125, TopOf(c));
     EXPECT_FLOAT_EQ(205, list.GetComponent<RectTransform>()->GetRect().height);
+}
+
+// Stacks like a vertical group and counts its arrangements.
+class CountingLayout final : public engine::LayoutGroup {
+public:
+    explicit CountingLayout(int& arranged) : LayoutGroup({}), _arranged(&arranged) {}
+    void Arrange() override {
+        ++*_arranged;
+        float top = 0;
+        for (std::size_t i = 0; i < GameObject().ChildCount(); ++i) {
+            auto& child = GameObject().Child(i);
+            if (!child.ActiveSelf()) continue;
+            auto* rect = child.GetComponent<RectTransform>();
+            Place(*rect, 0, top);
+            top += rect->GetRect().height;
+        }
+    }
+
+private:
+    int* _arranged;
+};
+
+TEST_F(LayoutTest, TheFrameLoopArrangesOnlyWhenTheLayoutChanged) {
+    auto& a = AddEntry("A", 100);
+    auto& b = AddEntry("B", 50);
+    int arranged = 0;
+    list.AddComponent<CountingLayout>(arranged);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int arrangements;  // after the next frame
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, 1},
+        {"still", [] {}, 1},
+        {"hidden", [&] { b.SetActive(false); }, 2},
+        {"shown", [&] { b.SetActive(true); }, 3},
+        {"resized", [&] { a.GetComponent<RectTransform>()->SetSizeDelta({500, 120}); }, 4},
+        {"moved away", [&] { a.GetComponent<RectTransform>()->SetAnchoredPosition({7, 7}); }, 5},
+        {"reordered", [&] { engine::SetAsFirstSibling(b); }, 6},
+        {"added", [&] { AddEntry("C", 10); }, 7},
+        {"still again", [] {}, 7},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        app.Frame(0.016f);
+        EXPECT_EQ(step.arrangements, arranged);
+    }
+    EXPECT_FLOAT_EQ(50, TopOf(a));  // under B, which went first
+}
+
+TEST_F(LayoutTest, ARebuiltListIsPlacedAgainAndAGroupWithoutARectIsASceneError) {
+    list.AddComponent<engine::VerticalLayoutGroup>();
+    const engine::ObjectTemplate row("Row", [](engine::GameObject& root) {
+        root.AddComponent<RectTransform>(RectTransform::Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {500, 100}});
+    });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<engine::GameObject*> rows;
+        for (int i = 0; i < 3; ++i) rows.push_back(&row.Instantiate(list));
+        app.Frame(0.016f);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(100.0f * static_cast<float>(i), TopOf(*rows[static_cast<std::size_t>(i)]));
+        for (auto* entry : rows) entry->Destroy();
+        app.ApplyPending();
+    }
+    auto& bare = canvas.CreateChild("Rewards");
+    try {
+        bare.AddComponent<engine::GridLayoutGroup>(Vector2{10, 10}, 2);
+        FAIL() << "expected an error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_NE(std::string(error.what()).find("'Rewards'"), std::string::npos);
+    }
 }
 
 TEST_F(LayoutTest, HorizontalAndGridLayoutsPlaceCells) {

@@ -19,13 +19,39 @@ void ForEachShownChild(GameObject& object, Visit visit) {
 }
 }  // namespace
 
-void LayoutGroup::Update(float) { Arrange(); }
+void LayoutGroup::Awake() {
+    _rect = dynamic_cast<RectTransform*>(GameObject().GetComponent<Transform>());
+    if (_rect == nullptr)
+        throw std::invalid_argument("The layout group on '" + GameObject().Name() + "' needs a rect transform");
+}
 
-RectTransform& LayoutGroup::Rect() {
-    auto* rect = dynamic_cast<RectTransform*>(GameObject().GetComponent<Transform>());
-    if (rect == nullptr)
-        throw std::logic_error("The layout group on '" + GameObject().Name() + "' needs a rect transform");
-    return *rect;
+void LayoutGroup::Update(float) {
+    if (_everArranged && SameAsArranged()) return;
+    Arrange();
+    RememberArranged();
+    _everArranged = true;
+}
+
+LayoutGroup::Arranged LayoutGroup::StateOf(const RectTransform& child) {
+    return {&child, child.AnchorMin(), child.AnchorMax(), child.Pivot(), child.SizeDelta(), child.AnchoredPosition()};
+}
+
+bool LayoutGroup::SameAsArranged() {
+    std::size_t index = 0;
+    bool same = true;
+    ForEachShownChild(GameObject(), [&](RectTransform& child) {
+        if (!same) return;
+        same = index < _arranged.size() && _arranged[index] == StateOf(child);
+        ++index;
+    });
+    return same && index == _arranged.size();
+}
+
+void LayoutGroup::RememberArranged() {
+    _arranged.clear();
+    ForEachShownChild(GameObject(), [&](RectTransform& child) {
+_arranged.push_back(StateOf(child));
+    });
 }
 
 void LayoutGroup::Place(RectTransform& child, float left, float top) {
