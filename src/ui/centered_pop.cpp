@@ -4,8 +4,21 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/transform.h"
+#include "ui/required.h"
 
 namespace QuelLibrary::UI {
+
+CenteredPop CenteredPop::Make(engine::GameObject* mainPanel, engine::CanvasGroup* canvasGroup,
+                              engine::GameObject* blockPanel, const engine::Component& owner, const char* component) {
+    engine::GameObject& main = Required(mainPanel, owner, component, "main panel");
+    return {&Required(main.GetComponent<engine::Transform>(), owner, component, "transform on its main panel"),
+            &Required(canvasGroup, owner, component, "canvas group"), &Required(blockPanel, owner, component, "block panel")};
+}
+
+Emergence Emergence::Make(engine::CanvasGroup* canvasGroup, engine::GameObject* blockPanel,
+                          const engine::Component& owner, const char* component) {
+    return {&Required(canvasGroup, owner, component, "canvas group"), &Required(blockPanel, owner, component, "block panel")};
+}
 
 void CenteredPop::In(engine::GameObject& root, std::function<void()> finished) const {
     blockPanel->SetActive(true);

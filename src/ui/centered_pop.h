@@ -4,6 +4,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Component;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -18,6 +19,11 @@ struct CenteredPop {
     engine::CanvasGroup* canvasGroup;
     engine::GameObject* blockPanel;
 
+    // From the scene's fields; each is required (with a transform on the main panel), and a
+    // missing one is a scene error naming `owner`.
+    static CenteredPop Make(engine::GameObject* mainPanel, engine::CanvasGroup* canvasGroup,
+                            engine::GameObject* blockPanel, const engine::Component& owner, const char* component);
+
     // Shows the block panel, starts from half size and transparent, shows `root`, animates;
     // `finished` runs at the end.
     void In(engine::GameObject& root, std::function<void()> finished) const;
@@ -31,6 +37,10 @@ struct CenteredPop {
 struct Emergence {
     engine::CanvasGroup* canvasGroup;
     engine::GameObject* blockPanel;
+
+    // Both parts are required; a missing one is a scene error naming `owner`.
+    static Emergence Make(engine::CanvasGroup* canvasGroup, engine::GameObject* blockPanel,
+                          const engine::Component& owner, const char* component);
 
     void In(engine::GameObject& root, float duration, std::function<void()> finished) const;
     void Out(float duration, std::function<void()> finished) const;

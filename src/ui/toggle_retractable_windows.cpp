@@ -1,23 +1,15 @@
 #include "ui/toggle_retractable_windows.h"
 
-#include <string>
-
-#include "engine/game_object.h"
-#include "engine/widgets/button.h"
-#include "ui/required.h"
 #include "ui/window_animation.h"
+#include "ui/window_button.h"
 
 namespace QuelLibrary::UI {
 
 void ToggleRetractableWindows::Awake() {
-    for (const ToggleWindowData& entry : _windowCollection) {
-        if (entry.Window == nullptr) continue;
-        auto* animation = entry.Window->GetComponent<IWindowAnimation>();
-        if (animation == nullptr) continue;
-        const std::string what = "toggle button for '" + entry.Window->Name() + "'";
-        engine::Button& button = Required(entry.ToggleButton, *this, "ToggleRetractableWindows", what.c_str());
-        _clicks.push_back(button.OnClick.Subscribe([this, animation] { TryOpenWindow(*animation); }));
-    }
+    for (const ToggleWindowData& entry : _windowCollection)
+        if (auto click = BindWindowButton(entry.Window, entry.ToggleButton, *this, "ToggleRetractableWindows",
+                                          "toggle button", [this](IWindowAnimation& window) { TryOpenWindow(window); }))
+            _clicks.push_back(std::move(*click));
 }
 
 void ToggleRetractableWindows::TryOpenWindow(IWindowAnimation& window) {

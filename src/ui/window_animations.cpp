@@ -2,7 +2,6 @@
 
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/transform.h"
 #include "ui/movable_side_ui.h"
 #include "ui/required.h"
 
@@ -10,10 +9,7 @@ namespace QuelLibrary::UI {
 
 void CenteredWindowAnimation::Awake() {
     constexpr const char* name = "CenteredWindowAnimation";
-    engine::GameObject& mainPanel = Required(_fields.mainPanel, *this, name, "main panel");
-    _pop = CenteredPop{&Required(mainPanel.GetComponent<engine::Transform>(), *this, name, "transform on its main panel"),
-                       &Required(_fields.canvasGroup, *this, name, "canvas group"),
-                       &Required(_fields.blockPanel, *this, name, "block panel")};
+    _pop = CenteredPop::Make(_fields.mainPanel, _fields.canvasGroup, _fields.blockPanel, *this, name);
     _closeClicked = Required(_fields.closeButton, *this, name, "close button").OnClick.Subscribe([this] { Close(); });
 }
 
@@ -35,24 +31,22 @@ void CenteredWindowAnimation::Close() {
 }
 
 void EmergenceWindowAnimation::Awake() {
-    constexpr const char* name = "EmergenceWindowAnimation";
-    Required(_fields.canvasGroup, *this, name, "canvas group");
-    Required(_fields.blockPanel, *this, name, "block panel");
+    _fade = Emergence::Make(_fields.canvasGroup, _fields.blockPanel, *this, "EmergenceWindowAnimation");
     if (_fields.closeButton != nullptr) _closeClicked = _fields.closeButton->OnClick.Subscribe([this] { Close(); });
 }
 
 void EmergenceWindowAnimation::Open() {
     Opening.Invoke();
-    Emergence{_fields.canvasGroup, _fields.blockPanel}.In(GameObject(), FadeTime, [this] {
-        _fields.blockPanel->SetActive(false);
+    _fade.In(GameObject(), FadeTime, [this] {
+        _fade.blockPanel->SetActive(false);
         Opened.Invoke();
     });
 }
 
 void EmergenceWindowAnimation::Close() {
     Closing.Invoke();
-    Emergence{_fields.canvasGroup, _fields.blockPanel}.Out(FadeTime, [this] {
-        _fields.blockPanel->SetActive(false);
+    _fade.Out(FadeTime, [this] {
+        _fade.blockPanel->SetActive(false);
         GameObject().SetActive(false);
         Closed.Invoke();
     });

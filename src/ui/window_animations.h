@@ -54,6 +54,7 @@ public:
 
 private:
     Fields _fields;
+    Emergence _fade{};
     Game::Subscription _closeClicked;
 };
 

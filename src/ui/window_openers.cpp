@@ -7,18 +7,15 @@
 #include "ui/required.h"
 #include "ui/window.h"
 #include "ui/window_animation.h"
+#include "ui/window_button.h"
 
 namespace QuelLibrary::UI {
 
 void WindowOpener::Awake() {
-    for (const WindowData& entry : _windows) {
-        if (entry.Window == nullptr) continue;
-        auto* animation = entry.Window->GetComponent<IWindowAnimation>();
-        if (animation == nullptr) continue;
-        const std::string what = "open button for '" + entry.Window->Name() + "'";
-        engine::Button& button = Required(entry.OpenButton, *this, "WindowOpener", what.c_str());
-        _clicks.push_back(button.OnClick.Subscribe([this, animation] { OpenWindow(*animation); }));
-    }
+    for (const WindowData& entry : _windows)
+        if (auto click = BindWindowButton(entry.Window, entry.OpenButton, *this, "WindowOpener", "open button",
+                                          [this](IWindowAnimation& window) { OpenWindow(window); }))
+            _clicks.push_back(std::move(*click));
 }
 
 void WindowOpener::OpenWindow(IWindowAnimation& window) { window.Open(); }

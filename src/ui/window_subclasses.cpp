@@ -1,18 +1,13 @@
 #include "ui/window_subclasses.h"
 
 #include "engine/game_object.h"
-#include "engine/widgets/transform.h"
 #include "ui/movable_side_ui.h"
 #include "ui/required.h"
 
 namespace QuelLibrary::UI {
 
 void CenteredWindow::OnAwake() {
-    constexpr const char* name = "CenteredWindow";
-    engine::GameObject& mainPanel = Required(_panels.mainPanel, *this, name, "main panel");
-    _pop = CenteredPop{&Required(mainPanel.GetComponent<engine::Transform>(), *this, name, "transform on its main panel"),
-                       &Required(_panels.canvasGroup, *this, name, "canvas group"),
-                       &Required(_panels.blockPanel, *this, name, "block panel")};
+    _pop = CenteredPop::Make(_panels.mainPanel, _panels.canvasGroup, _panels.blockPanel, *this, "CenteredWindow");
 }
 
 void CenteredWindow::Open(std::function<void()> callback) {
@@ -31,20 +26,17 @@ void CenteredWindow::Close(std::function<void()> callback) {
     });
 }
 
-void EmergingWindow::OnAwake() {
-    Required(_blockPanel, *this, "EmergingWindow", "block panel");
-    Required(_canvasGroup, *this, "EmergingWindow", "canvas group");
-}
+void EmergingWindow::OnAwake() { _fade = Emergence::Make(_canvasGroup, _blockPanel, *this, "EmergingWindow"); }
 
 void EmergingWindow::Open(std::function<void()> callback) {
-    Emergence{_canvasGroup, _blockPanel}.In(GameObject(), FadeTime, [this, callback = std::move(callback)] {
+    _fade.In(GameObject(), FadeTime, [this, callback = std::move(callback)] {
         _blockPanel->SetActive(false);
         if (callback) callback();
     });
 }
 
 void EmergingWindow::Close(std::function<void()> callback) {
-    Emergence{_canvasGroup, _blockPanel}.Out(FadeTime, [this, callback = std::move(callback)] {
+    _fade.Out(FadeTime, [this, callback = std::move(callback)] {
         if (callback) callback();
         _blockPanel->SetActive(false);
         HideRoot();

@@ -52,6 +52,7 @@ protected:
 private:
     engine::GameObject* _blockPanel;
     engine::CanvasGroup* _canvasGroup;
+    Emergence _fade{};
 };
 
 // A window on a side mover (by default the one on its own object). Closing slides the panel
