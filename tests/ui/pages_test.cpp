@@ -109,10 +109,6 @@ TEST_F(EffectsTest, MagnificationPulsesAndStopsAtScaleOne) {
     EXPECT_EQ(engine::Vector3::One(), target->LocalScale());
     RunFor(1.0f);
     EXPECT_EQ(engine::Vector3::One(), target->LocalScale());
-
-    EmptyAnimation empty;
-    empty.StartAnimation();
-    empty.StopAnimation();
 }
 
 TEST_F(EffectsTest, FlashingBlinksAndRestartsFromZeroWhenShownAgain) {
