@@ -1,11 +1,16 @@
 #include "economy/offline_earnings.h"
 
-#include <chrono>
+#include <limits>
 
 #include "economy/coin_profit_calculator.h"
 #include "economy/knowledge_points_profit_calculator.h"
 
 namespace Game {
+
+namespace {
+// File times count 100-nanosecond intervals.
+constexpr double TicksPerSecond = 1e7;
+}  // namespace
 
 OfflineEarnings::OfflineEarnings(const Platform::IClock& clock, std::int64_t dateSaved,
                                  const FactoryResourceCollection& factories,
@@ -19,8 +24,12 @@ OfflineEarnings::OfflineEarnings(const Platform::IClock& clock, std::int64_t dat
       _window(&window) {}
 
 double OfflineEarnings::GetCountSeconds(std::int64_t dateSaved) const {
-    const double seconds =
-        std::chrono::duration<double>(_clock->Now() - Platform::FromFileTime(dateSaved)).count();
+    // Counted in file-time ticks, so that no saved value, however odd, can overflow.
+    std::int64_t ticks = 0;
+    if (__builtin_sub_overflow(Platform::ToFileTime(_clock->Now()), dateSaved, &ticks))
+        ticks = dateSaved < 0 ? std::numeric_limits<std::int64_t>::max()
+                              : std::numeric_limits<std::int64_t>::min();
+    const double seconds = static_cast<double>(ticks) / TicksPerSecond;
     // A negative span (the clock was set back past the save) is less than a minute too.
     if (!(seconds >= MinimumOfflineProgress)) return 0;
     if (seconds > MaxOfflineProgressSeconds) return MaxOfflineProgressSeconds;

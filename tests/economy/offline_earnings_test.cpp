@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/game_currency.h"
@@ -63,6 +65,13 @@ TEST_F(OfflineEarningsTest, TimeAwayCountsFromAMinuteUpToTwoHours) {
         const OfflineEarnings earnings = Make(c.away);
         EXPECT_EQ(earnings.GetCountSeconds(Platform::ToFileTime(clock.Now() - c.away)), c.seconds);
     }
+}
+
+TEST_F(OfflineEarningsTest, SaveMomentsOutsideTheClocksRangeAreHandledLikeAnyOther) {
+    const OfflineEarnings earnings = Make(0s);
+    EXPECT_EQ(earnings.GetCountSeconds(0), 7200);
+    EXPECT_EQ(earnings.GetCountSeconds(std::numeric_limits<std::int64_t>::min()), 7200);
+    EXPECT_EQ(earnings.GetCountSeconds(std::numeric_limits<std::int64_t>::max()), 0);
 }
 
 TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
