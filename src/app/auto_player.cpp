@@ -1,0 +1,305 @@
+#include "app/auto_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "app/game_scene.h"
+#include "platform/services.h"
+#include "rewards/daily_bonus_reward_calculator.h"
+#include "engine/application.h"
+#include "production/consumption_resource.h"
+#include "research/research_resource_selector.h"
+#include "research/researching_resource.h"
+
+namespace Game {
+
+namespace {
+
+double ToDouble(ScientificNotation value) {
+    if (value.IsZero()) return 0.0;
+    if (value.Order() > 300) return std::numeric_limits<double>::max();
+    if (value.Order() < -300) return 0.0;
+    return value.Mantissa() * std::pow(10.0, value.Order());
+}
+
+// Coins one more level of the factory earns per cycle: its output at the boosted sell price,
+// less what its ingredients would have sold for.
+double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceCollection& factories) {
+    double value = factory.CountProduction() * ToDouble(factory.SellPrice().Value());
+    for (const auto& line : factory.Recipe()) {
+        if (const FactoryResource* ingredient = factories.GetItem(line.Resource().Config().Id()))
+            value -= line.Count() * ToDouble(ingredient->SellPrice().Value());
+    }
+    return value;
+}
+
+}  // namespace
+
+void AutoPlayer::Update(float deltaTime) {
+    if (_scene == nullptr || _resetRequested) return;
+    if (!std::isfinite(deltaTime) || deltaTime < 0.0f) return;
+    _playSeconds += deltaTime;
+    _sinceDecision += deltaTime;
+    if (!_started) {
+        _started = true;
+        TakeOfflineEarnings();
+    }
+    if (_sinceDecision < DecisionInterval) return;
+    _sinceDecision = 0.0f;
+    Decide();
+}
+
+void AutoPlayer::Decide() {
+    const int open = OpenFactories();
+    if (open != _lastOpenCount) {
+        _lastOpenCount = open;
+        _lastOpenedAt = _playSeconds;
+    }
+    if (TryPrestige()) return;
+    SellSurplus();
+    ClaimDailyBonus();
+    BuildFactories();
+    BuyResearchLevels();
+    BuyMerchants();
+    BuyAutoBuilding();
+    UpgradeFactories();
+    BuyKnowledge();
+}
+
+const ConsumptionResource* AutoPlayer::ConsumptionOf(int id) const {
+    for (const auto& consumption : _scene->ConsumptionResourceCollection())
+        if (consumption->Id() == id) return consumption.get();
+    return nullptr;
+}
+
+int AutoPlayer::OpenFactories() const {
+    int open = 0;
+    for (const FactoryResource& factory : _scene->Info().Factories())
+        if (factory.Level() > 0) ++open;
+    return open;
+}
+
+// The cheapest researched factory not built yet.
+FactoryResource* AutoPlayer::NextFactory() const {
+    GameInfo& info = _scene->Info();
+    FactoryResource* next = nullptr;
+    for (FactoryResource& factory : info.Factories()) {
+        if (factory.Level() != 0) continue;
+        const ResearchResource* research = info.Researches().GetItem(factory.Id());
+        if (research == nullptr || !research->IsResearched()) continue;
+        if (next == nullptr || factory.PriceUpgrade().Value() < next->PriceUpgrade().Value()) next = &factory;
+    }
+    return next;
+}
+
+// The start-up offer of the time away, taken with the window's ordinary close.
+void AutoPlayer::TakeOfflineEarnings() {
+    _scene->OfflineEarnings().Open();
+    if (_scene->OfflineEarningsWindow().Offer() == nullptr) return;
+    _scene->OfflineEarningsWindow().Close();
+    ++_counts.OfflineEarnings;
+}
+
+// The daily-bonus window's claim: the day after the last one claimed, once its waiting
+// period is over; after the last day the calendar starts again at day 1.
+void AutoPlayer::ClaimDailyBonus() {
+    GameInfo& info = _scene->Info();
+    DailyBonusCollection& dailyBonus = info.DailyBonus();
+    if (!(Services().clock->Now() > dailyBonus.DateNextRecive())) return;
+    if (!_days) _days = LoadDailyBonusDays(*Services().assets);
+    if (_days->empty()) return;
+    if (dailyBonus.DaysReceived() >= static_cast<int>(_days->size())) dailyBonus.ResetDays();
+    const auto day = std::find_if(_days->begin(), _days->end(),
+                                  [&](const DailyBonusDay& d) { return d.Day == dailyBonus.DaysReceived() + 1; });
+    if (day == _days->end()) return;
+    DailyBonusRewardCalculator calculator(info.Currency(), info.Factories(), info.Knowledges(), info.Researches(),
+                                          info.Boosters());
+    calculator.IssueReward(day->RewardDataCollection);
+    dailyBonus.OnBonusRecived();
+    if (dailyBonus.DaysReceived() >= static_cast<int>(_days->size())) dailyBonus.ResetDays();
+    ++_counts.DailyBonusClaims;
+}
+
+// The warehouse's sale: units in stock at the resource's boosted sell price. Only what the
+// built consumers will not need in the next few cycles is sold.
+void AutoPlayer::SellSurplus() {
+    GameInfo& info = _scene->Info();
+    for (FactoryResource& factory : info.Factories()) {
+        if (factory.Level() == 0) continue;
+        CraftResource& resource = factory.Resource();
+        const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
+        const long long reserve = consumption == nullptr ? 0LL : 1LL * ReserveCycles * consumption->Consumption();
+        const long long surplus = resource.Value() - reserve;
+        if (surplus <= 0) continue;
+        const int count = static_cast<int>(surplus);
+        if (!resource.TrySpend(count)) continue;
+        info.Currency().Coins().Add(ScientificNotation(static_cast<double>(count)) * factory.SellPrice().Value());
+        ++_counts.Sales;
+    }
+}
+
+void AutoPlayer::BuildFactories() {
+    auto& coins = _scene->Info().Currency().Coins();
+    _savingForFactory = false;
+    while (FactoryResource* next = NextFactory()) {
+        const ScientificNotation price = next->PriceUpgrade().Value();
+        if (!coins.TrySpend(price)) {
+            // Income per minute, counted as the coin calculator counts it.
+            double perCycle = 0.0;
+            for (const FactoryResource& factory : _scene->Info().Factories())
+                if (factory.Level() > 0)
+                    perCycle += factory.Level() * factory.CountProduction() * ToDouble(factory.SellPrice().Value());
+            const double perMinute = std::max(perCycle, 1.0) * 12.0;
+            _savingForFactory = ToDouble(price) <= perMinute * SaveForFactoryMinutes;
+            return;
+        }
+        next->Upgrade(1);
+        ++_counts.FactoriesBuilt;
+    }
+}
+
+// Research levels while research is what holds the run back.
+void AutoPlayer::BuyResearchLevels() {
+    GameInfo& info = _scene->Info();
+    const ResearchResource* active = _scene->Researching().ActiveResource();
+    if (active == nullptr || active->IsResearched()) return;
+    ResearchResourceLevel& level = info.Researches().ResearchLevel();
+    auto& coins = info.Currency().Coins();
+    for (int bought = 0; bought < 10; ++bought) {
+        const double remaining = ToDouble(active->TargetPoints().Value() - active->CurrentPoints());
+        const double speed = std::max(static_cast<double>(_scene->Scope().ResearchSpeed().Value()), 1e-9);
+        if (remaining / speed < 120.0) return;
+        const ScientificNotation price = level.PriceUpgrade();
+        const double share = _savingForFactory ? 0.05 : 0.3;
+        if (ToDouble(price) > ToDouble(coins.Value()) * share || !coins.TrySpend(price)) return;
+        level.Upgrade();
+        ++_counts.ResearchLevels;
+    }
+}
+
+// A merchant for every resource whose factory makes more than its consumers and merchants take.
+void AutoPlayer::BuyMerchants() {
+    if (_savingForFactory) return;
+    GameInfo& info = _scene->Info();
+    auto& coins = info.Currency().Coins();
+    for (FactoryResource& factory : info.Factories()) {
+        if (factory.Level() == 0) continue;
+        AutoTradeResource* autoTrade = info.AutoTrade().GetItem(factory.Id());
+        const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
+        if (autoTrade == nullptr || consumption == nullptr) continue;
+        const long long surplus = 1LL * factory.CountProduction() * factory.Level() - consumption->Consumption() -
+                                  autoTrade->ActiveMerchants();
+        if (surplus <= 0) continue;
+        const ScientificNotation price = autoTrade->UpgradePrice();
+        if (ToDouble(price) > ToDouble(coins.Value()) * 0.1 || !coins.TrySpend(price)) continue;
+        autoTrade->Upgrade();
+        while (autoTrade->ActiveMerchants() < autoTrade->Level()) autoTrade->AddActiveMerchants();
+        ++_counts.Merchants;
+    }
+}
+
+// Cheap auto-building levels, each with the target moved up to the new limit.
+void AutoPlayer::BuyAutoBuilding() {
+    if (_savingForFactory) return;
+    GameInfo& info = _scene->Info();
+    auto& coins = info.Currency().Coins();
+    if (!info.AutoBuilding().AutoBuildingActivity().IsActive()) info.AutoBuilding().AutoBuildingActivity().SetActive(true);
+    for (FactoryResource& factory : info.Factories()) {
+        if (factory.Level() == 0) continue;
+        AutoBuilding* autoBuilding = info.AutoBuilding().GetItem(factory.Id());
+        if (autoBuilding == nullptr) continue;
+        const ScientificNotation price = autoBuilding->UpgradePrice();
+        if (ToDouble(price) <= ToDouble(coins.Value()) * 0.05 && coins.TrySpend(price)) {
+            autoBuilding->Upgrade();
+            ++_counts.AutoBuildingLevels;
+        }
+        while (autoBuilding->TargetLevel() < autoBuilding->Level()) autoBuilding->AddTargetLevel();
+    }
+}
+
+// Factory levels, best return per coin first. A factory waiting for its ingredients gains
+// nothing from a level; the ingredients it waits for gain twice as much.
+void AutoPlayer::UpgradeFactories() {
+    if (_savingForFactory) return;
+    GameInfo& info = _scene->Info();
+    auto& coins = info.Currency().Coins();
+    for (int bought = 0; bought < 50; ++bought) {
+        std::map<int, bool> wanted;
+        for (const FactoryResource& factory : info.Factories())
+            if (factory.Level() > 0 && !factory.IsEnougntResources())
+                for (const auto& line : factory.Recipe()) wanted[line.Resource().Config().Id()] = true;
+        FactoryResource* best = nullptr;
+        double bestScore = 0.0;
+        for (FactoryResource& factory : info.Factories()) {
+            if (factory.Level() == 0 || !factory.IsEnougntResources()) continue;
+            double value = NetValueOfLevel(factory, info.Factories());
+            const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
+            const bool inDeficit = consumption != nullptr &&
+                                   consumption->Consumption() > factory.CountProduction() * factory.Level();
+            if (wanted.contains(factory.Id()) || inDeficit) value = std::max(value, 1.0) * 2.0;
+            const double score = value / std::max(ToDouble(factory.PriceUpgrade().Value()), 1e-9);
+            if (score > bestScore) {
+                bestScore = score;
+                best = &factory;
+            }
+        }
+        if (best == nullptr) return;
+        const ScientificNotation price = best->PriceUpgrade().Value();
+        if (!coins.TrySpend(price)) return;
+        best->Upgrade(1);
+        ++_counts.FactoryLevels;
+    }
+}
+
+// Knowledge points go to whichever is cheaper: a knowledge level of a built factory (more
+// points per cycle) or a bonus level of the factory that earns most (a higher sell price).
+void AutoPlayer::BuyKnowledge() {
+    GameInfo& info = _scene->Info();
+    auto& points = info.Currency().KnowledgePoints();
+    for (int bought = 0; bought < 20; ++bought) {
+        KnowledgeResource* cheapest = nullptr;
+        KnowledgeResource* richest = nullptr;
+        double richestIncome = -1.0;
+        for (FactoryResource& factory : info.Factories()) {
+            if (factory.Level() == 0) continue;
+            KnowledgeResource* knowledge = info.Knowledges().GetItem(factory.Id());
+            if (knowledge == nullptr) continue;
+            if (cheapest == nullptr || knowledge->Price().Value() < cheapest->Price().Value()) cheapest = knowledge;
+            const double income =
+                factory.Level() * factory.CountProduction() * ToDouble(factory.SellPrice().Value());
+            if (income > richestIncome) {
+                richestIncome = income;
+                richest = knowledge;
+            }
+        }
+        if (cheapest == nullptr) return;
+        auto& bonus = richest->KnowledgeResourceLevel();
+        if (bonus.Price().Value() < cheapest->Price().Value()) {
+            if (!points.TrySpend(bonus.Price().Value())) return;
+            bonus.Upgrade();
+            ++_counts.BonusLevels;
+        } else {
+            if (!points.TrySpend(cheapest->Price().Value())) return;
+            cheapest->Upgrade();
+            ++_counts.KnowledgeLevels;
+        }
+    }
+}
+
+// The prestige window's plain conversion: multiplier × (1 + earned), written as a new run,
+// then the scene reload that rebuilds everything from it.
+bool AutoPlayer::TryPrestige() {
+    GameInfo& info = _scene->Info();
+    const double earned = _scene->Scope().EarnedPrestige().Value();
+    if (earned < MinimumEarnedPrestige) return false;
+    if (_playSeconds - _lastOpenedAt < StallSeconds) return false;
+    const double prestige = info.Prestige().Value();
+    info.UpgradePrestige((earned + 1.0) * prestige);
+    _resetRequested = true;
+    App().LoadScene(GameScene::SceneNumber);
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,68 @@
+#include "app/game_info.h"
+
+#include "economy/prestige_reset.h"
+#include "persistence/convertor_saved_game.h"
+
+namespace Game {
+
+GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& services, GameCurrency& currency,
+                   CraftResourceCollection& resources, ResearchResourceCollection& researches,
+                   FactoryResourceCollection& factories, AutoTradeCollection& autoTrade,
+                   KnowledgeResourceCollection& knowledges, AutoBuildingCollection& autoBuilding,
+                   Game::Prestige& prestige, BoosterCollection& boosters, Game::Session& session,
+                   Game::DailyOffer& dailyOffer)
+    : _clock(services.clock),
+      _saveLoadSavedGame(std::make_unique<ConvertorSavedGame>(*services.files, *services.preferences, *services.log,
+                                                              *services.clock, SavedGameFileName)),
+      _systemData(savedData.SystemData),
+      _currency(&currency),
+      _prestige(&prestige),
+      _resources(&resources),
+      _researches(&researches),
+      _factories(&factories),
+      _autoTrade(&autoTrade),
+      _autoBuilding(&autoBuilding),
+      _knowledges(&knowledges),
+      _session(&session),
+      _dailyOffer(&dailyOffer),
+      _boosters(&boosters),
+      _stateTutorial(std::make_unique<Game::StateTutorial>(savedData.Tutorial)),
+      _dailyBonus(std::make_unique<DailyBonusCollection>(savedData.DailyBonus, *services.clock)),
+      _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
+      _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)) {
+    // A new game has never been saved; from now on it counts as saved at its creation, so
+    // that offline earnings never pay for the time before the game existed.
+    if (_systemData.DateSaved == 0) _systemData.DateSaved = Platform::ToFileTime(_clock->Now());
+}
+
+GameInfo::~GameInfo() = default;
+
+void GameInfo::SaveData() { _saveLoadSavedGame->Save(GetData()); }
+
+Data::SavedData GameInfo::GetData() const {
+    Data::SavedData data;
+    data.SystemData.Guid = _systemData.Guid;
+    data.SystemData.DateSaved = Platform::ToFileTime(_clock->Now());
+    data.Currency = _currency->GetData();
+    data.Prestige.Value = _prestige->Value();
+    data.Resources.ResourceCollection = _resources->GetData();
+    data.Researches = _researches->GetData();
+    data.Factories.FactoryCollection = _factories->GetData();
+    data.AutoTrade.AutoTradeCollection = _autoTrade->GetData();
+    data.AutoBuilding = _autoBuilding->GetData();
+    data.Knowledges.KnowledgesCollection = _knowledges->GetData();
+    data.Tutorial = _stateTutorial->GetData();
+    data.Session = _session->GetData();
+    data.DailyBonus = _dailyBonus->GetData();
+    data.FreeDailyChest = _freeDailyChest->GetData();
+    data.DailyOffer = _dailyOffer->GetData();
+    data.Boosters.Boosters = _boosters->GetData();
+    data.Analytics.FirstUpgradedFactories = _analytics->GetData();
+    return data;
+}
+
+void GameInfo::UpgradePrestige(double prestige) {
+    SavePrestigeReset(*_saveLoadSavedGame, GetData(), prestige, _researches->ResearchLevel().Value());
+}
+
+}  // namespace Game

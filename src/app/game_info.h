@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+
+#include "app/analytics_game_info.h"
+#include "automation/auto_building_collection.h"
+#include "automation/auto_trade_collection.h"
+#include "boosters/booster_collection.h"
+#include "core/game_currency.h"
+#include "economy/prestige.h"
+#include "economy/session.h"
+#include "persistence/records/saved_data.h"
+#include "persistence/save_load_saved_game.h"
+#include "platform/services.h"
+#include "production/craft_resource_collection.h"
+#include "production/factory_resource_collection.h"
+#include "research/knowledge_resource_collection.h"
+#include "research/research_resource_collection.h"
+#include "rewards/daily_bonus_collection.h"
+#include "rewards/daily_offer.h"
+#include "rewards/free_daily_chest.h"
+#include "tutorial/state_tutorial.h"
+
+namespace Game {
+
+// The one way into the live game state. Built once per load of the game scene from one saved
+// record; the model objects passed in were built from the same record by the composition
+// root, the rest is built here. It never replaces any of them, so a reference taken once stays
+// good for the whole scene.
+class GameInfo {
+public:
+    // The file every save goes to, and every load comes from.
+    static constexpr const char* SavedGameFileName = "SavedGame";
+
+    GameInfo(const Data::SavedData& savedData, Platform::Services& services, GameCurrency& currency,
+             CraftResourceCollection& resources, ResearchResourceCollection& researches,
+             FactoryResourceCollection& factories, AutoTradeCollection& autoTrade,
+             KnowledgeResourceCollection& knowledges, AutoBuildingCollection& autoBuilding, Game::Prestige& prestige,
+             BoosterCollection& boosters, Game::Session& session, Game::DailyOffer& dailyOffer);
+    GameInfo(const GameInfo&) = delete;
+    GameInfo& operator=(const GameInfo&) = delete;
+    ~GameInfo();
+
+    const Data::SystemData& SystemData() const { return _systemData; }
+    GameCurrency& Currency() const { return *_currency; }
+    Game::Prestige& Prestige() const { return *_prestige; }
+    CraftResourceCollection& Resources() const { return *_resources; }
+    ResearchResourceCollection& Researches() const { return *_researches; }
+    FactoryResourceCollection& Factories() const { return *_factories; }
+    AutoTradeCollection& AutoTrade() const { return *_autoTrade; }
+    AutoBuildingCollection& AutoBuilding() const { return *_autoBuilding; }
+    KnowledgeResourceCollection& Knowledges() const { return *_knowledges; }
+    Game::StateTutorial& StateTutorial() const { return *_stateTutorial; }
+    Game::Session& Session() const { return *_session; }
+    DailyBonusCollection& DailyBonus() const { return *_dailyBonus; }
+    Game::FreeDailyChest& FreeDailyChest() const { return *_freeDailyChest; }
+    Game::DailyOffer& DailyOffer() const { return *_dailyOffer; }
+    BoosterCollection& Boosters() const { return *_boosters; }
+    AnalyticsGameInfo& Analytics() const { return *_analytics; }
+
+    // Builds the record of the live state and writes it to the save file.
+    void SaveData();
+    // The record of the live state, stamped with the current time. Saving uses it; so do the
+    // prestige reset, the simulator's report and the checks that a reload restores the state.
+    // Nothing in the live state changes.
+    Data::SavedData GetData() const;
+    // Writes the record of a new run with the prestige multiplier `prestige`: coins, stocks,
+    // research progress and factory levels start over, everything else is kept. The live state
+    // is not changed; the game scene is reloaded afterwards and rebuilt from the file.
+    void UpgradePrestige(double prestige);
+
+private:
+    const Platform::IClock* _clock;
+    std::unique_ptr<ISaveLoadSavedGame> _saveLoadSavedGame;
+    Data::SystemData _systemData;
+    GameCurrency* _currency;
+    Game::Prestige* _prestige;
+    CraftResourceCollection* _resources;
+    ResearchResourceCollection* _researches;
+    FactoryResourceCollection* _factories;
+    AutoTradeCollection* _autoTrade;
+    AutoBuildingCollection* _autoBuilding;
+    KnowledgeResourceCollection* _knowledges;
+    Game::Session* _session;
+    Game::DailyOffer* _dailyOffer;
+    BoosterCollection* _boosters;
+    std::unique_ptr<Game::StateTutorial> _stateTutorial;
+    std::unique_ptr<DailyBonusCollection> _dailyBonus;
+    std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
+    std::unique_ptr<AnalyticsGameInfo> _analytics;
+};
+
+}  // namespace Game

@@ -1,0 +1,39 @@
+#include "app/game_scope.h"
+
+#include "persistence/convertor_saved_game.h"
+#include "production/craft_resource_catalogue.h"
+
+namespace Game {
+
+GameScope::GameScope(Platform::Services& services) : _services(&services) {
+    // The preferences store is left as it is: it holds the language, the sound switches and the
+    // legacy save, which the store below converts when it is newer than the file.
+    ConvertorSavedGame store(*services.files, *services.preferences, *services.log, *services.clock,
+                             GameInfo::SavedGameFileName);
+    const Data::SavedData savedData = store.Load();
+    _configs = LoadCraftResourceCatalogue(*services.assets);
+
+    _currency = std::make_unique<GameCurrency>(savedData.Currency);
+    _prestige = std::make_unique<Game::Prestige>(savedData.Prestige);
+    _resources = std::make_unique<CraftResourceCollection>(savedData.Resources, _configs);
+    _researches = std::make_unique<ResearchResourceCollection>(savedData.Researches, *_resources);
+    _factories = std::make_unique<FactoryResourceCollection>(savedData.Factories, *_resources, *services.random);
+    _autoTrade = std::make_unique<AutoTradeCollection>(savedData.AutoTrade.AutoTradeCollection, *_resources);
+    _autoBuilding = std::make_unique<AutoBuildingCollection>(savedData.AutoBuilding, *_resources);
+    _knowledges = std::make_unique<KnowledgeResourceCollection>(savedData.Knowledges.KnowledgesCollection, *_resources);
+    _boosters = std::make_unique<BoosterCollection>(savedData.Boosters, *services.clock);
+    _session = std::make_unique<Game::Session>(savedData.Session, *services.clock);
+    _dailyOffer = std::make_unique<Game::DailyOffer>(*_session, savedData.DailyOffer);
+    _gameInfo = std::make_unique<GameInfo>(savedData, services, *_currency, *_resources, *_researches, *_factories,
+                                           *_autoTrade, *_knowledges, *_autoBuilding, *_prestige, *_boosters,
+                                           *_session, *_dailyOffer);
+
+    _researchSpeed = std::make_unique<Game::ResearchSpeed>(*_researches);
+    _earnedPrestige = std::make_unique<Game::EarnedPrestige>(_prestige->Value(), *_factories);
+    _boosterDistributor = std::make_unique<BoosterDistributor>(*_gameInfo, *_researchSpeed);
+    _windowQueue = std::make_unique<QuelLibrary::UI::WindowQueue>();
+}
+
+GameScope::~GameScope() = default;
+
+}  // namespace Game

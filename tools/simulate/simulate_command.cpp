@@ -1,0 +1,157 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/auto_player.h"
+#include "app/simulation.h"
+#include "command_registry.h"
+#include "platform/data_path.h"
+
+namespace {
+
+struct SimulateOptions {
+    double hours = 24.0;
+    std::uint64_t seed = 1;
+    std::string csv;
+    double frameSeconds = 1.0 / 60.0;
+};
+
+std::string Hours(double seconds) { return fmt::format("{:.2f}h", seconds / 3600.0); }
+
+void Progress(double done, double total) {
+    const int width = 40;
+    const double fraction = total > 0.0 ? std::min(done / total, 1.0) : 1.0;
+    const int filled = static_cast<int>(fraction * width);
+    std::cerr << '\r' << '[' << std::string(filled, '#') << std::string(width - filled, '.') << "] "
+              << fmt::format("{:3.0f}% {} of {}", fraction * 100.0, Hours(done), Hours(total)) << std::flush;
+}
+
+// A big number as a spreadsheet reads it: mantissa and power of ten, without the display
+// text's group separators and suffixes.
+std::string CsvNumber(Game::ScientificNotation value) {
+    return fmt::format("{:.6g}e{}", value.Mantissa(), value.Order());
+}
+
+std::string CsvRow(const Game::SimulationSample& s) {
+    return fmt::format("{:.0f},{},{},{},{},{},{},{:.6g},{:.6g}", s.Seconds, CsvNumber(s.Coins),
+                       CsvNumber(s.KnowledgePoints), s.Gems, s.OpenFactories, s.ResearchedResources, s.ResearchLevel,
+                       s.Prestige, s.EarnedPrestige);
+}
+
+int RunSimulate(const SimulateOptions& options) {
+    if (!(options.hours > 0.0) || !std::isfinite(options.hours)) {
+        std::cerr << "simulate: --hours must be a positive number\n";
+        return 2;
+    }
+    if (!(options.frameSeconds > 0.0) || options.frameSeconds > 1.0) {
+        std::cerr << "simulate: --frame must be in (0, 1] seconds\n";
+        return 2;
+    }
+    std::optional<std::ofstream> csv;
+    if (!options.csv.empty()) {
+        csv.emplace(options.csv);
+        if (!*csv) {
+            std::cerr << "simulate: cannot write " << options.csv << "\n";
+            return 1;
+        }
+        *csv << "time,coins,knowledge_points,gems,open_factories,researched_resources,research_level,prestige,"
+                "earned_prestige\n";
+    }
+
+    // The run keeps its save in a folder of its own, never in the player's data folder.
+    const std::filesystem::path dataPath = std::filesystem::temp_directory_path() /
+                                           fmt::format("chainworks-simulate-{}-{}", ::getpid(), options.seed);
+    std::filesystem::remove_all(dataPath);
+    int exitCode = 0;
+    {
+        Game::SimulationOptions simulationOptions;
+        simulationOptions.Seed = options.seed;
+        simulationOptions.FrameSeconds = options.frameSeconds;
+        simulationOptions.DataPath = dataPath.string();
+        simulationOptions.ContentPath = Game::Platform::DefaultContentPath();
+        Game::Simulation simulation(simulationOptions);
+
+        const double total = options.hours * 3600.0;
+        std::vector<double> firstOpened(simulation.Scene().Info().Factories().Count() + 1, -1.0);
+        std::vector<double> prestigeAt;
+        int prestiges = 0;
+        double longestWait = 0.0;
+        double lastProgress = 0.0;
+        int bestOpen = 0;
+        int lastOpen = 0;
+        Game::SimulationSample last = simulation.Sample();
+        const std::clock_t cpuStart = std::clock();
+        if (csv) *csv << CsvRow(last) << '\n';
+        while (simulation.Seconds() + 1e-9 < total) {
+            simulation.Run(std::min(60.0, total - simulation.Seconds()));
+            last = simulation.Sample();
+            if (csv) *csv << CsvRow(last) << '\n';
+            if (last.OpenFactories > bestOpen) {
+                for (int n = bestOpen + 1; n <= last.OpenFactories && n < static_cast<int>(firstOpened.size()); ++n)
+                    firstOpened[n] = last.Seconds;
+                bestOpen = last.OpenFactories;
+            }
+            if (simulation.Prestiges() != prestiges) {
+                prestiges = simulation.Prestiges();
+                prestigeAt.push_back(last.Seconds);
+                lastProgress = last.Seconds;
+            }
+            if (last.OpenFactories > lastOpen) lastProgress = last.Seconds;
+            lastOpen = last.OpenFactories;
+            longestWait = std::max(longestWait, last.Seconds - lastProgress);
+            Progress(last.Seconds, total);
+        }
+        const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::cerr << '\n';
+
+        const auto& counts = simulation.Scene().Player()->Counts();
+        std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s\n", Hours(total), options.seed,
+                                 simulation.Frames(), options.frameSeconds);
+        std::cout << fmt::format("CPU time {:.2f} s: {:.0f} simulated seconds per CPU second\n", cpuSeconds,
+                                 cpuSeconds > 0.0 ? total / cpuSeconds : 0.0);
+        std::cout << fmt::format("End: coins {}, knowledge points {}, gems {}, open factories {}, researched {}, "
+                                 "research level {}, prestige {:.3f}, earned prestige {:.3f}\n",
+                                 last.Coins.ToString(), last.KnowledgePoints.ToString(), last.Gems, last.OpenFactories,
+                                 last.ResearchedResources, last.ResearchLevel, last.Prestige, last.EarnedPrestige);
+        std::cout << "Factories first open (count: hours):";
+        for (std::size_t n = 1; n < firstOpened.size(); ++n)
+            std::cout << ' ' << n << ':' << (firstOpened[n] < 0.0 ? std::string("-") : Hours(firstOpened[n]));
+        std::cout << '\n';
+        std::cout << fmt::format("Prestige resets: {}", prestiges);
+        for (double at : prestigeAt) std::cout << ' ' << Hours(at);
+        std::cout << '\n';
+        std::cout << fmt::format("Longest time without a new factory or a reset: {}\n", Hours(longestWait));
+        std::cout << fmt::format("Last scene's autoplayer: {} factories built, {} factory levels, {} research levels, "
+                                 "{} knowledge levels, {} bonus levels, {} merchants, {} auto-building levels, "
+                                 "{} sales, {} daily bonus claims\n",
+                                 counts.FactoriesBuilt, counts.FactoryLevels, counts.ResearchLevels,
+                                 counts.KnowledgeLevels, counts.BonusLevels, counts.Merchants,
+                                 counts.AutoBuildingLevels, counts.Sales, counts.DailyBonusClaims);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataPath, ignored);
+    return exitCode;
+}
+
+const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<SimulateOptions>();
+    CLI::App* command = app.add_subcommand(
+        "simulate", "Plays the game with the autoplayer on a simulated clock and reports how the run progresses");
+    command->add_option("--hours", options->hours, "Hours of play to simulate")->required();
+    command->add_option("--seed", options->seed, "Seed of the run's random numbers (same seed, same run)");
+    command->add_option("--csv", options->csv, "Write one row per simulated minute to this file");
+    command->add_option("--frame", options->frameSeconds, "Simulated seconds per frame (default 1/60)");
+    command->callback([options, &exitCode] { exitCode = RunSimulate(*options); });
+});
+
+}  // namespace
