@@ -18,9 +18,9 @@ namespace Game::Analytics {
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
-    static constexpr std::size_t MaxFileBytes = 256 * 1024;
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
     // Lines that could not be written are kept for the next write, up to this many bytes.
-    static constexpr std::size_t MaxPendingBytes = 64 * 1024;
+    static constexpr std::size_t MaxPendingBytes = 32 * 1024;
 
     // `eventsPerWrite` = 1 writes every event at once; a larger batch (a fast simulation) writes
     // after that many events and on Flush. Whatever is pending is written when the log ends.
