@@ -248,6 +248,14 @@ NormalisedMantissa NormaliseMantissaPlain(double value) {
     if (value == 0.0) return {0.0, 0};
     if (!std::isfinite(value)) return {value, 0};
     const double magnitude = std::fabs(value);
+    if (magnitude < std::numeric_limits<double>::min()) {
+        // A subnormal double (below about 2.2e-308, from a long text of zeros, a damaged
+        // record or a product with a tiny factor) has an order whose 0.1^e is beyond the
+        // double range, which would make the mantissa infinite. Lifted by 10^300 first, it
+        // normalises like any other value and keeps its true order.
+        const NormalisedMantissa lifted = NormaliseMantissaPlain(magnitude * 1e300);
+        return {std::copysign(lifted.mantissa, value), lifted.order - 300};
+    }
     int e = PlainOrder(magnitude);
     double m = std::pow(0.1, e) * magnitude;
     if (m < 1.0) {

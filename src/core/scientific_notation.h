@@ -25,7 +25,8 @@ NormalisedMantissa NormaliseMantissa(double value);
 
 // The normalisation written out the long way: e = log10(|m|) truncated toward zero, then
 // pow(0.1, e) * |m|, then one step down when that is below 1. The fast path is checked
-// against it; a negative value is normalised as its magnitude and keeps its sign.
+// against it; a negative value is normalised as its magnitude and keeps its sign, and a
+// subnormal one is first brought into the normal range, where 0.1^e cannot overflow.
 NormalisedMantissa NormaliseMantissaPlain(double value);
 
 // Mantissas are compared after rounding to 9 decimals, ties to even. For the mantissas of

@@ -34,6 +34,23 @@ TEST(ScientificNotationTest, NormalisesTheMantissaIntoOneToTen) {
     EXPECT_NE(million.Mantissa(), 1.0);
 }
 
+TEST(ScientificNotationTest, ValuesBelowTheNormalDoubleRangeKeepAFiniteMantissa) {
+    // 0.1^e overflows for the orders of subnormal doubles; the mantissa must still be in
+    // [1, 10). Such doubles hold only a few digits, hence the loose tolerance.
+    struct Tiny {
+        ScientificNotation value;
+        double mantissa;
+        int order;
+    };
+    const std::string zeros(314, '0');
+    for (const Tiny& c : {Tiny{ScientificNotation(5e-320), 5, -320}, Tiny{ScientificNotation(-3e-310), -3, -310},
+                          Tiny{Scn(2.5e-318, 7), 2.5, -311}, Tiny{Scn(2, 3) * 1e-315, 2, -312},
+                          Tiny{ScientificNotation::FromString("0." + zeros + "15"), 1.5, -315}}) {
+        EXPECT_NEAR(c.value.Mantissa(), c.mantissa, 1e-3) << c.value;
+        EXPECT_EQ(c.value.Order(), c.order) << c.value;
+    }
+}
+
 TEST(ScientificNotationTest, AdditionAlignsOrdersAndIgnoresFarAwayTerms) {
     ExpectScn(ScientificNotation(999) + ScientificNotation(1), 1, 3);
     ExpectScn(Scn(1, 12) + ScientificNotation(5), 1, 12);
