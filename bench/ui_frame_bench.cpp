@@ -1,6 +1,7 @@
 // One frame of a busy screen: 200 shown widgets (50 list rows of background, label, icon and
 // progress bar, arranged by a vertical layout) with 50 running tweens, as the frame loop
-// runs it, and the same frame followed by the walk a renderer makes over the widget tree.
+// runs it; the same frame when the list has to be laid out again (a row shown or hidden);
+// and the frame followed by the walk a renderer makes over the widget tree.
 //
 // Target: a frame under 1 % of a 60 fps frame (167 us), and no allocation per frame once the
 // tweens run. A counting allocator reports allocations per frame (allocs_per_frame, must be 0).
@@ -29,6 +30,11 @@
 namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
+
+// The counting allocator pairs its own operator new with free. Once GCC inlines the delete
+// into a caller it sees a new-expression's pointer reach free and warns, though the pair is
+// this file's own and matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     ++allocations;
@@ -72,7 +78,7 @@ struct Screen {
         canvas.AddComponent<RectTransform>(RectTransform::Stretch());
         auto& list = canvas.CreateChild("List");
         list.AddComponent<RectTransform>(RectTransform::Layout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {1080, 0}});
-        list.AddComponent<engine::VerticalLayoutGroup>(engine::LayoutGroup::Settings{0, 0, 4, true});
+        layout = list.AddComponent<engine::VerticalLayoutGroup>(engine::LayoutGroup::Settings{0, 0, 4, true});
         for (int row = 0; row < 50; ++row) {
             auto& entry = list.CreateChild("Row");
             entry.AddComponent<RectTransform>(RectTransform::Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1080, 120}});
@@ -102,6 +108,7 @@ struct Screen {
     Game::Platform::Services services{};
     engine::Application app{services};
     engine::GameObject* root = nullptr;
+    engine::LayoutGroup* layout = nullptr;
     std::vector<DrawItem> draws;
 };
 
@@ -118,6 +125,17 @@ void BM_Frame(benchmark::State& state) {
     if (engine::TweenRunner::Instance().ActiveCount() != 50) state.SkipWithError("the tweens stopped running");
 }
 BENCHMARK(BM_Frame);
+
+void BM_FrameWithRelayout(benchmark::State& state) {
+    Screen screen;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        screen.app.Frame(1.0f / 60.0f);
+        screen.layout->Arrange();
+    }
+    Report(state, allocations.load() - before);
+}
+BENCHMARK(BM_FrameWithRelayout);
 
 void BM_FrameAndDrawWalk(benchmark::State& state) {
     Screen screen;
