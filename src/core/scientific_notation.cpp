@@ -387,6 +387,9 @@ ScientificNotation ScientificNotation::ToInt() const {
 }
 
 std::string ScientificNotation::ToString() const {
+    // A zero keeps the order it was computed at (an amount spent down to nothing at 10^20),
+    // but it is nothing all the same and is shown as such, not as "0ab".
+    if (_mantissa == 0.0) return "0";
     if (_order < _visible) return FormatNumber(_mantissa * std::pow(10.0, _order), 0);
     const int q = _order / 3;
     const int r = _order % 3;

@@ -56,7 +56,7 @@ inline bool CompareRounded(double a, double b, Compare compare) {
 // A zero is recognised by its mantissa alone, whatever order it carries (a product with a
 // zero factor or a subtraction down to nothing keeps an order). Addition and comparisons
 // therefore treat a zero left operand as zero, so an emptied wallet at a high order neither
-// swallows the next income nor compares as larger than a price.
+// swallows the next income nor compares as larger than a price, and ToString shows it as 0.
 class ScientificNotation {
 public:
     constexpr ScientificNotation() = default;

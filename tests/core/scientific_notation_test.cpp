@@ -43,9 +43,10 @@ TEST(ScientificNotationTest, ValuesBelowTheNormalDoubleRangeKeepAFiniteMantissa)
         int order;
     };
     const std::string zeros(314, '0');
-    for (const Tiny& c : {Tiny{ScientificNotation(5e-320), 5, -320}, Tiny{ScientificNotation(-3e-310), -3, -310},
-                          Tiny{Scn(2.5e-318, 7), 2.5, -311}, Tiny{Scn(2, 3) * 1e-315, 2, -312},
-                          Tiny{ScientificNotation::FromString("0." + zeros + "15"), 1.5, -315}}) {
+    for (const Tiny& c :
+         {Tiny{ScientificNotation(5e-320), 5, -320}, Tiny{ScientificNotation(-3e-310), -3, -310},
+          Tiny{Scn(2.5e-318, 7), 2.5, -311}, Tiny{Scn(2, 3) * 1e-315, 2, -312},
+          Tiny{ScientificNotation::FromString("0." + zeros + "15"), 1.5, -315}}) {
         EXPECT_NEAR(c.value.Mantissa(), c.mantissa, 1e-3) << c.value;
         EXPECT_EQ(c.value.Order(), c.order) << c.value;
     }
@@ -74,6 +75,10 @@ TEST(ScientificNotationTest, ZeroCarryingAnOrderStillActsAsZero) {
     const ScientificNotation product = ScientificNotation() * Scn(2, 30);
     EXPECT_TRUE(product.IsZero());
     EXPECT_EQ(product.Order(), 30);
+    // Shown as nothing, not with the prefix of the order it carries.
+    EXPECT_EQ(emptied.ToString(), "0");
+    EXPECT_EQ(product.ToString(), "0");
+    EXPECT_EQ(Scn(0, 2100).ToString(), "0");
 }
 
 TEST(ScientificNotationTest, SubtractionStopsAtZero) {
