@@ -62,31 +62,30 @@ void LayoutGroup::Place(RectTransform& child, float left, float top) {
     child.SetAnchoredPosition({left + pivot.x * rect.width, -(top + (1.0f - pivot.y) * rect.height)});
 }
 
-void VerticalLayoutGroup::Arrange() {
+void LayoutGroup::Stack(bool vertical) {
     RectTransform& own = Rect();
-    float top = _settings.paddingTop;
+    // Along the stacking axis from its padding; across it at the other padding.
+    float along = vertical ? _settings.paddingTop : _settings.paddingLeft;
+    const float across = vertical ? _settings.paddingLeft : _settings.paddingTop;
     bool first = true;
     ForEachShownChild(GameObject(), [&](RectTransform& child) {
-        if (!first) top += _settings.spacing;
+        if (!first) along += _settings.spacing;
         first = false;
-        Place(child, _settings.paddingLeft, top);
-        top += child.GetRect().height;
+        if (vertical)
+            Place(child, across, along);
+        else
+            Place(child, along, across);
+        const engine::Rect rect = child.GetRect();
+        along += vertical ? rect.height : rect.width;
     });
-    if (_settings.fitContent) own.SetSizeDelta({own.SizeDelta().x, top});
+    if (!_settings.fitContent) return;
+    const Vector2 size = own.SizeDelta();
+    own.SetSizeDelta(vertical ? Vector2{size.x, along} : Vector2{along, size.y});
 }
 
-void HorizontalLayoutGroup::Arrange() {
-    RectTransform& own = Rect();
-    float left = _settings.paddingLeft;
-    bool first = true;
-    ForEachShownChild(GameObject(), [&](RectTransform& child) {
-        if (!first) left += _settings.spacing;
-        first = false;
-        Place(child, left, _settings.paddingTop);
-        left += child.GetRect().width;
-    });
-    if (_settings.fitContent) own.SetSizeDelta({left, own.SizeDelta().y});
-}
+void VerticalLayoutGroup::Arrange() { Stack(true); }
+
+void HorizontalLayoutGroup::Arrange() { Stack(false); }
 
 void GridLayoutGroup::Arrange() {
     RectTransform& own = Rect();

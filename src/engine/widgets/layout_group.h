@@ -40,6 +40,8 @@ protected:
     RectTransform& Rect() { return *_rect; }
     // Puts the child's upper-left corner at (left, -top) from the group's upper-left corner.
     static void Place(RectTransform& child, float left, float top);
+    // Stacks the shown children top to bottom (vertical) or left to right, `spacing` apart.
+    void Stack(bool vertical);
 
     Settings _settings;
 
