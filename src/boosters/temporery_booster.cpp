@@ -23,7 +23,10 @@ void TemporeryBooster::SetActive(bool isActive) {
 void TemporeryBooster::Add(TimeSpan time) {
     const DateTime now = _clock->Now();
     if (_endTime < now) _endTime = now;
-    _endTime += std::max(time, TimeSpan::zero());
+    // Grants stack without bound; one that would pass the last instant the clock can hold
+    // ends there instead of wrapping round into the past.
+    const TimeSpan grant = std::max(time, TimeSpan::zero());
+    _endTime = _endTime > DateTime::max() - grant ? DateTime::max() : _endTime + grant;
     SetActive(true);
     TimeChanged.Invoke(*this);
 }

@@ -30,7 +30,7 @@ public:
 
     // Extends the end time by `time` (from now when it has already passed), sets the flag and
     // raises ActiveChanged(true), then TimeChanged. A negative span is treated as zero, so a
-    // grant can never shorten a booster.
+    // grant can never shorten a booster; the end time stops at the clock's last instant.
     void Add(TimeSpan time) override;
 
     DateTime EndTime() const { return _endTime; }

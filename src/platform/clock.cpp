@@ -23,8 +23,11 @@ DateTime FromFileTime(std::int64_t fileTime) {
     using Rep = DateTime::duration;
     const auto minTicks = std::chrono::duration_cast<Ticks>(Rep::min()).count() / 2;
     const auto maxTicks = std::chrono::duration_cast<Ticks>(Rep::max()).count() / 2;
-    std::int64_t ticks = fileTime - kUnixEpochAsFileTime;
-    if (fileTime < kUnixEpochAsFileTime && ticks < minTicks) ticks = minTicks;
+    // The subtraction itself would overflow for the oldest file times; they clamp first.
+    std::int64_t ticks = fileTime < std::numeric_limits<std::int64_t>::min() + kUnixEpochAsFileTime
+                             ? minTicks
+                             : fileTime - kUnixEpochAsFileTime;
+    if (ticks < minTicks) ticks = minTicks;
     if (ticks > maxTicks) ticks = maxTicks;
     return DateTime(std::chrono::duration_cast<Rep>(Ticks(ticks)));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,31 @@ TEST_F(BoosterCollectionTest, UnknownNamesLoadAsNullAndLaterEntriesWin) {
     EXPECT_EQ(null.EndTime() - clock.Now(), 1min);
     EXPECT_DOUBLE_EQ(null.Value(), 1.0);
     EXPECT_EQ(boosters.Count(), 5u);
+}
+
+TEST_F(BoosterCollectionTest, ExtremeSavedEndTimesLoadAndSaveWithoutFailing) {
+    constexpr std::int64_t oldest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t latest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::int64_t endTime;
+        bool active;
+    };
+    for (const Case& c : {Case{oldest, false}, Case{oldest + 1, false}, Case{-1, false}, Case{0, false},
+                          Case{latest, true}}) {
+        BoosterCollection boosters(Data::BoosterCollectionSavedData{{{"Coin", c.endTime}}}, clock);
+        TemporeryBooster& coin = boosters.GetItem(BoosterType::Coin);
+        EXPECT_EQ(coin.IsActive(), c.active) << c.endTime;
+        if (!c.active) {
+            EXPECT_EQ(coin.EndTime(), clock.Now()) << c.endTime;
+        }
+        const DateTime before = coin.EndTime();
+        coin.Add(30min);
+        EXPECT_EQ(coin.EndTime(), before + 30min) << c.endTime;
+        // Saved and read back, the grant is still running (ends past the clock's range clamp).
+        BoosterCollection reloaded(Data::BoosterCollectionSavedData{boosters.GetData()}, clock);
+        EXPECT_TRUE(reloaded.GetItem(BoosterType::Coin).IsActive()) << c.endTime;
+        EXPECT_GE(reloaded.GetItem(BoosterType::Coin).EndTime(), clock.Now() + 30min) << c.endTime;
+    }
 }
 
 TEST_F(BoosterCollectionTest, GetItemOfMissingTypeCreatesOneInactiveBoosterOnce) {

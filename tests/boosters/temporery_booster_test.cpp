@@ -70,6 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GrantCase{"NegativeGrantNeverShortens", 10min, 0min, {-5min}, 10min}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(TemporeryBoosterTest, GrantsPastTheClocksLastInstantStopThereInsteadOfWrapping) {
+    TemporeryBooster booster(clock, 2, 1min);
+    const TimeSpan twoCenturies = std::chrono::hours(24 * 365 * 200);
+    booster.Add(twoCenturies);
+    const DateTime afterOne = booster.EndTime();
+    EXPECT_EQ(afterOne - clock.Now(), twoCenturies + 1min);
+    booster.Add(twoCenturies);
+    EXPECT_EQ(booster.EndTime(), DateTime::max());
+    booster.Add(1min);
+    EXPECT_EQ(booster.EndTime(), DateTime::max());
+    EXPECT_TRUE(booster.IsActive());
+}
+
 TEST_F(TemporeryBoosterTest, AddRaisesActiveChangedThenTimeChangedEveryTime) {
     TemporeryBooster booster(clock, 2, 5min);
     std::vector<std::string> events;
