@@ -90,6 +90,19 @@ TEST_F(JsonLinesAnalyticsSdkTest, ARefusedWriteKeepsTheLinesForTheNextOne) {
     EXPECT_EQ(lines[0]["event"], "lost?");
 }
 
+TEST_F(JsonLinesAnalyticsSdkTest, AStoreThatKeepsRefusingCostsOnlyABoundedBacklog) {
+    JsonLinesAnalyticsSdk sdk(files, clock);
+    const std::string name(200, 'n');  // lines of a little over 400 bytes
+    for (int i = 0; i < 300; ++i) {
+        files.FailNextWrite = true;
+        sdk.LogEvent(name, name, i);
+    }
+    sdk.LogEvent("after", "after", 0);
+    const auto lines = Lines(files.Content.at(path));
+    EXPECT_LT(lines.size(), JsonLinesAnalyticsSdk::MaxPendingBytes / 400 + 2);
+    EXPECT_EQ(lines.back()["event"], "after");
+}
+
 TEST_F(JsonLinesAnalyticsSdkTest, AFullFileIsKeptAsThePreviousOneAndANewFileStarted) {
     const std::string big(JsonLinesAnalyticsSdk::MaxFileBytes - 10, 'x');
     files.Content[path] = big + "\n";
