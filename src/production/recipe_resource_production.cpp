@@ -1,7 +1,6 @@
 #include "production/recipe_resource_production.h"
 
 #include "production/craft_resource.h"
-#include "production/saturating.h"
 
 namespace Game {
 
@@ -14,16 +13,17 @@ RecipeResourceProduction::RecipeResourceProduction(
                 _hasRepeatedIngredient = true;
 }
 
-int RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
+std::int64_t RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
+    // Counted in 64 bits: a level times a count can pass the int range, and a need cut down
+    // to the largest int would be met by a stock that has saturated there.
     const auto& ingredient = _ingredientCollection[line];
-    int need = SaturatingMultiply(levelFactory, ingredient.Count());
+    std::int64_t need = static_cast<std::int64_t>(levelFactory) * ingredient.Count();
     if (!_hasRepeatedIngredient) return need;
     // A resource named on several lines must cover all of them together, or spending the
     // lines one after another would run dry half-way through.
     for (std::size_t other = 0; other < _ingredientCollection.size(); ++other) {
         if (other != line && &_ingredientCollection[other].Resource() == &ingredient.Resource())
-            need =
-                SaturatingAdd(need, SaturatingMultiply(levelFactory, _ingredientCollection[other].Count()));
+            need += static_cast<std::int64_t>(levelFactory) * _ingredientCollection[other].Count();
     }
     return need;
 }
@@ -31,7 +31,6 @@ int RecipeResourceProduction::NeedOf(std::size_t line, int levelFactory) const {
 bool RecipeResourceProduction::IsEnoughtResource(int levelFactory) const {
     ++_checksCount;
     for (std::size_t line = 0; line < _ingredientCollection.size(); ++line) {
-        // A need past the int range saturates, and no stock can then hold it.
         if (_ingredientCollection[line].Resource().Value() < NeedOf(line, levelFactory)) return false;
     }
     return true;
@@ -40,7 +39,7 @@ bool RecipeResourceProduction::IsEnoughtResource(int levelFactory) const {
 bool RecipeResourceProduction::TrySpendResource(int levelFactory) {
     if (!IsEnoughtResource(levelFactory)) return false;
     for (const auto& line : _ingredientCollection)
-        line.Resource().TrySpend(SaturatingMultiply(levelFactory, line.Count()));
+        line.Resource().TrySpend(levelFactory * line.Count());  // within range: checked above
     return true;
 }
 

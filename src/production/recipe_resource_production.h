@@ -32,7 +32,7 @@ public:
     std::uint64_t ChecksCount() const { return _checksCount; }
 
 private:
-    int NeedOf(std::size_t line, int levelFactory) const;
+    std::int64_t NeedOf(std::size_t line, int levelFactory) const;
 
     std::vector<Data::RecipeComponentData> _ingredientCollection;
     bool _hasRepeatedIngredient = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "production/catalogue_builder.h"
 #include "production/craft_resource.h"
 
@@ -45,10 +47,13 @@ TEST(RecipeResourceProduction, AResourceOnTwoLinesMustCoverBothBeforeAnythingIsT
 }
 
 TEST(RecipeResourceProduction, ANeedBeyondTheIntRangeIsNeverMet) {
-    CraftResource wood({1, 2000000000}, Resource(1));
+    // Even by a stock that has saturated at the largest int.
+    CraftResource wood({1, INT_MAX}, Resource(1));
     RecipeResourceProduction recipe({{wood, 1000}});
     EXPECT_FALSE(recipe.TrySpendResource(3000000));
-    EXPECT_EQ(wood.Value(), 2000000000);
+    EXPECT_EQ(wood.Value(), INT_MAX);
+    EXPECT_TRUE(recipe.TrySpendResource(INT_MAX / 1000));
+    EXPECT_EQ(wood.Value(), INT_MAX - INT_MAX / 1000 * 1000);
 }
 
 }  // namespace
