@@ -1,18 +1,15 @@
 #include "automation/auto_trade_collection.h"
 
-#include <algorithm>
+#include "production/saved_records_by_id.h"
 
 namespace Game {
 
 AutoTradeCollection::AutoTradeCollection(const std::vector<Data::AutoTradeSavedData>& savedData,
                                          const CraftResourceCollection& resources) {
+    const SavedRecordsById<Data::AutoTradeSavedData> saved(savedData);
     for (CraftResource& resource : resources) {
         const int id = resource.Config().Id();
-        auto found = std::find_if(savedData.begin(), savedData.end(),
-                                  [&](const Data::AutoTradeSavedData& record) { return record.Id == id; });
-        const Data::AutoTradeSavedData record =
-            found != savedData.end() ? *found : Data::AutoTradeSavedData{};
-        _autoTradeCollection.emplace(id, std::make_unique<AutoTradeResource>(resource, record));
+        _autoTradeCollection.emplace(id, std::make_unique<AutoTradeResource>(resource, saved.Find(id)));
     }
 }
 

@@ -15,15 +15,13 @@ ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory,
       _autoTrade(&autoTrade),
       _booster(&booster),
       _coins(&coins) {
-    for (FactoryResource& consumer : factories) {
-        for (const auto& line : consumer.Recipe()) {
-            if (&line.Resource() != &currentFactory.Resource()) continue;
-            // Only a consumer's first line naming this resource counts.
-            _spendingCollection.push_back({&consumer, line.Count()});
-            _subscriptions.push_back(
-                consumer.OnChangeLevel.Subscribe([this](int) { RecalculateSpending(); }));
-            break;
-        }
+    const auto consumers = factories.ConsumersOf(_id);
+    _spendingCollection.reserve(consumers.size());
+    _subscriptions.reserve(consumers.size() + 1);
+    for (const auto& consumer : consumers) {
+        _spendingCollection.push_back({consumer.Factory, consumer.CountSpend});
+        _subscriptions.push_back(
+            consumer.Factory->OnChangeLevel.Subscribe([this](int) { RecalculateSpending(); }));
     }
     _subscriptions.push_back(
         currentFactory.OnProductionCompleted.Subscribe([this](int value) { SellAutoTrade(value); }));

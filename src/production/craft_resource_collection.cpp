@@ -1,21 +1,18 @@
 #include "production/craft_resource_collection.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "production/saved_records_by_id.h"
 
 namespace Game {
 
 CraftResourceCollection::CraftResourceCollection(
     const CraftResourceCollectionSavedData& savedData,
     const std::vector<Data::CraftResourceConfig>& configsCollection) {
-    const auto& saved = savedData.ResourceCollection;
+    const SavedRecordsById<CraftResourceSavedData> saved(savedData.ResourceCollection);
     for (const auto& config : configsCollection) {
-        auto found = std::find_if(saved.begin(), saved.end(), [&](const CraftResourceSavedData& record) {
-            return record.Id == config.Id();
-        });
-        const CraftResourceSavedData record = found != saved.end() ? *found : CraftResourceSavedData{};
-        auto resource = std::make_unique<CraftResource>(record, config);
+        auto resource = std::make_unique<CraftResource>(saved.Find(config.Id()), config);
         if (!_resourcesCollection.emplace(config.Id(), std::move(resource)).second)
             throw std::invalid_argument("The resource catalogue lists id " + std::to_string(config.Id()) +
                                         " twice");

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "production/saved_records_by_id.h"
+
 namespace Game {
 
 namespace {
@@ -28,18 +30,29 @@ RecipeResourceProduction BuildRecipe(const Data::CraftResourceConfig& config,
 FactoryResourceCollection::FactoryResourceCollection(
     const Data::FactoryResourceCollectionSavedData& savedData, CraftResourceCollection& resources,
     Platform::IRandom& random) {
-    const auto& saved = savedData.FactoryCollection;
+    const SavedRecordsById<Data::FactoryResourceSavedData> saved(savedData.FactoryCollection);
     for (CraftResource& resource : resources) {
         const int id = resource.Config().Id();
-        auto found =
-            std::find_if(saved.begin(), saved.end(),
-                         [&](const Data::FactoryResourceSavedData& record) { return record.Id == id; });
-        const Data::FactoryResourceSavedData record =
-            found != saved.end() ? *found : Data::FactoryResourceSavedData{};
-        _factoriesCollection.emplace(
-            id, std::make_unique<FactoryResource>(resource, BuildRecipe(resource.Config(), resources), record,
-                                                  random));
+        _factoriesCollection.emplace(id, std::make_unique<FactoryResource>(
+                                             resource, BuildRecipe(resource.Config(), resources),
+                                             saved.Find(id), random));
     }
+    // Consumers are listed in ascending id, each once, with the count of its first line naming
+    // the resource; recipes never change, so the index is built once here.
+    for (FactoryResource& consumer : *this) {
+        for (auto line = consumer.Recipe().begin(); line != consumer.Recipe().end(); ++line) {
+            const bool named = std::any_of(consumer.Recipe().begin(), line, [&](const auto& earlier) {
+                return &earlier.Resource() == &line->Resource();
+            });
+            if (!named) _consumers[line->Resource().Config().Id()].push_back({&consumer, line->Count()});
+        }
+    }
+}
+
+std::span<const FactoryResourceCollection::Consumer> FactoryResourceCollection::ConsumersOf(int id) const {
+    auto found = _consumers.find(id);
+    if (found == _consumers.end()) return {};
+    return found->second;
 }
 
 FactoryResource* FactoryResourceCollection::GetItem(int UID) const {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "persistence/records/factory_resource_saved_data.h"
@@ -17,6 +19,12 @@ class FactoryResourceCollection {
 public:
     using Iterator = MapValueIterator<FactoryResource>;
 
+    // A factory whose recipe names a resource, with the units of it one cycle takes at level 1.
+    struct Consumer {
+        FactoryResource* Factory;
+        int CountSpend;
+    };
+
     // Builds each factory's recipe from its catalogue entry and takes its level from the first
     // saved record with its id (level 0 without one). Records for unknown ids are dropped. A
     // recipe that names a resource outside `resources` throws std::invalid_argument here
@@ -29,6 +37,9 @@ public:
     // The factory of that id, or nullptr.
     FactoryResource* GetItem(int UID) const;
     std::vector<Data::FactoryResourceSavedData> GetData() const;
+    // The factories whose recipes name resource `id`, in ascending id. A recipe naming it on
+    // several lines counts once, with its first line's count.
+    std::span<const Consumer> ConsumersOf(int id) const;
 
     Iterator begin() const { return Iterator(_factoriesCollection.begin()); }
     Iterator end() const { return Iterator(_factoriesCollection.end()); }
@@ -36,6 +47,7 @@ public:
 
 private:
     std::map<int, std::unique_ptr<FactoryResource>> _factoriesCollection;
+    std::unordered_map<int, std::vector<Consumer>> _consumers;
 };
 
 }  // namespace Game

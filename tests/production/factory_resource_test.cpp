@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "production/catalogue_builder.h"
@@ -157,6 +158,24 @@ TEST(FactoryResourceCollection, ARecipeNamingAResourceOutsideTheStocksFailsAtCon
     Testing::ScriptedRandom random;
     CraftResourceCollection resources({}, {Resource(1, 1, 10, 1, {{5, 1}})});
     EXPECT_THROW(FactoryResourceCollection({}, resources, random), std::invalid_argument);
+}
+
+TEST(FactoryResourceCollection, ListsTheConsumersOfEachResourceInIdOrderOnceWithTheirFirstCount) {
+    Testing::ScriptedRandom random;
+    CraftResourceCollection resources(
+        {}, {Resource(1), Resource(2, 1, 10, 1, {{1, 4}}), Resource(3, 1, 10, 1, {{2, 1}, {1, 2}, {1, 5}}),
+             Resource(4, 1, 10, 1, {{2, 3}})});
+    FactoryResourceCollection factories({}, resources, random);
+    auto listed = [&](int id) {
+        std::vector<std::pair<int, int>> consumers;
+        for (const auto& consumer : factories.ConsumersOf(id))
+            consumers.emplace_back(consumer.Factory->Id(), consumer.CountSpend);
+        return consumers;
+    };
+    EXPECT_EQ(listed(1), (std::vector<std::pair<int, int>>{{2, 4}, {3, 2}}));
+    EXPECT_EQ(listed(2), (std::vector<std::pair<int, int>>{{3, 1}, {4, 3}}));
+    EXPECT_TRUE(listed(4).empty());
+    EXPECT_TRUE(listed(99).empty());
 }
 
 }  // namespace
