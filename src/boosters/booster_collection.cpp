@@ -28,6 +28,11 @@ TemporeryBooster& BoosterCollection::GetItem(BoosterType type) {
     return *_boosters.back();
 }
 
+void BoosterCollection::CheckExpired(DateTime now) {
+    // By index: GetItem from a handler may grow the list under the walk.
+    for (std::size_t i = 0; i < _boosters.size(); ++i) _boosters[i]->CheckExpired(now);
+}
+
 std::vector<Data::BoosterSavedData> BoosterCollection::GetData() const {
     std::vector<Data::BoosterSavedData> result;
     result.reserve(_boosters.size());

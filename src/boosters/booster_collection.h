@@ -29,6 +29,11 @@ public:
     // The booster of that type; one that does not exist yet is created expired and kept.
     TemporeryBooster& GetItem(BoosterType type);
 
+    // Ends every booster whose end time is not later than `now` (one ActiveChanged(false)
+    // each, in enumeration order). A handler may ask for a booster the collection does not
+    // hold yet: it is created during the walk and checked in it too.
+    void CheckExpired(DateTime now);
+
     // One record per booster, in enumeration order, expired ones included.
     std::vector<Data::BoosterSavedData> GetData() const;
 

@@ -6,8 +6,7 @@ namespace Game {
 
 void TrackerAdsBooster::Update(float) {
     if (_boosters == nullptr) return;
-    const DateTime now = Services().clock->Now();
-    for (TypedTemporeryBooster& booster : *_boosters) booster.CheckExpired(now);
+    _boosters->CheckExpired(Services().clock->Now());
 }
 
 }  // namespace Game

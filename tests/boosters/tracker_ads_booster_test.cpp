@@ -81,6 +81,28 @@ TEST_F(TrackerAdsBoosterTest, EachBoosterEndsOnItsOwnFrame) {
                                                BoosterType::Knowledge}));
 }
 
+TEST_F(TrackerAdsBoosterTest, ABoosterCreatedByAnExpiryHandlerIsCheckedInTheSameWalk) {
+    app.CreateObject("Boosters").AddComponent<TrackerAdsBooster>()->Init(boosters);
+    std::vector<BoosterType> ended;
+    std::vector<Subscription> subs;
+    auto watch = [&](TypedTemporeryBooster& booster) {
+        subs.push_back(booster.ActiveChanged.Subscribe([&ended, &booster](bool active) {
+            if (!active) ended.push_back(booster.Type());
+        }));
+    };
+    for (TypedTemporeryBooster& booster : boosters) watch(booster);
+    // The coin booster's end asks for a type the collection lacks, growing it mid-walk.
+    subs.push_back(boosters.GetItem(BoosterType::Coin).ActiveChanged.Subscribe([&](bool) {
+        auto& created = static_cast<TypedTemporeryBooster&>(boosters.GetItem(BoosterType::Null));
+        if (subs.size() < 7) watch(created);
+    }));
+
+    app.Frame(0.016f);
+    EXPECT_EQ(ended, (std::vector<BoosterType>{BoosterType::Coin, BoosterType::Research, BoosterType::Knowledge,
+                                               BoosterType::AutoTrade, BoosterType::Null}));
+    EXPECT_EQ(boosters.Count(), 5u);
+}
+
 class TimerTemporeryBoosterTest : public TrackerAdsBoosterTest {
 protected:
     engine::GameObject& view = app.CreateObject("BoosterTimer");
