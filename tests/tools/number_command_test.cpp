@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"1", "/", "4"}, true, "2.5 -1"}, Case{{"1e12 + 5"}, false, "1.000B"},
                     Case{{"1.0000000001e5", ">=", "1.0000000004e5"}, false, "true"},
                     Case{{"3", "<", "2"}, false, "false"}, Case{{"3 > 2"}, false, "true"},
-                    Case{{"2", "<=", "2"}, false, "true"}, Case{{" 7  *  2 "}, false, "14"}));
+                    Case{{"2", "<=", "2"}, false, "true"}, Case{{" 7  *  2 "}, false, "14"},
+                    Case{{""}, false, "0"}, Case{{"", "+", "5"}, true, "5 0"}));
 
 TEST(NumberCommandErrorsTest, ATextTheGameRejectsIsReportedWithItsMessage) {
     const Outcome prefix = Calculate({"1.5K"});
@@ -62,6 +63,10 @@ TEST(NumberCommandErrorsTest, ATextTheGameRejectsIsReportedWithItsMessage) {
     const Outcome value = Calculate({"3", "+", "1a2b"});
     EXPECT_EQ(value.status, 2);
     EXPECT_EQ(value.err, "The value is not in the correct format\n");
+
+    const Outcome blank = Calculate({"  "});
+    EXPECT_EQ(blank.status, 2);
+    EXPECT_EQ(blank.err, "The value is not in the correct format\n");
 }
 
 TEST(NumberCommandErrorsTest, DivisionByZeroAndMalformedExpressionsFail) {
@@ -71,7 +76,7 @@ TEST(NumberCommandErrorsTest, DivisionByZeroAndMalformedExpressionsFail) {
     EXPECT_NE(zero.err.find("divide by zero"), std::string::npos);
 
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"1", "+"}, {"1 % 2"}, {""}, {"1", "+", "2", "+", "3"}}) {
+         {std::vector<std::string>{"1", "+"}, {"1 % 2"}, {"1", "+", "2", "+", "3"}}) {
         const Outcome run = Calculate(arguments);
         EXPECT_EQ(run.status, 2) << arguments.front();
         EXPECT_EQ(run.out, "");

@@ -21,12 +21,14 @@ namespace Tools::Number {
 inline constexpr int kBadInput = 2;
 
 // The words of the expression: given as separate arguments, or as one quoted argument whose
-// parts are separated by blanks.
+// parts are separated by blanks. One argument with no word in it is the value A itself, so
+// that "" reads as zero and a blank text gets the game's own format message.
 inline std::vector<std::string> SplitExpression(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return arguments;
     std::vector<std::string> words;
     std::istringstream stream(arguments.front());
     for (std::string word; stream >> word;) words.push_back(word);
+    if (words.empty()) return arguments;
     return words;
 }
 
