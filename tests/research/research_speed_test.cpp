@@ -72,10 +72,10 @@ TEST_F(ResearchSpeedTest, FollowsTheLevelAndTheResearchBooster) {
     booster.Add(10min);
     EXPECT_FLOAT_EQ(speed.Value(), 115.0f);
     researches.ResearchLevel().Upgrade();
-    EXPECT_FLOAT_EQ(speed.Value(), static_cast<float>(ResearchSpeedLevelBonus().GetBonus(26) * 4));
+    EXPECT_FLOAT_EQ(speed.Value(), 119.6f);  // level 26: 26 × 1.15, times 4
     clock.Advance(10min);
     booster.CheckExpired(clock.Now());
-    EXPECT_FLOAT_EQ(speed.Value(), static_cast<float>(ResearchSpeedLevelBonus().GetBonus(26)));
+    EXPECT_FLOAT_EQ(speed.Value(), 29.9f);
     EXPECT_EQ(values.size(), 3u);
 }
 
