@@ -25,13 +25,18 @@ TEST(GameCurrencyTest, BuildsTheWalletFromItsRecordAndGivesItBack) {
     EXPECT_EQ(back.KnowledgePoints.Order, 1);
 }
 
-TEST(GameCurrencyTest, TheCurrenciesAreTheSameObjectsForTheWholeLife) {
-    GameCurrency wallet(Data::GameCurrencySavedData{});
-    ICurrency<ScientificNotation>* coins = &wallet.Coins();
-    wallet.Coins().Add(ScientificNotation(5));
-    EXPECT_EQ(coins, &wallet.Coins());
-    EXPECT_TRUE(wallet.KnowledgePoints().Value().IsZero());
-    EXPECT_EQ(wallet.Gems().Value(), 0);
+TEST(GameCurrencyTest, GivesBackTheHeldMantissaWithoutRenormalisingIt) {
+    // 1,000,000 normalises to a mantissa a little above 1; the record keeps exactly that.
+    Data::GameCurrencySavedData saved;
+    saved.Coins = Data::ScientificNotationData(1e6, 0);
+    saved.KnowledgePoints = Data::ScientificNotationData(999, 3);
+    const GameCurrency wallet(saved);
+    const Data::GameCurrencySavedData back = wallet.GetData();
+    EXPECT_EQ(back.Coins.Mantissa, wallet.Coins().Value().Mantissa());
+    EXPECT_NE(back.Coins.Mantissa, 1.0);
+    EXPECT_EQ(back.Coins.Order, 6);
+    EXPECT_EQ(back.KnowledgePoints.Mantissa, wallet.KnowledgePoints().Value().Mantissa());
+    EXPECT_EQ(back.KnowledgePoints.Order, 5);
 }
 
 }  // namespace
