@@ -10,6 +10,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_rect.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/transform.h"
 #include "support/fake_services.h"
 
@@ -70,6 +71,22 @@ TEST_F(InputTest, ATapClicksTheTopmostButtonAndABlockPanelCatchesIt) {
     EXPECT_EQ(1, clicks);
     EXPECT_TRUE(router.Raycaster().IsPointerOver({150, 150}));
     EXPECT_FALSE(router.Raycaster().IsPointerOver({500, 500}));
+
+    // A label drawn over the button (a sibling, not its child) lets the tap through.
+    for (bool withText : {false, true}) {
+        auto& price = canvas.CreateChild("Price");
+        price.AddComponent<RectTransform>(At(100, 100, 200, 100));
+        if (withText)
+            price.AddComponent<engine::Text>("100");
+        else
+            price.AddComponent<engine::Text>();
+        Frame([&] { input.PointerDown({150, 150}); });
+        Frame([&] { input.PointerUp({150, 150}); });
+        price.Destroy();
+        app.ApplyPending();
+    }
+    EXPECT_EQ(3, clicks);
+    clicks = 1;
 
     // Released elsewhere: no click.
     Frame([&] { input.PointerDown({150, 150}); });

@@ -14,7 +14,9 @@ namespace engine {
 // The localization's text components render through its text-sink face.
 class Text : public Graphic, public QuelLibrary::LocalizationSpace::ITextSink {
 public:
-    Text() = default;
+    // A label never catches the pointer, however it was made, so a price drawn over its buy
+    // button does not swallow the tap.
+    Text() : Graphic(Color::White(), false) {}
     explicit Text(std::string text, Color color = Color::White()) : Graphic(color, false) { SetText(std::move(text)); }
 
     const std::string& GetText() const { return _text; }
