@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/auto_player.h"
+#include "app/game_initializer.h"
+#include "app_test_world.h"
+#include "persistence/starting_saved_data.h"
+
+namespace Game::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The moment written in the save file, or 0 when there is no file.
+std::int64_t SavedMoment(AppWorld& world) {
+    return world.HasSaveFile() ? world.SavedFile().SystemData.DateSaved : 0;
+}
+
+TEST(GameInitializerTest, PausingSavesEachTimeAndResumingSavesNothing) {
+    AppWorld world;
+    world.Load();
+    world.app->Pause(true);
+    const auto first = SavedMoment(world);
+    EXPECT_EQ(first, Platform::ToFileTime(world.fake.clock.Now()));
+
+    world.fake.clock.Advance(5s);
+    world.app->Pause(false);
+    EXPECT_EQ(SavedMoment(world), first);
+    world.app->Pause(true);
+    EXPECT_EQ(SavedMoment(world), Platform::ToFileTime(world.fake.clock.Now()));
+}
+
+TEST(GameInitializerTest, QuittingSavesTheLiveState) {
+    AppWorld world;
+    world.Load();
+    world.Info().Currency().Gems().Add(7);
+    world.app->Quit();
+    EXPECT_EQ(world.SavedFile().Currency.Gems, 7);
+}
+
+struct PeriodicCase {
+    double interval;
+    double played;
+    bool saved;
+};
+
+class PeriodicSaveTest : public ::testing::TestWithParam<PeriodicCase> {};
+
+TEST_P(PeriodicSaveTest, SavesAfterTheIntervalOfPlay) {
+    const PeriodicCase c = GetParam();
+    AppWorld world;
+    world.Load(GameSceneSettings{c.interval, false});
+    const int frames = static_cast<int>(c.played * 10.0 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        world.fake.clock.Advance(100ms);
+        world.app->Frame(0.1f);
+    }
+    EXPECT_EQ(world.HasSaveFile(), c.saved);
+    // Offline earnings measure from the moment of the last save.
+    if (c.saved) {
+        EXPECT_GT(SavedMoment(world), Platform::ToFileTime(Testing::FakeClock::Start()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PeriodicSaveTest,
+                         ::testing::Values(PeriodicCase{60.0, 59.5, false}, PeriodicCase{60.0, 60.5, true},
+                                           PeriodicCase{0.0, 600.0, false}, PeriodicCase{-5.0, 600.0, false},
+                                           PeriodicCase{10.0, 10.5, true}));
+
+TEST(GameInitializerTest, EveryKnowledgeEntryPaysForTheFactoryOfItsOwnResource) {
+    AppWorld world;
+    Data::SavedData data = StartingSavedData().GetData();
+    data.Factories.FactoryCollection = {{2, 1}};
+    data.Knowledges.KnowledgesCollection = {{2, 3, 0}};
+    data.Currency.KnowledgePoints = Data::ScientificNotationData(ScientificNotation(0));
+    world.WriteSave(data);
+    world.Load(GameSceneSettings{0.0, false});
+    GameScene& scene = world.Scene();
+    EXPECT_EQ(scene.Initializer().Knowledge().Count(), world.Info().Knowledges().Count());
+
+    // Stone's factory ends a cycle (at most 5.5 s): its knowledge level 3 pays 15 points.
+    for (int i = 0; i < 60; ++i) {
+        world.fake.clock.Advance(100ms);
+        world.app->Frame(0.1f);
+    }
+    EXPECT_DOUBLE_EQ(Number(world.Info().Currency().KnowledgePoints().Value()), 15.0);
+}
+
+struct OfflineCase {
+    std::chrono::seconds away;
+    double minutes;  // effective minutes paid: 40 % of the time away, capped at two hours
+};
+
+class OfflineEarningsAtStartTest : public ::testing::TestWithParam<OfflineCase> {};
+
+TEST_P(OfflineEarningsAtStartTest, TheAutoplayerTakesWhatTheTimeAwayIsWorth) {
+    const OfflineCase c = GetParam();
+    AppWorld world;
+    Data::SavedData data = StartingSavedData().GetData();
+    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - c.away);
+    world.WriteSave(data);
+    world.Load(GameSceneSettings{0.0, true});
+    world.app->Frame(0.01f);
+
+    // No factory is open and no knowledge bought: the floors of the income calculators.
+    const GameInfo& info = world.Info();
+    EXPECT_DOUBLE_EQ(Number(info.Currency().Coins().Value()), 15.0 + 12.0 * c.minutes);
+    EXPECT_DOUBLE_EQ(Number(info.Currency().KnowledgePoints().Value()), 55.0 + 60.0 * c.minutes);
+    EXPECT_EQ(world.Scene().Player()->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
+}
+
+// A clock moved back before the save, or under a minute away, pays nothing and breaks nothing.
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineEarningsAtStartTest,
+                         ::testing::Values(OfflineCase{-3600s, 0.0}, OfflineCase{59s, 0.0}, OfflineCase{1800s, 12.0},
+                                           OfflineCase{3 * 24h, 48.0}));
+
+}  // namespace
+}  // namespace Game::Testing
