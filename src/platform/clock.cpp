@@ -18,17 +18,20 @@ std::int64_t ToFileTime(DateTime time) {
 }
 
 DateTime FromFileTime(std::int64_t fileTime) {
-    // system_clock counts nanoseconds in 64 bits, which reaches only to about 1677..2262;
-    // anything outside is clamped rather than wrapped into a nonsense date.
+    // system_clock counts nanoseconds in 64 bits, which reaches only from about 1677 to 2262;
+    // anything outside is clamped rather than wrapped into a nonsense date. The bounds are
+    // compared in file time, so no subtraction can overflow whatever the saved value is.
     using Rep = DateTime::duration;
-    const auto minTicks = std::chrono::duration_cast<Ticks>(Rep::min()).count() / 2;
-    const auto maxTicks = std::chrono::duration_cast<Ticks>(Rep::max()).count() / 2;
-    // The subtraction itself would overflow for the oldest file times; they clamp first.
-    std::int64_t ticks = fileTime < std::numeric_limits<std::int64_t>::min() + kUnixEpochAsFileTime
-                             ? minTicks
-                             : fileTime - kUnixEpochAsFileTime;
-    if (ticks < minTicks) ticks = minTicks;
-    if (ticks > maxTicks) ticks = maxTicks;
+    const std::int64_t minTicks = std::chrono::duration_cast<Ticks>(Rep::min()).count() / 2;
+    const std::int64_t maxTicks = std::chrono::duration_cast<Ticks>(Rep::max()).count() / 2;
+    std::int64_t ticks;
+    if (fileTime < minTicks + kUnixEpochAsFileTime) {
+        ticks = minTicks;
+    } else if (fileTime > maxTicks + kUnixEpochAsFileTime) {
+        ticks = maxTicks;
+    } else {
+        ticks = fileTime - kUnixEpochAsFileTime;
+    }
     return DateTime(std::chrono::duration_cast<Rep>(Ticks(ticks)));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "platform/clock.h"
@@ -29,6 +30,13 @@ TEST(FileTime, UnixEpochAndRoundTrip) {
     EXPECT_EQ(FromFileTime(ToFileTime(moment)), moment);
     // The file-time epoch itself is before what the clock can hold: clamped, not wrapped.
     EXPECT_LT(FromFileTime(0), DateTime{});
+    // Any saved number is safe to convert: the extremes clamp, in order.
+    const DateTime lowest = FromFileTime(std::numeric_limits<std::int64_t>::min());
+    const DateTime highest = FromFileTime(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(lowest, FromFileTime(-1));
+    EXPECT_EQ(lowest, FromFileTime(0));  // 1601 is itself before what the clock holds
+    EXPECT_GT(highest, moment);
+    EXPECT_EQ(highest, FromFileTime(std::numeric_limits<std::int64_t>::max() - 1));
 }
 
 TEST(SystemClock, LocalDateIsMidnightAtOrBeforeNow) {
