@@ -15,17 +15,22 @@ build="${BUILD_DIR:-$root/build/release}"
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
   "$root/scripts/setup.sh" bench
 fi
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCHAINWORKS_BUILD_TESTS=OFF
-fi
+# Configured every time, so that a build folder left in another state still measures an
+# optimised build without sanitizers; only a new folder gets the tests turned off.
+first=()
+[ -f "$build/CMakeCache.txt" ] || first=(-G Ninja -DCHAINWORKS_BUILD_TESTS=OFF)
+cmake -S "$root" -B "$build" "${first[@]}" -DCMAKE_BUILD_TYPE=Release -DCHAINWORKS_SANITIZE=OFF \
+  -DCHAINWORKS_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target scientific_notation_bench
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-npm install --prefix "$work" --no-audit --no-fund --silent break_infinity.js >/dev/null
+# Progress goes away, errors stay visible.
+npm install --prefix "$work" --no-audit --no-fund --loglevel=error break_infinity.js >/dev/null
 
-pairs=4096
 "$build/bench/scientific_notation_bench" --operands-out="$work/operands.txt" \
   --benchmark_format=json --benchmark_min_time=0.5 >"$work/cpp.json"
+# Each C++ iteration walks the whole operand set, one pair a line.
+pairs="$(wc -l <"$work/operands.txt")"
 NODE_PATH="$work/node_modules" node "$here/bench.js" "$work/operands.txt" >"$work/js.json"
 node "$here/report.js" "$work/cpp.json" "$work/js.json" "$pairs"
