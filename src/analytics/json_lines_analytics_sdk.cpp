@@ -44,21 +44,20 @@ void JsonLinesAnalyticsSdk::LogEvent(const std::string& eventName, const std::st
     if (_pendingEvents >= _eventsPerWrite) Flush();
 }
 
-void JsonLinesAnalyticsSdk::LoadOnce() {
-    if (_written) return;
-    _written = _files->ReadAll(_path).value_or(std::string());
+void JsonLinesAnalyticsSdk::MeasureOnce() {
+    if (_writtenBytes) return;
+    _writtenBytes = _files->ReadAll(_path).value_or(std::string()).size();
 }
 
 bool JsonLinesAnalyticsSdk::Flush() {
     if (_pending.empty()) return true;
-    LoadOnce();
-    if (!_written->empty() && _written->size() + _pending.size() > MaxFileBytes) {
+    MeasureOnce();
+    if (*_writtenBytes > 0 && *_writtenBytes + _pending.size() > MaxFileBytes) {
         const std::string previous = _path + ".1";
         _files->Remove(previous);
-        if (_files->Rename(_path, previous)) _written->clear();
+        if (_files->Rename(_path, previous)) _writtenBytes = 0;
     }
-    std::string content = *_written + _pending;
-    if (!_files->WriteAllAtomic(_path, content)) {
+    if (!_files->Append(_path, _pending)) {
         if (_pending.size() > MaxPendingBytes) {
             // The store keeps refusing: analytics is not worth the memory, drop the backlog.
             _pending.clear();
@@ -66,7 +65,7 @@ bool JsonLinesAnalyticsSdk::Flush() {
         }
         return false;
     }
-    _written = std::move(content);
+    *_writtenBytes += _pending.size();
     _pending.clear();
     _pendingEvents = 0;
     return true;

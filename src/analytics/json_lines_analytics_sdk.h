@@ -11,14 +11,13 @@
 namespace Game::Analytics {
 
 // Keeps the events on the device: one JSON object per line, {"event", "parameter", "value",
-// "time"} with the time in UTC, in "analytics.jsonl" of the data folder. The file store can
-// only replace whole files, so the log keeps its text in memory after the first read and
-// writes it out whole; to bound that cost it starts a new file once the current one exceeds
-// MaxFileBytes, keeping the one before it as "analytics.jsonl.1".
+// "time"} with the time in UTC, in "analytics.jsonl" of the data folder. Lines are appended;
+// once the file exceeds MaxFileBytes a new one is started and the one before it is kept as
+// "analytics.jsonl.1", so the log never grows without bound.
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
-    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
     // Lines that could not be written are kept for the next write, up to this many bytes.
     static constexpr std::size_t MaxPendingBytes = 32 * 1024;
 
@@ -37,13 +36,13 @@ public:
     std::string Path() const { return _path; }
 
 private:
-    void LoadOnce();
+    void MeasureOnce();
 
     Platform::IFiles* _files;
     const Platform::IClock* _clock;
     std::size_t _eventsPerWrite;
     std::string _path;
-    std::optional<std::string> _written;
+    std::optional<std::size_t> _writtenBytes;
     std::string _pending;
     std::size_t _pendingEvents = 0;
 };

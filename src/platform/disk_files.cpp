@@ -13,8 +13,8 @@ namespace Game::Platform {
 namespace fs = std::filesystem;
 
 namespace {
-bool WriteAndSync(const std::string& path, const std::string& content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteTo(const std::string& path, const std::string& content, int flags, bool sync) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0) return false;
     const char* data = content.data();
     std::size_t left = content.size();
@@ -27,8 +27,12 @@ bool WriteAndSync(const std::string& path, const std::string& content) {
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = !sync || ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
+}
+
+bool WriteAndSync(const std::string& path, const std::string& content) {
+    return WriteTo(path, content, O_TRUNC, true);
 }
 
 void SyncFolder(const std::string& path) {
@@ -78,10 +82,18 @@ bool DiskFiles::WriteAllAtomic(const std::string& path, const std::string& conte
     return true;
 }
 
+bool DiskFiles::Append(const std::string& path, const std::string& content) {
+    return WriteTo(path, content, O_APPEND, false);
+}
+
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
     const bool renamed = std::rename(from.c_str(), to.c_str()) == 0;
     if (renamed) SyncFolder(to);
     return renamed;
+}
+
+bool DiskFiles::RenameWithoutFlush(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool DiskFiles::Remove(const std::string& path) { return std::remove(path.c_str()) == 0; }

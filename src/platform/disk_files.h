@@ -15,7 +15,9 @@ public:
     std::optional<std::string> ReadAll(const std::string& path) const override;
     bool WriteAll(const std::string& path, const std::string& content) override;
     bool WriteAllAtomic(const std::string& path, const std::string& content) override;
+    bool Append(const std::string& path, const std::string& content) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool RenameWithoutFlush(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
 
 private:

@@ -82,6 +82,19 @@ TEST(DiskFiles, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_TRUE(files.Remove(path + ".bak"));
 }
 
+TEST(DiskFiles, AppendAddsToTheEndAndCreatesTheFile) {
+    TempFolder folder;
+    DiskFiles files(folder.Path());
+    const std::string path = folder.Path() + "/log.jsonl";
+    ASSERT_TRUE(files.Append(path, "a\n"));
+    ASSERT_TRUE(files.Append(path, "b\n"));
+    EXPECT_EQ(files.ReadAll(path), "a\nb\n");
+    Testing::MemoryFiles memory;
+    ASSERT_TRUE(memory.Append("/data/log", "x"));
+    ASSERT_TRUE(memory.Append("/data/log", "y"));
+    EXPECT_EQ(memory.Content["/data/log"], "xy");
+}
+
 TEST(DiskFiles, WriteIntoMissingFolderFailsWithoutThrowing) {
     TempFolder folder;
     DiskFiles files(folder.Path());
