@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "core/scientific_notation.h"
@@ -164,6 +165,40 @@ TEST(ScientificNotationReferenceTest, OperationsMatchThePlainSteps) {
             const int power = random.Between(-1, 60);
             ASSERT_TRUE(Same(ScientificNotation::Pow(a, power), PlainPow(pa, power))) << a << " ^ " << power;
         }
+    }
+}
+
+// Comparisons written out: the order decides, else the mantissas rounded to 9 decimals
+// (ties to even, the rounding mode of nearbyint) are compared.
+double Rounded9(double m) {
+    return std::nearbyint(m * 1e9) / 1e9;
+}
+template <typename Op>
+bool PlainCompare(Plain a, Plain b, Op op, bool largerOrderWins) {
+    if (b.m == 0) return op(a.m, 0.0);
+    if (a.m == 0) return op(0.0, b.m);
+    if (a.o != b.o) return largerOrderWins ? a.o > b.o : a.o < b.o;
+    return op(Rounded9(a.m), Rounded9(b.m));
+}
+
+TEST(ScientificNotationReferenceTest, ComparisonsMatchTheRoundedMantissas) {
+    Lcg random(31);
+    for (int i = 0; i < 400'000; ++i) {
+        // Mostly equal orders with mantissas a few billionths apart, where the rounding decides,
+        // including exact half-way points such as 1.0000000005.
+        const double am = i % 101 == 0 ? 0.0 : 1.0 + 9.0 * random.Unit();
+        const double nudge = (random.Between(-8, 8) + (i % 3 == 0 ? 0.5 : random.Unit())) * 1e-9;
+        const double bm = i % 103 == 0 ? 0.0 : std::fmin(9.999999999, std::fmax(1.0, am + nudge));
+        const int ao = random.Between(-5, 5);
+        const int bo = i % 4 == 0 ? random.Between(-5, 5) : ao;
+        const ScientificNotation a(am, ao);
+        const ScientificNotation b(bm, bo);
+        const Plain pa{a.Mantissa(), a.Order()};
+        const Plain pb{b.Mantissa(), b.Order()};
+        ASSERT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
+        ASSERT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
+        ASSERT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
+        ASSERT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
     }
 }
 
