@@ -1,19 +1,16 @@
 #include "automation/auto_building_collection.h"
 
-#include <algorithm>
+#include "production/saved_records_by_id.h"
 
 namespace Game {
 
 AutoBuildingCollection::AutoBuildingCollection(const Data::AutoBuildingCollectionSavedData& savedData,
                                                CraftResourceCollection& resources)
     : _autoBuildingActivity(savedData.AutoBuildingCollection.empty() ? true : savedData.IsActive) {
-    const auto& saved = savedData.AutoBuildingCollection;
+    const SavedRecordsById<Data::AutoBuildingSavedData> saved(savedData.AutoBuildingCollection);
     for (CraftResource& resource : resources) {
         const int id = resource.Config().Id();
-        const auto it = std::find_if(saved.begin(), saved.end(),
-                                     [id](const Data::AutoBuildingSavedData& s) { return s.Id == id; });
-        const Data::AutoBuildingSavedData record = it != saved.end() ? *it : Data::AutoBuildingSavedData{};
-        _autoBuildingCollection.emplace(id, std::make_unique<AutoBuilding>(resource, record));
+        _autoBuildingCollection.emplace(id, std::make_unique<AutoBuilding>(resource, saved.Find(id)));
     }
 }
 

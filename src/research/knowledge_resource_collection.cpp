@@ -1,17 +1,15 @@
 #include "research/knowledge_resource_collection.h"
 
-#include <algorithm>
+#include "production/saved_records_by_id.h"
 
 namespace Game {
 
 KnowledgeResourceCollection::KnowledgeResourceCollection(const std::vector<Data::KnowledgeResourceSavedData>& savedData,
                                                          CraftResourceCollection& resources) {
+    const SavedRecordsById<Data::KnowledgeResourceSavedData> saved(savedData);
     for (CraftResource& resource : resources) {
         const int id = resource.Config().Id();
-        const auto it = std::find_if(savedData.begin(), savedData.end(),
-                                     [id](const Data::KnowledgeResourceSavedData& s) { return s.Id == id; });
-        const Data::KnowledgeResourceSavedData record = it != savedData.end() ? *it : Data::KnowledgeResourceSavedData{};
-        _knowledgesCollection.emplace(id, std::make_unique<KnowledgeResource>(record, resource));
+        _knowledgesCollection.emplace(id, std::make_unique<KnowledgeResource>(saved.Find(id), resource));
     }
 }
 

@@ -1,19 +1,17 @@
 #include "research/research_resource_collection.h"
 
-#include <algorithm>
+#include "production/saved_records_by_id.h"
 
 namespace Game {
 
 ResearchResourceCollection::ResearchResourceCollection(const Data::ResearchResourceCollectionSavedData& savedData,
                                                        const CraftResourceCollection& resources)
     : _researchLevel(savedData.ResearchLevel) {
-    const auto& saved = savedData.ResearchCollection;
+    const SavedRecordsById<Data::ResearchResourceSavedData> saved(savedData.ResearchCollection);
     for (const CraftResource& resource : resources) {
         const Data::CraftResourceConfig& config = resource.Config();
-        const auto it = std::find_if(saved.begin(), saved.end(),
-                                     [&](const Data::ResearchResourceSavedData& s) { return s.Id == config.Id(); });
-        const Data::ResearchResourceSavedData record = it != saved.end() ? *it : Data::ResearchResourceSavedData{};
-        _researchesCollection.emplace(config.Id(), std::make_unique<ResearchResource>(record, config));
+        _researchesCollection.emplace(config.Id(),
+                                      std::make_unique<ResearchResource>(saved.Find(config.Id()), config));
     }
 }
 
