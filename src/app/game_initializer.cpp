@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/analytics_initializer.h"
 #include "app/game_info.h"
 #include "production/production_timer.h"
 
@@ -9,6 +10,9 @@ namespace Game {
 
 void GameInitializer::Init() {
     _knowledgeInitializer.Init(*_gameInfo);
+    if (_analyticsInitializer != nullptr)
+        _analyticsInitializer->Init(_gameInfo->Analytics().FirstUpgradedFactories, _gameInfo->Factories(),
+                                    _gameInfo->DailyBonus(), _gameInfo->StateTutorial());
     if (_productionTimer != nullptr) _productionTimer->Init(_gameInfo->Factories());
 }
 

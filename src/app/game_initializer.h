@@ -7,6 +7,9 @@ namespace Game {
 
 class GameInfo;
 class ProductionTimer;
+namespace Analytics {
+class AnalyticsInitializer;
+}
 
 // Brings the game scene to its first playable frame, and saves the game: when the host pauses
 // the application, when it quits, and every `AutoSaveIntervalSeconds` of play. The periodic
@@ -19,11 +22,12 @@ public:
 
     void Construct(GameInfo& gameInfo) { _gameInfo = &gameInfo; }
     void SetProductionTimer(ProductionTimer& productionTimer) { _productionTimer = &productionTimer; }
+    void SetAnalyticsInitializer(Analytics::AnalyticsInitializer& analytics) { _analyticsInitializer = &analytics; }
     // A negative interval counts as 0 (off).
     void SetAutoSaveInterval(double seconds) { _autoSaveIntervalSeconds = seconds > 0.0 ? seconds : 0.0; }
     double AutoSaveInterval() const { return _autoSaveIntervalSeconds; }
 
-    // The start-up sequence: knowledge factories, then the production timer. An exception in a
+    // The start-up sequence: knowledge factories, analytics trackers, then the production timer. An exception in a
     // step stops the steps after it and reaches the caller.
     void Init();
 
@@ -40,6 +44,7 @@ private:
 
     GameInfo* _gameInfo = nullptr;
     ProductionTimer* _productionTimer = nullptr;
+    Analytics::AnalyticsInitializer* _analyticsInitializer = nullptr;
     KnowledgeInitializer _knowledgeInitializer;
     double _autoSaveIntervalSeconds = DefaultAutoSaveIntervalSeconds;
     double _secondsSinceSave = 0.0;

@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "analytics/analytics_initializer.h"
 #include "app/auto_player.h"
 #include "app/game_initializer.h"
 #include "automation/auto_building_process.h"
@@ -65,6 +66,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
     _initializer->SetProductionTimer(*_productionTimer);
+    _initializer->SetAnalyticsInitializer(
+        *root.CreateChild("AnalyticsInitializer").AddComponent<Analytics::AnalyticsInitializer>());
     _initializer->SetAutoSaveInterval(settings.AutoSaveIntervalSeconds);
     _initializer->Init();
 

@@ -13,8 +13,10 @@
 #include <optional>
 #include <thread>
 
-#include "app/status_line.h"
+#include "analytics/analytics_serivce.h"
+#include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
+#include "app/status_line.h"
 #include "engine/application.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
@@ -52,6 +54,10 @@ int RunHeadless(const HeadlessOptions& options) {
     Platform::DirectoryAssets assets(Platform::DefaultContentPath());
     Platform::HostDevice device;
     Platform::Services services{&clock, &random, &files, &preferences, &assets, &log, &device};
+
+    // The game's analytics events go to "analytics.jsonl" in the data folder.
+    Analytics::JsonLinesAnalyticsSdk analytics(files, clock);
+    Analytics::ScopedAnalyticsSdk analyticsSdk(analytics);
 
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
