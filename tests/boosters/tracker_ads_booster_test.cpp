@@ -93,8 +93,7 @@ TEST_F(TrackerAdsBoosterTest, ABoosterCreatedByAnExpiryHandlerIsCheckedInTheSame
     for (TypedTemporeryBooster& booster : boosters) watch(booster);
     // The coin booster's end asks for a type the collection lacks, growing it mid-walk.
     subs.push_back(boosters.GetItem(BoosterType::Coin).ActiveChanged.Subscribe([&](bool) {
-        auto& created = static_cast<TypedTemporeryBooster&>(boosters.GetItem(BoosterType::Null));
-        if (subs.size() < 7) watch(created);
+        watch(static_cast<TypedTemporeryBooster&>(boosters.GetItem(BoosterType::Null)));
     }));
 
     app.Frame(0.016f);
