@@ -25,7 +25,7 @@ std::optional<Data::SavedData> FileSavedGame::TryLoad(const std::string& path) {
         MoveAside(path, decoded.Problem);
         return std::nullopt;
     }
-    if (path == _path) _lastGoodText = *content;
+    if (path == _path) _knowsCurrentFile = true;
     return std::move(decoded.Record);
 }
 
@@ -62,9 +62,25 @@ std::optional<std::string> FileSavedGame::TryInstall(const std::string& storedTe
     return std::nullopt;
 }
 
-bool FileSavedGame::IsGoodSave(const std::string& content) {
-    if (!_lastGoodText.empty() && content == _lastGoodText) return true;
-    return DecodeSave(content).Record.has_value();
+// Makes the current main file the backup, or keeps it aside when it does not hold a save;
+// false when it is still in the way of the new file.
+bool FileSavedGame::KeepCurrentAsBackup() {
+    if (!_files.Exists(_path)) return true;
+    if (!_knowsCurrentFile) {
+        const std::optional<std::string> current = _files.ReadAll(_path);
+        if (!current || !DecodeSave(*current).Record) {
+            // Never replace a file that could not be kept aside: it may only be unreadable here.
+            return MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read");
+        }
+    }
+    // Renamed rather than copied: one flushed write per save instead of two. The folder is
+    // flushed by the rename that follows; a crash before it leaves the file or the backup
+    // holding this same save, and Load falls back to the backup when the file is missing.
+    if (!_files.RenameWithoutFlush(_path, BackupPath())) {
+        _log.Write("Save: could not keep " + _path + " as the backup, the previous save is kept");
+        return false;
+    }
+    return true;
 }
 
 bool FileSavedGame::Commit(const std::string& storedText) {
@@ -74,31 +90,17 @@ bool FileSavedGame::Commit(const std::string& storedText) {
         _files.Remove(temporary);
         return false;
     }
-
-    if (_files.Exists(_path)) {
-        const std::optional<std::string> current = _files.ReadAll(_path);
-        if (current && IsGoodSave(*current)) {
-            // Renamed rather than copied: one flushed write per save instead of two. Until the
-            // new file is renamed in, the backup is the last good save, and Load falls back
-            // to it when the file is missing.
-            if (!_files.Rename(_path, BackupPath())) {
-                _log.Write("Save: could not keep " + _path + " as the backup, the previous save is kept");
-                _files.Remove(temporary);
-                return false;
-            }
-        } else if (!MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read")) {
-            // Never replace a file that could not be kept aside: it may only be unreadable here.
-            _files.Remove(temporary);
-            return false;
-        }
+    if (!KeepCurrentAsBackup()) {
+        _files.Remove(temporary);
+        return false;
     }
-
+    _knowsCurrentFile = false;
     if (!_files.Rename(temporary, _path)) {
         _log.Write("Save: could not replace " + _path + ", the previous save is kept as " + BackupPath());
         _files.Remove(temporary);
         return false;
     }
-    _lastGoodText = storedText;
+    _knowsCurrentFile = true;
     return true;
 }
 
@@ -110,6 +112,7 @@ bool FileSavedGame::MoveAside(const std::string& path, const std::string& proble
         _log.Write("Save: " + path + " cannot be read (" + problem + ") and could not be moved aside");
         return false;
     }
+    if (path == _path) _knowsCurrentFile = false;
     _log.Write("Save: " + path + " cannot be read (" + problem + "), kept as " + target);
     return true;
 }

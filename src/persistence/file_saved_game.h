@@ -15,7 +15,8 @@ namespace Game {
 // text of the record's JSON and nothing else.
 //
 // No step can lose the last good save: a save writes and flushes "<file>.tmp", renames the
-// current file to "<file>.bak" and then renames the new text in. At every moment the file or
+// current file to "<file>.bak" and then renames the new text in; the folder is flushed once,
+// after the last rename, which makes both renames lasting. At every moment the file or
 // the backup holds the last good save, and Load tries both. A file that cannot be read
 // (or holds values no game can reach) is moved aside as "<file>.corrupt-<file time>", never
 // deleted, and the backup is tried before a new game starts. Each of those steps writes one
@@ -39,8 +40,8 @@ public:
 
 private:
     std::optional<Data::SavedData> TryLoad(const std::string& path);
-    bool IsGoodSave(const std::string& content);
     bool MoveAside(const std::string& path, const std::string& problem);
+    bool KeepCurrentAsBackup();
     bool Commit(const std::string& storedText);
 
     Platform::IFiles& _files;
@@ -50,9 +51,10 @@ private:
     std::string _fileName;
     std::string _path;
     StartingSavedData _startingSavedData;
-    // The text of the main file as last read or written by this store, known to be good; a
-    // save checks the file against it instead of deciphering the file again.
-    std::string _lastGoodText;
+    // The main file is the one this store last loaded or wrote, so a save can make it the
+    // backup without reading it again. A store that has not seen it reads and judges it
+    // first, so an unreadable file is kept aside instead of pushed into the backup.
+    bool _knowsCurrentFile = false;
 };
 
 }  // namespace Game

@@ -19,13 +19,13 @@ public:
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
     // so a crash leaves either the old or the new content, never a mix.
     virtual bool WriteAllAtomic(const std::string& path, const std::string& content) = 0;
-    // Renames and waits until the folder's new state is on the disk.
     // Adds `content` at the end of the file (created when missing), without flushing it to
     // disk: for logs, where the last lines may be lost in a crash but nothing else may be.
     // The default reads and rewrites the whole file; the disk version really appends.
     virtual bool Append(const std::string& path, const std::string& content) {
         return WriteAll(path, ReadAll(path).value_or(std::string()) + content);
     }
+    // Renames and waits until the folder's new state is on the disk.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // Renames without waiting for the folder to reach the disk: for a step that the next
     // Rename in the same folder makes lasting together with its own, and whose loss in a

@@ -3,6 +3,7 @@
 #include "persistence/file_saved_game.h"
 #include "persistence/save_codec.h"
 #include "persistence/saved_data_json.h"
+#include "platform/disk_files.h"
 #include "sample_saved_data.h"
 
 #include "support/fake_clock.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace Game {
@@ -169,11 +171,17 @@ TEST_F(FileSavedGameTest, TemporaryFileLeftByACrashIsIgnored) {
     EXPECT_EQ(ToJson(Store().Load()), ToJson(Other()));
 }
 
-// Fails the n-th change to the files; with `crash`, every change after it fails too, as if
-// the process had died there.
+// Once armed, fails the n-th change to the files from then on; with `crash`, every change
+// after it fails too, as if the process had died there.
 class StepFailingFiles final : public Platform::IFiles {
 public:
-    StepFailingFiles(Testing::MemoryFiles& inner, int failAt, bool crash) : _inner(inner), _failAt(failAt), _crash(crash) {}
+    explicit StepFailingFiles(Testing::MemoryFiles& inner) : _inner(inner) {}
+
+    void Arm(int failAt, bool crash) {
+        _steps = 0;
+        _failAt = failAt;
+        _crash = crash;
+    }
 
     std::string DataPath() const override { return _inner.DataPath(); }
     bool Exists(const std::string& p) const override { return _inner.Exists(p); }
@@ -183,6 +191,9 @@ public:
         return Step([&] { return _inner.WriteAllAtomic(p, c); });
     }
     bool Rename(const std::string& f, const std::string& t) override { return Step([&] { return _inner.Rename(f, t); }); }
+    bool RenameWithoutFlush(const std::string& f, const std::string& t) override {
+        return Step([&] { return _inner.RenameWithoutFlush(f, t); });
+    }
     bool Remove(const std::string& p) override { return Step([&] { return _inner.Remove(p); }); }
 
     int Steps() const { return _steps; }
@@ -200,8 +211,8 @@ private:
     }
 
     Testing::MemoryFiles& _inner;
-    int _failAt;
-    bool _crash;
+    int _failAt = 0;
+    bool _crash = false;
     bool _dead = false;
     int _steps = 0;
 };
@@ -212,30 +223,59 @@ TEST_F(FileSavedGameTest, SaveInterruptedAtAnyStepLeavesALoadableSave) {
     {
         Testing::MemoryFiles probe;
         FileSavedGame(probe, log, clock, "SavedGame").Save(Testing::SampleSavedData());
-        StepFailingFiles counting(probe, 0, false);
+        StepFailingFiles counting(probe);
         ASSERT_TRUE(FileSavedGame(counting, log, clock, "SavedGame").TrySave(Other()));
         steps = counting.Steps();
     }
     ASSERT_GE(steps, 3);  // temporary file, backup, rename
 
-    for (const bool crash : {false, true}) {
-        for (int failAt = 1; failAt <= steps; ++failAt) {
-            Testing::MemoryFiles disk;
-            ASSERT_TRUE(FileSavedGame(disk, log, clock, "SavedGame").TrySave(Testing::SampleSavedData()));
-            StepFailingFiles failing(disk, failAt, crash);
-            const bool saved = FileSavedGame(failing, log, clock, "SavedGame").TrySave(Other());
+    // A store that wrote the last save itself trusts the file it wrote; a new store reads it
+    // first. Both must leave a loadable save whatever step fails.
+    for (const bool sameStore : {false, true}) {
+        for (const bool crash : {false, true}) {
+            for (int failAt = 1; failAt <= steps; ++failAt) {
+                const std::string where = std::string(sameStore ? "same store, " : "new store, ") +
+                                          (crash ? "crash" : "failure") + " at step " + std::to_string(failAt);
+                Testing::MemoryFiles disk;
+                StepFailingFiles failing(disk);
+                FileSavedGame first(failing, log, clock, "SavedGame");
+                ASSERT_TRUE(first.TrySave(Testing::SampleSavedData()));
+                FileSavedGame second(failing, log, clock, "SavedGame");
+                failing.Arm(failAt, crash);
+                const bool saved = (sameStore ? first : second).TrySave(Other());
 
-            const std::string loaded = ToJson(FileSavedGame(disk, log, clock, "SavedGame").Load());
-            const std::string expected = ToJson(saved ? Other() : Testing::SampleSavedData());
-            if (crash && !saved) {
-                EXPECT_TRUE(loaded == expected || loaded == ToJson(Other())) << "crash at step " << failAt;
-            } else {
-                EXPECT_EQ(loaded, expected) << (crash ? "crash" : "failure") << " at step " << failAt;
+                const std::string loaded = ToJson(FileSavedGame(disk, log, clock, "SavedGame").Load());
+                const std::string expected = ToJson(saved ? Other() : Testing::SampleSavedData());
+                if (crash && !saved) {
+                    EXPECT_TRUE(loaded == expected || loaded == ToJson(Other())) << where;
+                } else {
+                    EXPECT_EQ(loaded, expected) << where;
+                }
+                for (const auto& [name, content] : disk.Content)
+                    EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name << ", " << where;
             }
-            for (const auto& [name, content] : disk.Content)
-                EXPECT_EQ(name.find(".corrupt-"), std::string::npos) << name << " at step " << failAt;
         }
     }
+}
+
+// The same steps on a real folder: the rename into the backup and the one that brings the
+// new file in.
+TEST(FileSavedGameOnDisk, SavesKeepTheBackupAndLeaveNoTemporaryFile) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "file_saved_game_disk_test";
+    std::filesystem::remove_all(folder);
+    Platform::DiskFiles files(folder.string());
+    Testing::MemoryLog log;
+    Testing::FakeClock clock;
+    FileSavedGame store(files, log, clock, "SavedGame");
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    ASSERT_TRUE(store.TrySave(Other()));
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+
+    EXPECT_EQ(ToJson(FileSavedGame(files, log, clock, "SavedGame").Load()), ToJson(Testing::SampleSavedData()));
+    EXPECT_EQ(AesEncryption::Decrypt(files.ReadAll(store.BackupPath()).value()), ToJson(Other()));
+    EXPECT_FALSE(files.Exists(store.TemporaryPath()));
+    EXPECT_TRUE(log.Lines.empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FileSavedGameTest, FailedWriteOfTheTemporaryFileKeepsTheLastSave) {
