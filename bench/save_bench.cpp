@@ -8,8 +8,9 @@
 // from one run.
 //
 // Two file systems: "Memory" keeps files in a map, so the figures compare the computing work;
-// "Disk" writes a real folder, where the store's safety (temporary file, backup copy, rename,
-// each flushed to disk) is measured against a bare single flushed write.
+// "Disk" writes a real folder, where the store's safety (a flushed temporary file, the current
+// file renamed into the backup, the new one renamed in, the folder flushed) is measured
+// against a bare single flushed write in place.
 #include "persistence/aes_encryption.h"
 #include "persistence/base64.h"
 #include "persistence/file_saved_game.h"

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Game::DecodedSave stored = Game::DecodeSave(bytes);
     if (stored.Record) CheckStable(*stored.Record);
 
-    const Game::DecodedSave json = Game::ReadSavedDataJson(bytes);
+    const Game::DecodedSave json = Game::ReadSavedDataJson(std::string(bytes));
     if (json.Record) CheckStable(*json.Record);
     // A record comes with no problem, and a problem with no record.
     if (json.Record.has_value() != json.Problem.empty()) std::abort();

@@ -5,6 +5,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <mutex>
@@ -16,12 +17,17 @@ namespace {
 constexpr int Iterations = 1000;
 constexpr std::size_t BlockSize = 16;
 
+struct Keyed {
+    Game::CipherSettings Settings;
+    std::vector<unsigned char> Key;
+};
+
 struct KeyCache {
     std::mutex Lock;
     std::optional<Game::CipherSettings> Settings;
-    // The settings the key was derived from, and the key.
-    std::optional<Game::CipherSettings> KeyFrom;
-    std::vector<unsigned char> Key;
+    // The key and the settings it was derived from; shared, so a save takes it without
+    // copying the settings' texts.
+    std::shared_ptr<const Keyed> Key;
     int Derivations = 0;
 };
 
@@ -38,18 +44,13 @@ const EVP_CIPHER* CipherFor(int keyLength) {
     }
 }
 
-struct Keyed {
-    Game::CipherSettings Settings;
-    std::vector<unsigned char> Key;
-};
-
 // The settings and their key, deriving the key only when the settings changed since the last
 // derivation.
-Keyed CurrentKey() {
+std::shared_ptr<const Keyed> CurrentKey() {
     KeyCache& cache = Cache();
     std::lock_guard lock(cache.Lock);
     if (!cache.Settings) cache.Settings = Game::LoadCipherSettings(Game::CipherSettingsPath());
-    if (!cache.KeyFrom || *cache.KeyFrom != *cache.Settings) {
+    if (!cache.Key || cache.Key->Settings != *cache.Settings) {
         const Game::CipherSettings& s = *cache.Settings;
         std::vector<unsigned char> key(static_cast<std::size_t>(s.KeyLength / 8));
         if (PKCS5_PBKDF2_HMAC(s.Password.data(), static_cast<int>(s.Password.size()),
@@ -57,44 +58,64 @@ Keyed CurrentKey() {
                               static_cast<int>(s.SaltKey.size()), Iterations, EVP_sha1(),
                               static_cast<int>(key.size()), key.data()) != 1)
             throw std::runtime_error("The save key could not be derived");
-        cache.Key = std::move(key);
-        cache.KeyFrom = s;
+        cache.Key = std::make_shared<const Keyed>(Keyed{s, std::move(key)});
         ++cache.Derivations;
     }
-    return {*cache.Settings, cache.Key};
+    return cache.Key;
 }
 
 struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
-// Runs AES-CBC without padding over whole blocks; false when OpenSSL refuses.
-bool RunCipher(bool encrypt, const Keyed& keyed, const unsigned char* in, std::size_t size, unsigned char* out) {
-    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
-    if (!context) return false;
-    const auto* iv = reinterpret_cast<const unsigned char*>(keyed.Settings.VIKey.data());
-    if (EVP_CipherInit_ex(context.get(), CipherFor(keyed.Settings.KeyLength), nullptr, keyed.Key.data(), iv,
-                          encrypt ? 1 : 0) != 1)
-        return false;
-    EVP_CIPHER_CTX_set_padding(context.get(), 0);
-    int written = 0;
-    if (size > 0 && EVP_CipherUpdate(context.get(), out, &written, in, static_cast<int>(size)) != 1) return false;
-    int last = 0;
-    if (EVP_CipherFinal_ex(context.get(), out + written, &last) != 1) return false;
-    return static_cast<std::size_t>(written + last) == size;
-}
+// AES-CBC without padding over whole blocks, fed in pieces; any step OpenSSL refuses makes
+// the whole run fail.
+class BlockCipher {
+public:
+    BlockCipher(bool encrypt, const Keyed& keyed) : _context(EVP_CIPHER_CTX_new()) {
+        const auto* iv = reinterpret_cast<const unsigned char*>(keyed.Settings.VIKey.data());
+        _ok = _context && EVP_CipherInit_ex(_context.get(), CipherFor(keyed.Settings.KeyLength), nullptr,
+                                            keyed.Key.data(), iv, encrypt ? 1 : 0) == 1;
+        if (_ok) EVP_CIPHER_CTX_set_padding(_context.get(), 0);
+    }
+
+    // Ciphers `size` bytes (whole blocks) into `out`.
+    void Update(const unsigned char* in, std::size_t size, unsigned char* out) {
+        if (!_ok || size == 0) return;
+        int written = 0;
+        _ok = EVP_CipherUpdate(_context.get(), out, &written, in, static_cast<int>(size)) == 1 &&
+              static_cast<std::size_t>(written) == size;
+    }
+
+    bool Finish() {
+        unsigned char rest[BlockSize];
+        int last = 0;
+        return _ok && EVP_CipherFinal_ex(_context.get(), rest, &last) == 1 && last == 0;
+    }
+
+private:
+    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> _context;
+    bool _ok = false;
+};
 
 }  // namespace
 
 std::string AesEncryption::Encrypt(std::span<const std::uint8_t> value) {
     if (value.size() > static_cast<std::size_t>(INT_MAX / 2)) throw std::length_error("The save is too large");
-    const Keyed keyed = CurrentKey();
-    // Zero padding to whole blocks; a whole-block text gets no extra block.
-    std::vector<unsigned char> plain(value.begin(), value.end());
-    plain.resize((plain.size() + BlockSize - 1) / BlockSize * BlockSize, 0);
-    std::string cipher(plain.size(), '\0');
-    if (!RunCipher(true, keyed, plain.data(), plain.size(), reinterpret_cast<unsigned char*>(cipher.data())))
-        throw std::runtime_error("The save could not be enciphered");
+    const std::shared_ptr<const Keyed> keyed = CurrentKey();
+    // Zero padding to whole blocks; a whole-block text gets no extra block. Only the last,
+    // partial block is copied to be padded; the whole blocks are ciphered where they are.
+    const std::size_t whole = value.size() / BlockSize * BlockSize;
+    const std::size_t rest = value.size() - whole;
+    unsigned char last[BlockSize] = {};
+    std::copy(value.begin() + static_cast<std::ptrdiff_t>(whole), value.end(), last);
+
+    std::string cipher(whole + (rest > 0 ? BlockSize : 0), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(cipher.data());
+    BlockCipher aes(true, *keyed);
+    aes.Update(value.data(), whole, out);
+    if (rest > 0) aes.Update(last, BlockSize, out + whole);
+    if (!aes.Finish()) throw std::runtime_error("The save could not be enciphered");
     return Game::Base64Encode(cipher);
 }
 
@@ -105,15 +126,17 @@ std::string AesEncryption::Encrypt(std::string_view value) {
 std::optional<std::string> AesEncryption::Decrypt(std::string_view value) {
     std::optional<std::string> cipher = Game::Base64Decode(value);
     if (!cipher || cipher->size() % BlockSize != 0) return std::nullopt;
-    const Keyed keyed = CurrentKey();
-    std::string plain(cipher->size(), '\0');
-    if (!RunCipher(false, keyed, reinterpret_cast<const unsigned char*>(cipher->data()), cipher->size(),
-                   reinterpret_cast<unsigned char*>(plain.data())))
-        return std::nullopt;
+    const std::shared_ptr<const Keyed> keyed = CurrentKey();
+    // Deciphered in place: CBC reads each cipher block before it writes the plain one there.
+    auto* bytes = reinterpret_cast<unsigned char*>(cipher->data());
+    BlockCipher aes(false, *keyed);
+    aes.Update(bytes, cipher->size(), bytes);
+    if (!aes.Finish()) return std::nullopt;
+    std::string& plain = *cipher;
     if (!Game::IsValidUtf8(plain)) return std::nullopt;
     const auto end = plain.find_last_not_of('\0');
     plain.resize(end == std::string::npos ? 0 : end + 1);
-    return plain;
+    return cipher;
 }
 
 Game::CipherSettings AesEncryption::Settings() {

@@ -2,26 +2,35 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <climits>
 
 namespace Game {
 
 namespace {
-bool IsAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+// One look-up per character: a save is tens of thousands of them, read at every start.
+constexpr std::array<bool, 256> AlphabetTable() {
+    std::array<bool, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
+    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = true;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
+    table['+'] = table['/'] = true;
+    return table;
 }
+constexpr std::array<bool, 256> Alphabet = AlphabetTable();
+
+bool IsAlphabet(char c) { return Alphabet[static_cast<unsigned char>(c)]; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    if (bytes.empty()) return text;
+    const std::size_t size = 4 * ((bytes.size() + 2) / 3);
     // EVP_EncodeBlock writes the terminating zero too, one past the text.
-    std::string buffer(text.size() + 1, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(buffer.data()),
-                    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    buffer.resize(text.size());
-    return buffer;
+    std::string text(size + 1, '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    static_cast<int>(bytes.size()));
+    text.resize(size);
+    return text;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {

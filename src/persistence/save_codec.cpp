@@ -6,11 +6,11 @@
 
 namespace Game {
 
-DecodedSave ReadSavedDataJson(std::string_view json) {
+DecodedSave ReadSavedDataJson(std::string json) {
     DecodedSave result;
-    result.Json = std::string(json);
+    result.Json = std::move(json);
     try {
-        Data::SavedData record = FromJson<Data::SavedData>(json);
+        Data::SavedData record = FromJson<Data::SavedData>(result.Json);
         if (auto problem = FindImpossibleValue(record)) {
             result.Problem = "impossible value: " + *problem;
             return result;
@@ -29,7 +29,7 @@ DecodedSave DecodeSave(std::string_view storedText) {
         result.Problem = "the text is not a save cipher text (not Base64 of whole AES blocks, or not UTF-8 inside)";
         return result;
     }
-    return ReadSavedDataJson(*json);
+    return ReadSavedDataJson(std::move(*json));
 }
 
 std::string EncodeSave(const Data::SavedData& savedData) { return AesEncryption::Encrypt(ToJson(savedData)); }

@@ -21,7 +21,7 @@ struct DecodedSave {
 DecodedSave DecodeSave(std::string_view storedText);
 
 // Reads a record from its JSON text and checks its values; the record, or the problem.
-DecodedSave ReadSavedDataJson(std::string_view json);
+DecodedSave ReadSavedDataJson(std::string json);
 
 // Record → JSON → cipher → Base64 text, as it is stored.
 std::string EncodeSave(const Data::SavedData& savedData);

@@ -32,7 +32,7 @@ TEST_F(AesEncryptionTest, PadsOnlyUpToAWholeBlock) {
         std::size_t Length;
         std::size_t Enciphered;
     };
-    for (const Case c : {Case{1, 16}, Case{15, 16}, Case{16, 16}, Case{17, 32}, Case{32, 32}, Case{33, 48}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 16}, Case{15, 16}, Case{16, 16}, Case{17, 32}, Case{32, 32}, Case{33, 48}}) {
         const std::string text(c.Length, 'x');
         const std::string base64 = AesEncryption::Encrypt(text);
         EXPECT_EQ(base64.size() % 4, 0u);
