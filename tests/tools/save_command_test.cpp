@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <sstream>
 
 namespace Game {
@@ -133,6 +135,42 @@ TEST_F(SaveCommandTest, ExportedCodeImportsIntoAnotherFolderKeepingItsSaveAsBack
     std::istringstream unused;
     EXPECT_EQ(SaveCommands::Import(there, "garbage", unused), 1);
     EXPECT_EQ(DecodeSave(other.Content.at("/other/SavedGame.quel")).Record->Currency.Gems, 7);
+}
+
+// A file system that reports its failures by throwing, as std::filesystem-based ones may.
+class ThrowingFiles final : public Platform::IFiles {
+public:
+    std::string DataPath() const override { return "/data"; }
+    bool Exists(const std::string&) const override { return true; }
+    std::optional<std::string> ReadAll(const std::string&) const override { throw std::runtime_error("disk gone"); }
+    bool WriteAll(const std::string&, const std::string&) override { throw std::runtime_error("disk gone"); }
+    bool WriteAllAtomic(const std::string&, const std::string&) override { throw std::runtime_error("disk gone"); }
+    bool Rename(const std::string&, const std::string&) override { throw std::runtime_error("disk gone"); }
+    bool Remove(const std::string&) override { throw std::runtime_error("disk gone"); }
+};
+
+TEST(SaveCommandFailures, AFileSystemThatThrowsGivesOneLineAndExitOne) {
+    ThrowingFiles files;
+    Testing::MemoryLog log;
+    Testing::FakeClock clock;
+    const std::string code = EncodeSave(Record(1));
+    const std::function<int(SaveCommands::Context&)> commands[] = {
+        [](auto& c) { return SaveCommands::Decode(c, std::nullopt); },
+        [](auto& c) { return SaveCommands::Check(c, std::string("/in/a.quel")); },
+        [](auto& c) { return SaveCommands::Encode(c, "/in/a.json", std::nullopt); },
+        [](auto& c) { return SaveCommands::Export(c); },
+        [&](auto& c) {
+            std::istringstream none;
+            return SaveCommands::Import(c, code, none);
+        },
+    };
+    for (const auto& command : commands) {
+        std::ostringstream out, err;
+        SaveCommands::Context context{files, log, clock, out, err};
+        EXPECT_EQ(command(context), 1);
+        EXPECT_EQ(err.str(), "save: disk gone\n");
+        EXPECT_TRUE(out.str().empty()) << out.str();
+    }
 }
 
 // A save made by another writer of the format (the openssl tool over hand-written JSON, with
