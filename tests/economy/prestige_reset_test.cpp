@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "persistence/sample_saved_data.h"
 #include "persistence/saved_data_json.h"
@@ -34,29 +37,6 @@ Data::SavedData DistinctStart() {
     return d;
 }
 
-// What the next run keeps, written out from the old record field by field.
-Data::SavedData Expected(const Data::SavedData& old, const Data::SavedData& start, double prestige,
-                         int level) {
-    Data::SavedData e{};
-    e.SystemData = old.SystemData;
-    e.Currency = {old.Currency.Gems, start.Currency.Coins, old.Currency.KnowledgePoints};
-    e.Prestige.Value = prestige;
-    e.Resources = start.Resources;
-    e.Researches = {level, start.Researches.ResearchCollection};
-    e.Factories = start.Factories;
-    e.AutoTrade = old.AutoTrade;
-    e.AutoBuilding = old.AutoBuilding;
-    e.Knowledges = old.Knowledges;
-    e.Tutorial = old.Tutorial;
-    e.Session = old.Session;
-    e.DailyBonus = old.DailyBonus;
-    e.FreeDailyChest = old.FreeDailyChest;
-    e.DailyOffer = old.DailyOffer;
-    e.Boosters = old.Boosters;
-    e.Analytics = old.Analytics;
-    return e;
-}
-
 class RecordingStore final : public ISaveLoadSavedGame {
 public:
     void Save(const Data::SavedData& savedData) override { saved = savedData; }
@@ -65,21 +45,82 @@ public:
     std::optional<Data::SavedData> saved;
 };
 
+enum class From { Old, Start, Argument };
+
+// Where each part of the next run's record comes from, as the game's design states it. Every
+// member of the record must appear here, so a member added later cannot slip through.
+struct Source {
+    const char* pointer;
+    From from;
+};
+constexpr Source Sources[] = {
+    {"/SystemData", From::Old},
+    {"/Currency/Gems", From::Old},
+    {"/Currency/Coins", From::Start},
+    {"/Currency/KnowledgePoints", From::Old},
+    {"/Prestige/Value", From::Argument},
+    {"/Resources", From::Start},
+    {"/Researches/ResearchLevel", From::Argument},
+    {"/Researches/ResearchCollection", From::Start},
+    {"/Factories", From::Start},
+    {"/AutoTrade", From::Old},
+    {"/AutoBuilding", From::Old},
+    {"/Knowledges", From::Old},
+    {"/Tutorial", From::Old},
+    {"/Session", From::Old},
+    {"/DailyBonus", From::Old},
+    {"/FreeDailyChest", From::Old},
+    {"/DailyOffer", From::Old},
+    {"/Boosters", From::Old},
+    {"/Analytics", From::Old},
+};
+
+// The leaf members of a JSON object, as JSON pointers (lists count as leaves).
+void Leaves(const nlohmann::json& value, const std::string& at, std::set<std::string>& out) {
+    if (!value.is_object()) {
+        out.insert(at);
+        return;
+    }
+    for (const auto& [key, member] : value.items()) Leaves(member, at + "/" + key, out);
+}
+
+void ExpectTakenFieldByField(const Data::SavedData& next, const Data::SavedData& old,
+                             const Data::SavedData& start, double prestige, int researchLevel) {
+    const auto nextJson = nlohmann::json::parse(ToJson(next));
+    const auto oldJson = nlohmann::json::parse(ToJson(old));
+    const auto startJson = nlohmann::json::parse(ToJson(start));
+    std::set<std::string> uncovered;
+    Leaves(nextJson, "", uncovered);
+    for (const Source& s : Sources) {
+        SCOPED_TRACE(s.pointer);
+        const nlohmann::json::json_pointer pointer(s.pointer);
+        // The two records differ here, so taking the part from the wrong one shows.
+        ASSERT_NE(oldJson.at(pointer), startJson.at(pointer));
+        switch (s.from) {
+            case From::Old: EXPECT_EQ(nextJson.at(pointer), oldJson.at(pointer)); break;
+            case From::Start: EXPECT_EQ(nextJson.at(pointer), startJson.at(pointer)); break;
+            case From::Argument: break;
+        }
+        std::erase_if(uncovered, [&](const std::string& leaf) { return leaf.rfind(s.pointer, 0) == 0; });
+    }
+    EXPECT_TRUE(uncovered.empty()) << "members without a source: " << *uncovered.begin();
+    EXPECT_EQ(next.Prestige.Value, prestige);
+    EXPECT_EQ(next.Researches.ResearchLevel, researchLevel);
+}
+
 TEST(PrestigeResetTest, TheNextRunStartsOverInProductionAndKeepsEverythingElse) {
     const Data::SavedData old = Testing::SampleSavedData();
     const Data::SavedData start = DistinctStart();
-    const Data::SavedData next = CreatePrestigeSavedData(old, start, 3.75, 7);
-    EXPECT_EQ(ToJson(next), ToJson(Expected(old, start, 3.75, 7)));
-    EXPECT_NE(ToJson(next), ToJson(old));
+    // Neither record's multiplier nor research level: the arguments win over both.
+    ExpectTakenFieldByField(CreatePrestigeSavedData(old, start, 3.75, 7), old, start, 3.75, 7);
 }
 
 TEST(PrestigeResetTest, TheRecordIsWrittenThroughTheStoreFromItsNewGameRecord) {
     RecordingStore store;
     const Data::SavedData old = Testing::SampleSavedData();
-    SavePrestigeReset(store, old, 1.5, old.Researches.ResearchLevel);
+    SavePrestigeReset(store, old, 1.5, 9);
     ASSERT_TRUE(store.saved.has_value());
-    EXPECT_EQ(ToJson(*store.saved),
-              ToJson(Expected(old, DistinctStart(), 1.5, old.Researches.ResearchLevel)));
+    ExpectTakenFieldByField(*store.saved, old, DistinctStart(), 1.5, 9);
 }
 
 }  // namespace
