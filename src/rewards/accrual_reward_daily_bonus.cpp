@@ -24,7 +24,7 @@ void AccrualRewardDailyBonus::AccrueReward(const RewardData<int>& rewardData) {
     if (type == RewardType::Gems) {
         _currency->Gems().Add(rewardData.Count());
     } else if (IsBoosterReward(type)) {
-        AddBoosterTime(static_cast<BoosterType>(static_cast<std::int32_t>(type) - 50), rewardData.Count());
+        AddBoosterTime(RewardBoosterType(type), rewardData.Count());
     }
 }
 

@@ -4,27 +4,24 @@
 
 #include "boosters/booster_collection.h"
 #include "core/game_currency.h"
-#include "economy/coin_profit_calculator.h"
-#include "economy/knowledge_points_profit_calculator.h"
-#include "economy/research_profit_calculator.h"
-#include "research/accrual_research_points.h"
+#include "research/research_resource_collection.h"
+#include "rewards/accrual_reward_daily_bonus.h"
 #include "rewards/extended_reward_data.h"
+#include "rewards/reward_calculator.h"
 
 namespace Game {
 
 // Prices and credits a daily-bonus day in one pass, and returns what was paid so the
-// received window can show it (and pay it once more after an ad).
+// received window can show it (and pay it once more after an ad). A day is priced exactly as
+// any other gift and credited exactly as any other priced reward, so it is both of those in
+// turn, entry by entry.
 class DailyBonusRewardCalculator {
 public:
     DailyBonusRewardCalculator(GameCurrency& currency, const FactoryResourceCollection& factories,
                                const KnowledgeResourceCollection& knowledges,
                                ResearchResourceCollection& researches, BoosterCollection& boosters)
-        : _currency(&currency),
-          _boosters(&boosters),
-          _coinProfitCalculator(factories),
-          _knowledgePointsCalculator(knowledges),
-          _researchCalculator(researches.ResearchLevel()),
-          _accrualResearchPoints(researches) {}
+        : _rewardCalculator(factories, knowledges, researches.ResearchLevel()),
+          _accrualReward(currency, researches, boosters) {}
 
     // One paid entry per authored entry, in order. An entry of an unknown type pays nothing
     // and comes back as a Null entry without a count, keeping only its icon.
@@ -32,15 +29,11 @@ public:
         const std::vector<ExtendedRewardData<int>>& rewardDataCollection);
 
     // The booster a booster reward type grants (the type minus 50), Null for any other type.
-    static BoosterType GetBoosterType(RewardType rewardType);
+    static BoosterType GetBoosterType(RewardType rewardType) { return RewardBoosterType(rewardType); }
 
 private:
-    GameCurrency* _currency;
-    BoosterCollection* _boosters;
-    CoinProfitCalculator _coinProfitCalculator;
-    KnowledgePointsProfitCalculator _knowledgePointsCalculator;
-    ResearchProfitCalculator _researchCalculator;
-    AccrualResearchPoints _accrualResearchPoints;
+    RewardCalculator _rewardCalculator;
+    AccrualRewardDailyBonus _accrualReward;
 };
 
 }  // namespace Game

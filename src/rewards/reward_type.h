@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "boosters/booster_type.h"
+
 namespace Game {
 
 // What an authored reward entry pays. The gaps are part of the encoding: 1..4 are the point
@@ -31,11 +33,10 @@ constexpr bool IsBoosterReward(RewardType type) {
     return value > 50 && value <= 54;
 }
 
-// Coins, knowledge points and research points: authored as minutes of income, priced into
-// a big number.
-constexpr bool IsIncomeReward(RewardType type) {
-    return type == RewardType::Coins || type == RewardType::KnowledgePoints ||
-           type == RewardType::ResearchPoints;
+// The booster a booster reward grants: the reward type minus 50; Null for any other type.
+constexpr BoosterType RewardBoosterType(RewardType type) {
+    if (!IsBoosterReward(type)) return BoosterType::Null;
+    return static_cast<BoosterType>(static_cast<std::int32_t>(type) - 50);
 }
 
 }  // namespace Game
