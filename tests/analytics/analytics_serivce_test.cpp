@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "analytics/analytics_events.h"
 #include "analytics/fake_analytics_sdk.h"
 
@@ -35,14 +38,25 @@ TEST(AnalyticsSerivceTest, EventsGoToTheInnermostSinkAndAreDroppedWithoutOne) {
     EXPECT_EQ(outer.Names(), (std::vector<std::string>{"Rate_Game"}));
 }
 
-TEST(AnalyticsEventsTest, NamesCarryTheirNumberOrProductInDecimal) {
+TEST(AnalyticsEventsTest, TheGamesEventNamesWithTheirNumberOrProductInDecimal) {
     using namespace Analytics::Events;
-    EXPECT_EQ(FactoryFirstUpgrade(7), "Factory_First_Upgrade_7");
-    EXPECT_EQ(FactoryUpgrade(12), "Factory_Upgrade_12");
-    EXPECT_EQ(DailyBonus(3), "Daily_Bonus_3");
-    EXPECT_EQ(TutorialEnded(5), "Tutorial_Ended_5");
-    EXPECT_EQ(PurchaseInGame("coins_pack_1"), "Purchase_InGame_coins_pack_1");
-    EXPECT_EQ(PurchaseReal("gems_100"), "Purchase_Real_gems_100");
+    const std::pair<std::string, const char*> cases[] = {
+        {FactoryFirstUpgrade(7), "Factory_First_Upgrade_7"},
+        {FactoryUpgrade(12), "Factory_Upgrade_12"},
+        {DailyBonus(3), "Daily_Bonus_3"},
+        {TutorialEnded(5), "Tutorial_Ended_5"},
+        {PurchaseInGame("coins_pack_1"), "Purchase_InGame_coins_pack_1"},
+        {PurchaseReal("gems_100"), "Purchase_Real_gems_100"},
+        {AdsDailyBonus, "Ads_Daily_Bonus"},
+        {WinOpenFreeDailyChest, "Win_Open_Free_Daily_Chest"},
+        {WinOpenOfflineEarnings, "Win_Open_Offline_Earnings"},
+        {PurchaseInGameOfflineEarnings, "Purchase_InGame_Offline_Earnings"},
+        {PurchaseInGamePrestige, "Purchase_InGame_Prestige"},
+        {WinOpenRateGame, "Win_Open_Rate_Game"},
+        {RateGame, "Rate_Game"},
+        {Ads, "Ads"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(name, expected);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ TEST(SessionTest, ANewDayDuringPlayMovesTheSessionToIt) {
     session.SetNewDay();
     EXPECT_TRUE(session.IsFirstForCurrentDay());
     EXPECT_EQ(session.LastDay(), clock.Today());
-    EXPECT_NE(session.LastDay(), clock.Today() - 24h);
 }
 
 }  // namespace

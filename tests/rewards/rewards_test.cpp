@@ -115,6 +115,7 @@ TEST_F(RewardsTest, ACountOfTheWrongKindStopsTheListAndKeepsEarlierCredits) {
             ADD_FAILURE() << "no error";
         } catch (const InvalidRewardTypeError& error) {
             EXPECT_EQ(error.Type(), c.bad.RewardData().RewardType());
+            EXPECT_STREQ(error.what(), "The reward count does not match its type");
         }
         EXPECT_EQ(currency.Gems().Value(), gemsBefore + 2);
         EXPECT_TRUE(currency.Coins().Value().IsZero());
