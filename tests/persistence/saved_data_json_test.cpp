@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadText{R"({"Prestige":{"Value":1.0})", "SavedData: not a JSON text"},
                     BadText{"", "SavedData: not a JSON text"}));
 
-TEST(StartingSavedData, MatchesTheNewGameAndGetsAFreshVersionFourIdentifierEachTime) {
+TEST(StartingSavedData, GetsAFreshVersionFourIdentifierOnEveryCall) {
     const StartingSavedData starting;
     const std::regex guidForm("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
     std::set<std::string> seen;
