@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rewards/saturating_counter.h"
+
 namespace Game {
 
 DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& savedData,
@@ -14,8 +16,8 @@ DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& save
 }
 
 void DailyBonusCollection::OnBonusRecived() {
-    ++_totalDaysReceived;
-    ++_daysReceived;
+    IncrementCounter(_totalDaysReceived);
+    IncrementCounter(_daysReceived);
     _dateNextRecive = _clock->Now() + IntervalMinutes;
     Changed.Invoke(*this);
 }

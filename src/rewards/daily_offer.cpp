@@ -1,5 +1,7 @@
 #include "rewards/daily_offer.h"
 
+#include "rewards/saturating_counter.h"
+
 namespace Game {
 
 DailyOffer::DailyOffer(const Session& session, const Data::DailyOfferSavedData& savedData)
@@ -17,7 +19,7 @@ void DailyOffer::SetNewDay() {
 
 void DailyOffer::Recive() {
     _isResived = true;
-    ++_step;
+    IncrementCounter(_step);
     _countImpression = 0;
     _offerNumber = 0;
     Recived.Invoke();
@@ -25,7 +27,7 @@ void DailyOffer::Recive() {
 
 void DailyOffer::AddImpression() {
     _isShowed = true;
-    ++_countImpression;
+    IncrementCounter(_countImpression);
 }
 
 void DailyOffer::StepChange(int step) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "rewards/saturating_counter.h"
+
 namespace Game {
 
 FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Platform::IClock& clock)
@@ -12,7 +14,7 @@ FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, c
 
 void FreeDailyChest::Recive() {
     _dateDayRecived = _clock->Today();
-    ++_day;
+    IncrementCounter(_day);
     Recived.Invoke();
 }
 

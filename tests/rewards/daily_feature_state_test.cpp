@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include "economy/session.h"
@@ -121,6 +122,28 @@ TEST(DailyOfferTest, ImpressionsBuyingAndStepChanges) {
     offer.AddImpression();
     offer.StepChange(3);
     EXPECT_EQ(offer.GetData(), (Data::DailyOfferSavedData{3, 0, 0, false, true}));
+}
+
+// A damaged save can hold a counter at the largest int; taking the next day or offer keeps it
+// there instead of wrapping round to a negative day.
+TEST(DailyFeatureCountersTest, CountersAtTheLargestIntStayThere) {
+    constexpr int top = std::numeric_limits<int>::max();
+    Testing::FakeClock clock;
+    DailyBonusCollection bonus(Data::DailyBonusSavedData{top, top, 0}, clock);
+    bonus.OnBonusRecived();
+    EXPECT_EQ(bonus.TotalDaysReceived(), top);
+    EXPECT_EQ(bonus.DaysReceived(), top);
+
+    FreeDailyChest chest(Data::FreeDailyChestSavedData{0, top}, clock);
+    chest.Recive();
+    EXPECT_EQ(chest.Day(), top);
+
+    Session session(Data::SessionSavedData{}, clock);
+    DailyOffer offer(session, Data::DailyOfferSavedData{top, top, 0, false, false});
+    offer.AddImpression();
+    EXPECT_EQ(offer.CountImpression(), top);
+    offer.Recive();
+    EXPECT_EQ(offer.Step(), top);
 }
 
 }  // namespace
