@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,7 +14,7 @@ namespace detail {
 class EventStateBase {
 public:
     virtual ~EventStateBase() = default;
-    virtual void Remove(const void* slot) = 0;
+    virtual void Remove(std::uint64_t id) = 0;
 };
 }  // namespace detail
 
@@ -21,104 +23,162 @@ public:
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventStateBase> state, const void* slot)
-        : _state(std::move(state)), _slot(slot) {}
+    Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id)
+        : _state(std::move(state)), _id(id) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
     Subscription(Subscription&& other) noexcept
-        : _state(std::move(other._state)), _slot(std::exchange(other._slot, nullptr)) {}
+        : _state(std::move(other._state)), _id(std::exchange(other._id, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();
             _state = std::move(other._state);
-            _slot = std::exchange(other._slot, nullptr);
+            _id = std::exchange(other._id, 0);
         }
         return *this;
     }
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (_slot != nullptr) {
-            if (auto state = _state.lock()) state->Remove(_slot);
+        if (_id != 0) {
+            if (auto state = _state.lock()) state->Remove(_id);
         }
         _state.reset();
-        _slot = nullptr;
+        _id = 0;
     }
-    bool IsActive() const { return _slot != nullptr && !_state.expired(); }
+    bool IsActive() const { return _id != 0 && !_state.expired(); }
 
 private:
     std::weak_ptr<detail::EventStateBase> _state;
-    const void* _slot = nullptr;
+    std::uint64_t _id = 0;
 };
 
 // A synchronous observer list. Handlers run in subscription order, inside Invoke, on the
 // caller's thread. A handler may subscribe or unsubscribe anything while the event is being
 // invoked: the invocation walks the handlers that existed when it started and skips those
 // unsubscribed meanwhile. Invoking allocates nothing, so events can sit on per-frame paths.
+//
+// Most events of a game never get a subscriber, so the shared list is made only by the first
+// subscription: until then an event is one null pointer and invoking it reads nothing else.
+// Handlers sit side by side in that list; one that subscribes while the list is being walked
+// waits in a side list until the walk is over, so the handlers being walked never move.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _state(std::make_shared<State>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&&) noexcept = default;
-    Event& operator=(Event&&) noexcept = default;
+    Event(Event&& other) noexcept : _state(std::move(other._state)) {}
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _state = std::move(other._state);
+        }
+        return *this;
+    }
+    ~Event() { Release(); }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        auto slot = std::make_unique<Slot>(Slot{std::move(handler), true});
-        const void* key = slot.get();
-        _state->slots.push_back(std::move(slot));
-        return Subscription(std::weak_ptr<detail::EventStateBase>(_state), key);
+        if (!_state) _state = std::make_shared<State>();
+        State& state = *_state;
+        const std::uint64_t id = ++state.lastId;
+        if (state.depth > 0)
+            state.added.push_back(std::make_unique<Slot>(Slot{std::move(handler), id, true}));
+        else
+            state.slots.push_back(Slot{std::move(handler), id, true});
+        ++state.live;
+        return Subscription(std::weak_ptr<detail::EventStateBase>(_state), id);
     }
 
     void Invoke(Args... args) const {
-        // Keeps the state alive if a handler destroys the event's owner.
-        std::shared_ptr<State> state = _state;
+        State* state = _state.get();
+        if (state == nullptr || state->live == 0) return;
         const std::size_t count = state->slots.size();
+        const std::size_t added = state->added.size();
         ++state->depth;
+        // A handler may destroy the event's owner: the state then keeps itself alive until
+        // the outermost walk is over (see Release).
         for (std::size_t i = 0; i < count; ++i) {
-            Slot* slot = state->slots[i].get();
-            if (slot->alive) slot->handler(args...);
+            Slot& slot = state->slots[i];
+            if (slot.alive) slot.handler(args...);
         }
-        if (--state->depth == 0 && state->dead > 0) state->Compact();
+        // Handlers added by an outer walk that was still running when this one began.
+        for (std::size_t i = 0; i < added; ++i) {
+            Slot& slot = *state->added[i];
+            if (slot.alive) slot.handler(args...);
+        }
+        if (--state->depth == 0) state->Settle();
     }
 
-    bool HasSubscribers() const {
-        for (const auto& slot : _state->slots)
-            if (slot->alive) return true;
-        return false;
-    }
+    bool HasSubscribers() const { return _state != nullptr && _state->live > 0; }
 
 private:
     struct Slot {
         Handler handler;
+        std::uint64_t id;
         bool alive;
     };
     struct State final : detail::EventStateBase {
-        std::vector<std::unique_ptr<Slot>> slots;
-        int depth = 0;
-        std::size_t dead = 0;
+        // What every invocation reads comes first and close together: a walk over thousands
+        // of objects finds an event's state in one cache line most of the time.
+        std::uint32_t live = 0;  // handlers subscribed and not yet unsubscribed
+        std::int32_t depth = 0;  // walks in progress
+        std::vector<Slot> slots;  // in subscription order, so ids ascend
 
-        void Remove(const void* key) override {
-            for (std::size_t i = 0; i < slots.size(); ++i) {
-                if (slots[i].get() != key || !slots[i]->alive) continue;
+        std::vector<std::unique_ptr<Slot>> added;  // subscribed during a walk
+        std::shared_ptr<State> keepAlive;          // set when the event went during a walk
+        std::uint64_t lastId = 0;
+        std::size_t dead = 0;  // slots unsubscribed during a walk, not yet erased
+
+        void Remove(std::uint64_t id) override {
+            auto found = std::lower_bound(slots.begin(), slots.end(), id,
+                                          [](const Slot& slot, std::uint64_t key) { return slot.id < key; });
+            if (found != slots.end() && found->id == id) {
+                if (!found->alive) return;
+                --live;
                 if (depth > 0) {
-                    // A running invocation may be inside this very handler: drop it later.
-                    slots[i]->alive = false;
+                    // A running walk may be inside this very handler: drop it afterwards.
+                    found->alive = false;
                     ++dead;
                 } else {
-                    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(i));
+                    slots.erase(found);
                 }
                 return;
             }
+            for (auto& slot : added) {
+                if (slot->id != id || !slot->alive) continue;
+                slot->alive = false;
+                --live;
+                return;
+            }
         }
-        void Compact() {
-            std::erase_if(slots, [](const std::unique_ptr<Slot>& s) { return !s->alive; });
-            dead = 0;
+
+        // Runs when the outermost walk ends: erase what was unsubscribed during it and append
+        // what was subscribed, in order. Frees the state if its event is gone.
+        void Settle() {
+            if (keepAlive) {
+                std::shared_ptr<State> last = std::move(keepAlive);
+                return;  // `last` frees this state on the way out; nothing may touch it after
+            }
+            if (dead > 0) {
+                std::erase_if(slots, [](const Slot& slot) { return !slot.alive; });
+                dead = 0;
+            }
+            if (!added.empty()) {
+                for (auto& slot : added)
+                    if (slot->alive) slots.push_back(std::move(*slot));
+                added.clear();
+            }
         }
     };
+
+    void Release() {
+        if (_state && _state->depth > 0) _state->keepAlive = std::move(_state);
+        _state.reset();
+    }
+
     std::shared_ptr<State> _state;
 };
 
