@@ -10,14 +10,15 @@ ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory,
                                          const FactoryResourceCollection& factories,
                                          AutoTradeResource& autoTrade, ICurrency<ScientificNotation>& coins,
                                          const IBooster& booster)
-    : _id(currentFactory.Id()),
+    : _activeMerchants(autoTrade.ActiveMerchants()),
       _factory(&currentFactory),
-      _autoTrade(&autoTrade),
+      _coins(&coins),
       _booster(&booster),
-      _coins(&coins) {
+      _id(currentFactory.Id()),
+      _autoTrade(&autoTrade) {
     const auto consumers = factories.ConsumersOf(_id);
     _spendingCollection.reserve(consumers.size());
-    _subscriptions.reserve(consumers.size() + 1);
+    _subscriptions.reserve(consumers.size() + 2);
     for (const auto& consumer : consumers) {
         _spendingCollection.push_back({consumer.Factory, consumer.CountSpend});
         _subscriptions.push_back(
@@ -25,6 +26,8 @@ ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory,
     }
     _subscriptions.push_back(
         currentFactory.OnProductionCompleted.Subscribe([this](int value) { SellAutoTrade(value); }));
+    _subscriptions.push_back(autoTrade.ActiveMerchantsChanged.Subscribe(
+        [this](AutoTradeResource& trade) { _activeMerchants = trade.ActiveMerchants(); }));
     RecalculateSpending();
 }
 
@@ -38,7 +41,7 @@ void ConsumptionResource::RecalculateSpending() {
 }
 
 void ConsumptionResource::SellAutoTrade(int value) {
-    const int merchants = _autoTrade->ActiveMerchants();
+    const int merchants = _activeMerchants;
     if (merchants == 0) return;
     if (_consumption >= value) return;
     const int amount = std::min(merchants, value - _consumption);

@@ -48,12 +48,16 @@ private:
     void RecalculateSpending();
     void SellAutoTrade(int value);
 
-    int _id;
-    FactoryResource* _factory;
-    AutoTradeResource* _autoTrade;
-    const IBooster* _booster;
-    ICurrency<ScientificNotation>* _coins;
+    // What a sale reads, side by side. The merchants at work are kept here, told by the
+    // merchants' own event, so a finished cycle need not visit the merchant record.
     int _consumption = 0;
+    int _activeMerchants;
+    FactoryResource* _factory;
+    ICurrency<ScientificNotation>* _coins;
+    const IBooster* _booster;
+
+    int _id;
+    AutoTradeResource* _autoTrade;
     std::vector<SpendingData> _spendingCollection;
     std::vector<Subscription> _subscriptions;
 };

@@ -11,12 +11,12 @@ namespace Game {
 FactoryResource::FactoryResource(CraftResource& resource, RecipeResourceProduction recipe,
                                  const Data::FactoryResourceSavedData& savedData, Platform::IRandom& random)
     : _resource(&resource),
-      _recipe(std::move(recipe)),
       _level(std::clamp(savedData.Level, 0, MaxSavedLevel)),
-      _priceUpgrade(*this, resource.Config().UpgradePrice(), PriceCoefficient),
       _countProduction(resource.Config().CountProduction()),
+      _recipe(std::move(recipe)),
+      _productionProgress(random),
       _sellPrice(resource.Config().SellPrice()),
-      _productionProgress(random) {
+      _priceUpgrade(*this, resource.Config().UpgradePrice(), PriceCoefficient) {
     _progressEnded = _productionProgress.ProgressEnded.Subscribe([this] { ProductionCompleted(); });
     if (_level > 0) {
         TryStartProduction();

@@ -68,15 +68,18 @@ private:
     void TryStartProductionAfterUpgrade(int level);
     void ProductionCompleted();
 
+    // What the end and the start of a cycle touch comes first, next to the events above, so
+    // a finished cycle reads few cache lines of the factory; the price and the saved form
+    // are read only on upgrades and saves.
     CraftResource* _resource;
-    RecipeResourceProduction _recipe;
     int _level = 0;
-    Price<FactoryResource> _priceUpgrade;
     int _countProduction;
-    ScnBoosterValue _sellPrice;
-    Game::ProductionProgress _productionProgress;
     int _reservedCountResources = 0;
     bool _isEnougntResources = true;
+    RecipeResourceProduction _recipe;
+    Game::ProductionProgress _productionProgress;
+    ScnBoosterValue _sellPrice;
+    Price<FactoryResource> _priceUpgrade;
 
     Subscription _progressEnded;
     Subscription _afterUpgrade;

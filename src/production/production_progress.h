@@ -32,6 +32,12 @@ public:
     ProductionProgress& operator=(const ProductionProgress&) = delete;
     ~ProductionProgress();
 
+private:
+    // First, with the end event and the random source: what the end of a cycle reads.
+    ProductionProgressState* _state = &_ownState;
+    Platform::IRandom* _random;
+
+public:
     Event<> ProgressEnded;
     // The fraction of the current cycle done, 0 to 1. Raised on every AddTime; only factories
     // on screen listen, so it costs nothing without listeners.
@@ -57,9 +63,7 @@ private:
     void Bind(ProductionTimer& timer, std::size_t index, ProductionProgressState& state);
     void Unbind();
 
-    Platform::IRandom* _random;
     ProductionProgressState _ownState;
-    ProductionProgressState* _state = &_ownState;
     ProductionTimer* _timer = nullptr;
     std::size_t _timerIndex = 0;
 };

@@ -34,12 +34,15 @@ void ProductionTimer::Update(float deltaTime) {
     if (!(deltaTime >= 0.0f)) return;
     // Handlers run from inside the loop may start or end other cycles (their states change in
     // place) or destroy factories (their entries are cleared); the table itself never moves.
-    for (std::size_t i = 0; i < _states.size(); ++i) {
-        ProductionProgressState& state = _states[i];
+    ProductionProgressState* const states = _states.data();
+    ProductionProgress* const* const progresses = _productionProgressCollection.data();
+    const std::size_t count = _states.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ProductionProgressState& state = states[i];
         if (!state.IsProduces) continue;
         state.CurrentTimeProduction += deltaTime;
         if (state.CurrentTimeProduction >= state.TimeProduction || state.Listeners != 0)
-            _productionProgressCollection[i]->AfterAdvance();
+            progresses[i]->AfterAdvance();
     }
 }
 

@@ -115,6 +115,21 @@ TEST_F(ConsumptionTest, ConsumptionFollowsEveryConsumerLevel) {
     EXPECT_EQ(announced, (std::vector<int>{14, 18}));
 }
 
+TEST_F(ConsumptionTest, ParkedAndBoughtMerchantsCountFromTheNextSale) {
+    Load(0, 0, 3);
+    AutoTradeResource& merchants = *trade->GetItem(1);
+    merchants.SubActiveMerchants();
+    FinishCycleOfResource1();
+    EXPECT_EQ(resources->GetItem(1)->Value(), 10 - 2);
+
+    merchants.Upgrade();  // one parked: the new one waits too
+    merchants.AddActiveMerchants();
+    merchants.AddActiveMerchants();
+    FinishCycleOfResource1();
+    EXPECT_EQ(resources->GetItem(1)->Value(), 8 + 10 - 4);
+    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), 7.0 * (2 + 4));
+}
+
 TEST_F(ConsumptionTest, NoCoinsWhenTheStockWasDrainedBeforeTheSale) {
     Load(0, 0, 3, [this] {
         CraftResource& stock = *resources->GetItem(1);
