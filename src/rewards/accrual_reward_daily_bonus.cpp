@@ -49,7 +49,11 @@ void AccrualRewardDailyBonus::AccrueRewards(const std::vector<ExtendedRewardData
 }
 
 void AccrualRewardDailyBonus::AddBoosterTime(BoosterType type, int minutes) {
-    _boosters->GetItem(type).Add(std::chrono::minutes(minutes));
+    // The clock's ticks are fine enough that a few hundred years of minutes already fill
+    // them; an authored count past that is as good as forever, not a wrap into the past.
+    constexpr auto longest = std::chrono::duration_cast<std::chrono::minutes>(TimeSpan::max()).count();
+    const TimeSpan time = minutes > longest ? TimeSpan::max() : TimeSpan(std::chrono::minutes(minutes));
+    _boosters->GetItem(type).Add(time);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <vector>
 
 #include "boosters/booster_collection.h"
@@ -94,6 +95,14 @@ TEST_F(RewardsTest, CreditingPaysEachKindWhereItBelongs) {
     EXPECT_EQ(boosters.GetItem(BoosterType::Knowledge).EndTime(), clock.Now() + 5min);
     EXPECT_FALSE(boosters.GetItem(BoosterType::Research).IsActive());
     EXPECT_FALSE(boosters.GetItem(BoosterType::AutoTrade).IsActive());
+}
+
+TEST_F(RewardsTest, BoosterMinutesBeyondWhatTheClockCanCountLastForever) {
+    accrual.AccrueReward(RewardData<int>(RewardType::ResearchBooster, std::numeric_limits<int>::max()));
+    EXPECT_EQ(boosters.GetItem(BoosterType::Research).EndTime(), DateTime::max());
+    const auto paid = dailyBonus.IssueReward({Entry(RewardType::CoinBooster, std::numeric_limits<int>::max())});
+    EXPECT_EQ(boosters.GetItem(BoosterType::Coin).EndTime(), DateTime::max());
+    ExpectWhole(paid.at(0), RewardType::CoinBooster, std::numeric_limits<int>::max());
 }
 
 TEST_F(RewardsTest, ACountOfTheWrongKindStopsTheListAndKeepsEarlierCredits) {
