@@ -194,21 +194,29 @@ std::unique_ptr<Game::Platform::IFiles> MakeFiles(const DiskFolder& folder) {
     else return std::make_unique<Files>();
 }
 
+// The game's store on a scratch folder, holding one save already: the key derivation and
+// the first save happen here, outside the measured loop.
+template <typename Files>
+struct SavedStore {
+    SavedStore() { Store.Save(Record); }
+
+    DiskFolder Folder;
+    std::unique_ptr<Game::Platform::IFiles> Storage = MakeFiles<Files>(Folder);
+    NullLog Log;
+    Game::Platform::SystemClock Clock;
+    Game::FileSavedGame Store{*Storage, Log, Clock, "SavedGame"};
+    const SavedData Record = LargeRecord();
+};
+
 template <typename Files>
 void Save(benchmark::State& state) {
-    DiskFolder folder;
-    auto files = MakeFiles<Files>(folder);
-    NullLog log;
-    Game::Platform::SystemClock clock;
-    Game::FileSavedGame store(*files, log, clock, "SavedGame");
-    const SavedData record = LargeRecord();
-    store.Save(record);  // the key derivation and the first backup happen here, once
+    SavedStore<Files> saved;
     const int derivations = AesEncryption::KeyDerivations();
     for (auto _ : state) {
-        if (!store.TrySave(record)) state.SkipWithError("save failed");
+        if (!saved.Store.TrySave(saved.Record)) state.SkipWithError("save failed");
     }
     if (AesEncryption::KeyDerivations() != derivations) state.SkipWithError("a save derived the key again");
-    state.counters["bytes"] = static_cast<double>(files->ReadAll(store.Path())->size());
+    state.counters["bytes"] = static_cast<double>(saved.Storage->ReadAll(saved.Store.Path())->size());
 }
 
 template <typename Files>
@@ -226,14 +234,9 @@ void BareSave(benchmark::State& state) {
 
 template <typename Files>
 void Load(benchmark::State& state) {
-    DiskFolder folder;
-    auto files = MakeFiles<Files>(folder);
-    NullLog log;
-    Game::Platform::SystemClock clock;
-    Game::FileSavedGame store(*files, log, clock, "SavedGame");
-    store.Save(LargeRecord());
+    SavedStore<Files> saved;
     for (auto _ : state) {
-        SavedData loaded = store.Load();
+        SavedData loaded = saved.Store.Load();
         if (loaded.Factories.FactoryCollection.size() != 100) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(loaded);
     }
