@@ -33,6 +33,9 @@ ExtendedRewardData<int> ExtendedRewardDataFromJson(const nlohmann::json& json) {
         throw std::invalid_argument("reward entry: missing _rewardData");
     const int type = ReadInt(*data, "_rewardType");
     const int count = ReadInt(*data, "_count");
+    // Every kind of reward counts up from zero: a negative count would be refused by the
+    // wallet only when the player takes the gift, in the middle of play.
+    if (count < 0) throw std::invalid_argument("reward entry: _count is negative");
     return ExtendedRewardData<int>(std::move(icon), RewardData<int>(static_cast<RewardType>(type), count));
 }
 

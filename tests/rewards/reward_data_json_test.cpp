@@ -36,6 +36,7 @@ TEST(RewardDataJsonTest, MalformedEntriesAreRefusedWithTheMemberNamed) {
           Case{R"({"_rewardData": {"_rewardType": 1, "_count": 2.5}})", "_count"},
           Case{R"({"_rewardData": {"_rewardType": "Gems", "_count": 2}})", "_rewardType"},
           Case{R"({"_rewardData": {"_rewardType": 1, "_count": 9999999999}})", "_count"},
+          Case{R"({"_rewardData": {"_rewardType": 2, "_count": -5}})", "_count"},
           Case{R"({"_icon": 5, "_rewardData": {"_rewardType": 1, "_count": 2}})", "_icon"},
           Case{R"([1, 2])", "object"}}) {
         SCOPED_TRACE(c.text);
