@@ -12,8 +12,9 @@ namespace Game::Analytics {
 
 // Keeps the events on the device: one JSON object per line, {"event", "parameter", "value",
 // "time"} with the time in UTC, in "analytics.jsonl" of the data folder. Lines are appended;
-// once the file exceeds MaxFileBytes a new one is started and the one before it is kept as
-// "analytics.jsonl.1", so the log never grows without bound.
+// a write that would take the file past MaxFileBytes first moves it aside as
+// "analytics.jsonl.1" (in place of the one before) and starts a new one, so the log never
+// grows without bound.
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
