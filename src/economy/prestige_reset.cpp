@@ -1,6 +1,22 @@
 #include "economy/prestige_reset.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Game {
+
+namespace {
+
+// A multiplier grown past the largest double is kept at the largest one, and one that is no
+// number at all leaves the old multiplier: the save store refuses a record that is not a
+// finite number, and a refused reset would throw the run back to the last save.
+double StorablePrestige(double prestige, double old) {
+    if (std::isnan(prestige) || prestige == -std::numeric_limits<double>::infinity()) return old;
+    return std::min(prestige, std::numeric_limits<double>::max());
+}
+
+}  // namespace
 
 Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::SavedData& start,
                                         double prestige, int researchLevel) {
@@ -9,7 +25,7 @@ Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::
     next.Currency.Gems = old.Currency.Gems;
     next.Currency.Coins = start.Currency.Coins;
     next.Currency.KnowledgePoints = old.Currency.KnowledgePoints;
-    next.Prestige.Value = prestige;
+    next.Prestige.Value = StorablePrestige(prestige, old.Prestige.Value);
     next.Resources = start.Resources;
     next.Researches.ResearchLevel = researchLevel;
     next.Researches.ResearchCollection = start.Researches.ResearchCollection;

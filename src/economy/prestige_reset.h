@@ -9,7 +9,9 @@ namespace Game {
 // and factory levels start over (from `start`, a new game's record); gems, knowledge points,
 // knowledge, automation, boosters, the daily features, the tutorial, the analytics memory and
 // the saved game's identity and save moment are kept (from `old`, the current state's
-// record); the prestige multiplier is the converted one and the research level the current.
+// record); the prestige multiplier is the converted one (kept storable: past the largest
+// double it is the largest, and no number at all keeps the old one) and the research level
+// the current.
 Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::SavedData& start,
                                         double prestige, int researchLevel);
 

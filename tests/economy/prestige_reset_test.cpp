@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -113,6 +114,22 @@ TEST(PrestigeResetTest, TheNextRunStartsOverInProductionAndKeepsEverythingElse) 
     const Data::SavedData start = DistinctStart();
     // Neither record's multiplier nor research level: the arguments win over both.
     ExpectTakenFieldByField(CreatePrestigeSavedData(old, start, 3.75, 7), old, start, 3.75, 7);
+}
+
+TEST(PrestigeResetTest, AMultiplierThatIsNoFiniteNumberIsWrittenAsAStorableOne) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double largest = std::numeric_limits<double>::max();
+    const Data::SavedData old = Testing::SampleSavedData();
+    struct Case {
+        double prestige;
+        double expected;
+    };
+    for (const Case& c : {Case{inf, largest}, Case{largest, largest},
+                          Case{std::numeric_limits<double>::quiet_NaN(), old.Prestige.Value},
+                          Case{-inf, old.Prestige.Value}}) {
+        SCOPED_TRACE(c.prestige);
+        EXPECT_EQ(CreatePrestigeSavedData(old, DistinctStart(), c.prestige, 2).Prestige.Value, c.expected);
+    }
 }
 
 TEST(PrestigeResetTest, TheRecordIsWrittenThroughTheStoreFromItsNewGameRecord) {
