@@ -11,6 +11,9 @@
 // counts recipe stock checks: they happen at cycle starts and while a factory waits for an
 // ingredient, so they track "cycles_per_frame", never frames × factories.
 //
+// "BM_BuildGame" is the start-up: building the model must cost the same per factory at 1,000
+// and 10,000 factories (no search over all factories for each one).
+//
 // Run from a release build: build/<dir>/bench/production_bench
 
 #include <benchmark/benchmark.h>
@@ -114,7 +117,10 @@ struct World {
         root.AddComponent<ResearchingResource>()->Construct(speed);
         auto& building = app.CreateObject("AutoBuilding");
         building.AddComponent<AutoBuildingProcess>()->Construct(autoBuildings, factories, researches, coins);
-        // Spread the cycles out, as in a game that has been running for a while.
+    }
+
+    // Spreads the cycles out, as in a game that has been running for a while.
+    void WarmUp() {
         for (int frame = 0; frame < 600; ++frame) app.Frame(FrameTime);
     }
 
@@ -172,6 +178,7 @@ struct World {
 void BM_ProductionFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     World world(count);
+    world.WarmUp();
     int cycles = 0;
     std::vector<Subscription> watch;
     for (FactoryResource& factory : world.factories)
@@ -194,13 +201,28 @@ void BM_ProductionFrame(benchmark::State& state) {
 void BM_ProductionTimerWalk(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     World world(count);
+    world.WarmUp();
     for (auto _ : state) world.app.Frame(0.0f);
+    state.counters["per_factory"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Building the model at start-up: stocks, factories, merchants, knowledge, research, the
+// consumption records and the components. Must grow linearly: "per_factory" stays flat from
+// 1,000 to 10,000 factories.
+void BM_BuildGame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        World world(count);
+        benchmark::DoNotOptimize(world.consumption.back()->Consumption());
+    }
     state.counters["per_factory"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_ProductionFrame)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProductionTimerWalk)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildGame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

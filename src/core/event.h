@@ -70,31 +70,36 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    Event(Event&& other) noexcept : _state(std::move(other._state)) {}
+    Event(Event&& other) noexcept { Take(other); }
     Event& operator=(Event&& other) noexcept {
         if (this != &other) {
             Release();
-            _state = std::move(other._state);
+            Take(other);
         }
         return *this;
     }
     ~Event() { Release(); }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        if (!_state) _state = std::make_shared<State>();
+        if (!_state) {
+            _state = std::make_shared<State>();
+            _state->owner = this;
+        }
         State& state = *_state;
         const std::uint64_t id = ++state.lastId;
         if (state.depth > 0)
             state.added.push_back(std::make_unique<Slot>(Slot{std::move(handler), id, true}));
         else
             state.slots.push_back(Slot{std::move(handler), id, true});
-        ++state.live;
+        ++_live;
         return Subscription(std::weak_ptr<detail::EventStateBase>(_state), id);
     }
 
     void Invoke(Args... args) const {
+        // Read from the event itself: an event whose handlers have all gone costs no visit to
+        // its shared list.
+        if (_live == 0) return;
         State* state = _state.get();
-        if (state == nullptr || state->live == 0) return;
         const std::size_t count = state->slots.size();
         const std::size_t added = state->added.size();
         ++state->depth;
@@ -112,7 +117,7 @@ public:
         if (--state->depth == 0) state->Settle();
     }
 
-    bool HasSubscribers() const { return _state != nullptr && _state->live > 0; }
+    bool HasSubscribers() const { return _live > 0; }
 
 private:
     struct Slot {
@@ -123,9 +128,9 @@ private:
     struct State final : detail::EventStateBase {
         // What every invocation reads comes first and close together: a walk over thousands
         // of objects finds an event's state in one cache line most of the time.
-        std::uint32_t live = 0;  // handlers subscribed and not yet unsubscribed
-        std::int32_t depth = 0;  // walks in progress
+        std::int32_t depth = 0;   // walks in progress
         std::vector<Slot> slots;  // in subscription order, so ids ascend
+        Event* owner = nullptr;   // keeps the count of live handlers; null once the event is gone
 
         std::vector<std::unique_ptr<Slot>> added;  // subscribed during a walk
         std::shared_ptr<State> keepAlive;          // set when the event went during a walk
@@ -137,7 +142,7 @@ private:
                                           [](const Slot& slot, std::uint64_t key) { return slot.id < key; });
             if (found != slots.end() && found->id == id) {
                 if (!found->alive) return;
-                --live;
+                Forget();
                 if (depth > 0) {
                     // A running walk may be inside this very handler: drop it afterwards.
                     found->alive = false;
@@ -150,9 +155,13 @@ private:
             for (auto& slot : added) {
                 if (slot->id != id || !slot->alive) continue;
                 slot->alive = false;
-                --live;
+                Forget();
                 return;
             }
+        }
+
+        void Forget() {
+            if (owner != nullptr) --owner->_live;
         }
 
         // Runs when the outermost walk ends: erase what was unsubscribed during it and append
@@ -174,12 +183,22 @@ private:
         }
     };
 
+    void Take(Event& other) {
+        _state = std::move(other._state);
+        _live = std::exchange(other._live, 0);
+        if (_state) _state->owner = this;
+    }
     void Release() {
-        if (_state && _state->depth > 0) _state->keepAlive = std::move(_state);
+        if (_state) {
+            _state->owner = nullptr;
+            if (_state->depth > 0) _state->keepAlive = std::move(_state);
+        }
         _state.reset();
+        _live = 0;
     }
 
     std::shared_ptr<State> _state;
+    std::uint32_t _live = 0;  // handlers subscribed and not yet unsubscribed
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@ namespace Game {
 
 ProductionProgress::ProductionProgress(Platform::IRandom& random) : _random(&random) {
     _ownState.TimeProduction = DefaultTimeProduction;
+    ProgressChanged.CountInto(&_ownState.Listeners);
 }
 
 ProductionProgress::~ProductionProgress() {
@@ -30,7 +31,9 @@ void ProductionProgress::AfterAdvance() {
         _state->IsProduces = false;
         ProgressEnded.Invoke();
     }
-    ProgressChanged.Invoke(_state->CurrentTimeProduction / _state->TimeProduction);
+    // The listeners are counted next to the cycle's clock, so an unwatched progress does not
+    // read its event at all.
+    if (_state->Listeners != 0) ProgressChanged.Invoke(_state->CurrentTimeProduction / _state->TimeProduction);
 }
 
 void ProductionProgress::Bind(ProductionTimer& timer, std::size_t index, ProductionProgressState& state) {
