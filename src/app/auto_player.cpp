@@ -5,9 +5,9 @@
 #include <limits>
 #include <map>
 
+#include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "platform/services.h"
-#include "rewards/daily_bonus_reward_calculator.h"
 #include "engine/application.h"
 #include "production/consumption_resource.h"
 #include "research/research_resource_selector.h"
@@ -102,23 +102,11 @@ void AutoPlayer::TakeOfflineEarnings() {
     ++_counts.OfflineEarnings;
 }
 
-// The daily-bonus window's claim: the day after the last one claimed, once its waiting
-// period is over; after the last day the calendar starts again at day 1.
+// The daily-bonus window's claim button, pressed as soon as the waiting period is over.
 void AutoPlayer::ClaimDailyBonus() {
-    GameInfo& info = _scene->Info();
-    DailyBonusCollection& dailyBonus = info.DailyBonus();
-    if (!(Services().clock->Now() > dailyBonus.DateNextRecive())) return;
-    if (!_days) _days = LoadDailyBonusDays(*Services().assets);
-    if (_days->empty()) return;
-    if (dailyBonus.DaysReceived() >= static_cast<int>(_days->size())) dailyBonus.ResetDays();
-    const auto day = std::find_if(_days->begin(), _days->end(),
-                                  [&](const DailyBonusDay& d) { return d.Day == dailyBonus.DaysReceived() + 1; });
-    if (day == _days->end()) return;
-    DailyBonusRewardCalculator calculator(info.Currency(), info.Factories(), info.Knowledges(), info.Researches(),
-                                          info.Boosters());
-    calculator.IssueReward(day->RewardDataCollection);
-    dailyBonus.OnBonusRecived();
-    if (dailyBonus.DaysReceived() >= static_cast<int>(_days->size())) dailyBonus.ResetDays();
+    DailyBonusCalendar& calendar = _scene->Initializer().DailyBonus();
+    if (!calendar.CanClaim() || calendar.DayOnOffer() == nullptr) return;
+    calendar.ReciveReward();
     ++_counts.DailyBonusClaims;
 }
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/daily_bonus_days.h"
-
 #include "engine/component.h"
 
 namespace Game {
@@ -82,8 +80,6 @@ private:
     bool _started = false;
     bool _resetRequested = false;
     bool _savingForFactory = false;
-    // The daily-bonus calendar, read on the first claim.
-    std::optional<std::vector<DailyBonusDay>> _days;
 };
 
 }  // namespace Game

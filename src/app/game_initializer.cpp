@@ -9,6 +9,7 @@
 namespace Game {
 
 void GameInitializer::Init() {
+    _dailyBonusCalendar.Init(*_gameInfo, *Services().assets, *Services().clock);
     _knowledgeInitializer.Init(*_gameInfo);
     if (_analyticsInitializer != nullptr)
         _analyticsInitializer->Init(_gameInfo->Analytics().FirstUpgradedFactories, _gameInfo->Factories(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/daily_bonus_calendar.h"
 #include "app/knowledge_initializer.h"
 #include "engine/component.h"
 
@@ -27,8 +28,9 @@ public:
     void SetAutoSaveInterval(double seconds) { _autoSaveIntervalSeconds = seconds > 0.0 ? seconds : 0.0; }
     double AutoSaveInterval() const { return _autoSaveIntervalSeconds; }
 
-    // The start-up sequence: knowledge factories, analytics trackers, then the production timer. An exception in a
-    // step stops the steps after it and reaches the caller.
+    // The start-up sequence: the daily-bonus calendar (its days loaded and checked), knowledge
+    // factories, analytics trackers, then the production timer. An exception in a step stops
+    // the steps after it and reaches the caller.
     void Init();
 
     void Update(float deltaTime) override;
@@ -36,6 +38,7 @@ public:
     void OnApplicationQuit() override;
 
     const KnowledgeInitializer& Knowledge() const { return _knowledgeInitializer; }
+    DailyBonusCalendar& DailyBonus() { return _dailyBonusCalendar; }
     // Seconds of play since the last save this object made.
     double SecondsSinceSave() const { return _secondsSinceSave; }
 
@@ -45,6 +48,7 @@ private:
     GameInfo* _gameInfo = nullptr;
     ProductionTimer* _productionTimer = nullptr;
     Analytics::AnalyticsInitializer* _analyticsInitializer = nullptr;
+    DailyBonusCalendar _dailyBonusCalendar;
     KnowledgeInitializer _knowledgeInitializer;
     double _autoSaveIntervalSeconds = DefaultAutoSaveIntervalSeconds;
     double _secondsSinceSave = 0.0;

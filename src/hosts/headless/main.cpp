@@ -67,7 +67,7 @@ int RunHeadless(const HeadlessOptions& options) {
         app.LoadScene(GameScene::SceneNumber);
         app.ApplyPending();
     } catch (const CatalogueError& error) {
-        std::cerr << "chainworks: the resource catalogue cannot be loaded: " << error.what() << "\n";
+        std::cerr << "chainworks: the game's content cannot be used: " << error.what() << "\n";
         return 1;
     }
 
