@@ -5,6 +5,8 @@
 #include "app/game_initializer.h"
 #include "automation/auto_building_process.h"
 #include "boosters/tracker_ads_booster.h"
+#include "localization/localization.h"
+#include "engine/dont_destroy_on_load.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
@@ -30,6 +32,7 @@ GameScene* GameScene::Find(const engine::Application& app) {
 }
 
 void GameScene::Build(const GameSceneSettings& settings) {
+    KeepRunLongServices();
     _scope = std::make_unique<GameScope>(Services());
     GameInfo& info = _scope->Info();
     engine::GameObject& root = GameObject();
@@ -75,6 +78,18 @@ void GameScene::Build(const GameSceneSettings& settings) {
         _autoPlayer = root.CreateChild("AutoPlayer").AddComponent<AutoPlayer>();
         _autoPlayer->Construct(*this);
     }
+}
+
+// The translation table lives for the whole run: its object survives every later load of the
+// scene (the reload after a prestige reset included), so the table is read once per run and
+// the player's language choice is never lost with the scene. The first load creates it;
+// later loads find it alive. A game without a splash scene does here what the splash would.
+void GameScene::KeepRunLongServices() {
+    using QuelLibrary::LocalizationSpace::Localization;
+    if (!App().FindObjectsOfType<Localization>().empty()) return;
+    engine::GameObject& host = App().CreateObject("Localization");
+    host.AddComponent<engine::DontDestroyOnLoad>();
+    host.AddComponent<Localization>();
 }
 
 // What the research window does when the scene is set up: every factory not built yet is

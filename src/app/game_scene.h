@@ -65,6 +65,7 @@ public:
     AutoPlayer* Player() const { return _autoPlayer; }
 
 private:
+    void KeepRunLongServices();
     void QueueResearch();
 
     std::unique_ptr<GameScope> _scope;

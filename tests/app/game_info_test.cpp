@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/game_initializer.h"
+#include "localization/localization.h"
 #include "app_test_world.h"
 #include "persistence/starting_saved_data.h"
 
@@ -144,6 +145,27 @@ TEST(GameInfoTest, TheReloadAfterAPrestigeResetRebuildsEverythingFromTheFile) {
     // With the prestige in every sell-price group.
     const FactoryResource& wood = *info.Factories().GetItem(1);
     EXPECT_DOUBLE_EQ(Number(wood.SellPrice().Value()), Number(wood.SellPrice().OriginalValue()) * 1.5);
+}
+
+// The translation table is one of the run-long services: it is there from the first load and
+// the reload after a prestige reset keeps that very object instead of building another.
+TEST(GameInfoTest, TheTranslationTableLivesThroughTheReload) {
+    using QuelLibrary::LocalizationSpace::Localization;
+    AppWorld world;
+    world.Load();
+    const auto before = world.app->FindObjectsOfType<Localization>();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_TRUE(before.front()->GameObject().IsPersistent());
+    EXPECT_EQ(Localization::Instance(), before.front());
+
+    world.Info().UpgradePrestige(1.5);
+    world.app->LoadScene(GameScene::SceneNumber);
+    world.app->ApplyPending();
+    const auto after = world.app->FindObjectsOfType<Localization>();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after.front(), before.front());
+    EXPECT_FALSE(after.front()->IsDestroyed());
+    EXPECT_EQ(Localization::Instance(), before.front());
 }
 
 struct DistributionCase {
