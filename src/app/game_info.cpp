@@ -37,7 +37,12 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
 
 GameInfo::~GameInfo() = default;
 
-void GameInfo::SaveData() { _saveLoadSavedGame->Save(GetData()); }
+void GameInfo::SaveData() {
+    if (_prestigeResetWritten) return;
+    const Data::SavedData data = GetData();
+    _systemData.DateSaved = data.SystemData.DateSaved;
+    _saveLoadSavedGame->Save(data);
+}
 
 Data::SavedData GameInfo::GetData() const {
     Data::SavedData data;
@@ -62,7 +67,10 @@ Data::SavedData GameInfo::GetData() const {
 }
 
 void GameInfo::UpgradePrestige(double prestige) {
-    SavePrestigeReset(*_saveLoadSavedGame, GetData(), prestige, _researches->ResearchLevel().Value());
+    const Data::SavedData old = GetData();
+    _systemData.DateSaved = old.SystemData.DateSaved;
+    SavePrestigeReset(*_saveLoadSavedGame, old, prestige, _researches->ResearchLevel().Value());
+    _prestigeResetWritten = true;
 }
 
 }  // namespace Game

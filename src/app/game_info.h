@@ -58,7 +58,10 @@ public:
     BoosterCollection& Boosters() const { return *_boosters; }
     AnalyticsGameInfo& Analytics() const { return *_analytics; }
 
-    // Builds the record of the live state and writes it to the save file.
+    // Builds the record of the live state and writes it to the save file; `SystemData()` then
+    // holds the moment of that save. After a prestige reset it writes nothing: the file holds
+    // the next run, and the live state it was made from must not overwrite it before the
+    // scene reload (a pause or a quit while the reload is under way).
     void SaveData();
     // The record of the live state, stamped with the current time. Saving uses it; so do the
     // prestige reset, the simulator's report and the checks that a reload restores the state.
@@ -68,6 +71,8 @@ public:
     // research progress and factory levels start over, everything else is kept. The live state
     // is not changed; the game scene is reloaded afterwards and rebuilt from the file.
     void UpgradePrestige(double prestige);
+    // True once UpgradePrestige has written the next run.
+    bool PrestigeResetWritten() const { return _prestigeResetWritten; }
 
 private:
     const Platform::IClock* _clock;
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<DailyBonusCollection> _dailyBonus;
     std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
     std::unique_ptr<AnalyticsGameInfo> _analytics;
+    bool _prestigeResetWritten = false;
 };
 
 }  // namespace Game

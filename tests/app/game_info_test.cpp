@@ -39,6 +39,8 @@ TEST(GameInfoTest, SavesDifferOnlyInTheirMomentAndKeepTheGameIdentity) {
 
     EXPECT_EQ(second.SystemData.DateSaved, Platform::ToFileTime(world.fake.clock.Now()));
     EXPECT_NE(first.SystemData.DateSaved, second.SystemData.DateSaved);
+    // The live game state knows the moment of its last save.
+    EXPECT_EQ(world.Info().SystemData().DateSaved, second.SystemData.DateSaved);
     second.SystemData.DateSaved = first.SystemData.DateSaved;
     EXPECT_EQ(ToJson(first), ToJson(second));
 
@@ -145,6 +147,22 @@ TEST(GameInfoTest, TheReloadAfterAPrestigeResetRebuildsEverythingFromTheFile) {
     // With the prestige in every sell-price group.
     const FactoryResource& wood = *info.Factories().GetItem(1);
     EXPECT_DOUBLE_EQ(Number(wood.SellPrice().Value()), Number(wood.SellPrice().OriginalValue()) * 1.5);
+}
+
+// Between the reset and the reload, the hooks that save (a pause, a quit) must not write the
+// run that has just ended over the next one.
+TEST(GameInfoTest, APauseOrQuitBeforeTheReloadKeepsThePrestigeResetInTheFile) {
+    AppWorld world;
+    world.Load();
+    world.Info().Factories().GetItem(1)->Upgrade(2);
+    world.Info().UpgradePrestige(1.5);
+    world.fake.clock.Advance(std::chrono::seconds(5));
+    world.app->Pause(true);
+    world.app->Quit();
+    const Data::SavedData saved = world.SavedFile();
+    EXPECT_EQ(saved.Prestige.Value, 1.5);
+    for (const auto& factory : saved.Factories.FactoryCollection) EXPECT_EQ(factory.Level, 0) << factory.Id;
+    EXPECT_TRUE(world.Info().PrestigeResetWritten());
 }
 
 // The translation table is one of the run-long services: it is there from the first load and

@@ -87,6 +87,27 @@ TEST(GameInitializerTest, EveryKnowledgeEntryPaysForTheFactoryOfItsOwnResource) 
     EXPECT_DOUBLE_EQ(Number(world.Info().Currency().KnowledgePoints().Value()), 15.0);
 }
 
+// The periodic save moves the save moment while the start-up offers wait their turn; the time
+// away is still measured from the save the game was loaded from.
+TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAway) {
+    AppWorld world;
+    Data::SavedData data = StartingSavedData().GetData();
+    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 30min);
+    world.WriteSave(data);
+    world.Load(GameSceneSettings{10.0, false});
+    const auto loadedAt = Platform::ToFileTime(world.fake.clock.Now());
+    for (int i = 0; i < 150; ++i) {
+        world.fake.clock.Advance(100ms);
+        world.app->Frame(0.1f);
+    }
+    ASSERT_GT(SavedMoment(world), loadedAt);
+
+    world.Scene().OfflineEarnings().Open();
+    const auto* offer = world.Scene().OfflineEarningsWindow().Offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_DOUBLE_EQ(offer->TotalSeconds, 30 * 60 + 15);
+}
+
 struct OfflineCase {
     std::chrono::seconds away;
     double minutes;  // effective minutes paid: 40 % of the time away, capped at two hours
