@@ -14,6 +14,7 @@
 
 #include "app/auto_player.h"
 #include "app/simulation.h"
+#include "app/simulation_csv.h"
 #include "command_registry.h"
 #include "platform/data_path.h"
 
@@ -36,18 +37,6 @@ void Progress(double done, double total) {
               << fmt::format("{:3.0f}% {} of {}", fraction * 100.0, Hours(done), Hours(total)) << std::flush;
 }
 
-// A big number as a spreadsheet reads it: mantissa and power of ten, without the display
-// text's group separators and suffixes.
-std::string CsvNumber(Game::ScientificNotation value) {
-    return fmt::format("{:.6g}e{}", value.Mantissa(), value.Order());
-}
-
-std::string CsvRow(const Game::SimulationSample& s) {
-    return fmt::format("{:.0f},{},{},{},{},{},{},{:.6g},{:.6g}", s.Seconds, CsvNumber(s.Coins),
-                       CsvNumber(s.KnowledgePoints), s.Gems, s.OpenFactories, s.ResearchedResources, s.ResearchLevel,
-                       s.Prestige, s.EarnedPrestige);
-}
-
 int RunSimulate(const SimulateOptions& options) {
     if (!(options.hours > 0.0) || !std::isfinite(options.hours)) {
         std::cerr << "simulate: --hours must be a positive number\n";
@@ -64,8 +53,7 @@ int RunSimulate(const SimulateOptions& options) {
             std::cerr << "simulate: cannot write " << options.csv << "\n";
             return 1;
         }
-        *csv << "time,coins,knowledge_points,gems,open_factories,researched_resources,research_level,prestige,"
-                "earned_prestige\n";
+        *csv << Game::SimulationCsvHeader() << '\n';
     }
 
     // The run keeps its save in a folder of its own, never in the player's data folder.
@@ -91,11 +79,11 @@ int RunSimulate(const SimulateOptions& options) {
         int lastOpen = 0;
         Game::SimulationSample last = simulation.Sample();
         const std::clock_t cpuStart = std::clock();
-        if (csv) *csv << CsvRow(last) << '\n';
+        if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
         while (simulation.Seconds() + 1e-9 < total) {
             simulation.Run(std::min(60.0, total - simulation.Seconds()));
             last = simulation.Sample();
-            if (csv) *csv << CsvRow(last) << '\n';
+            if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
             if (last.OpenFactories > bestOpen) {
                 for (int n = bestOpen + 1; n <= last.OpenFactories && n < static_cast<int>(firstOpened.size()); ++n)
                     firstOpened[n] = last.Seconds;
@@ -131,6 +119,9 @@ int RunSimulate(const SimulateOptions& options) {
         for (double at : prestigeAt) std::cout << ' ' << Hours(at);
         std::cout << '\n';
         std::cout << fmt::format("Longest time without a new factory or a reset: {}\n", Hours(longestWait));
+        // Kept in the save, so it counts the claims of every run, not only of the last scene.
+        std::cout << fmt::format("Daily-bonus days claimed in all: {}\n",
+                                 simulation.Scene().Info().DailyBonus().TotalDaysReceived());
         std::cout << fmt::format("Last scene's autoplayer: {} factories built, {} factory levels, {} research levels, "
                                  "{} knowledge levels, {} bonus levels, {} merchants, {} auto-building levels, "
                                  "{} sales, {} daily bonus claims\n",

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "app/simulation.h"
+
+namespace Game {
+
+// The simulator's report as a spreadsheet reads it: one header line, then one row per sample.
+// Big numbers are written as mantissa and power of ten ("4.567e9"), without the display
+// text's group separators and suffixes, so that any spreadsheet parses them as numbers.
+std::string SimulationCsvHeader();
+std::string SimulationCsvRow(const SimulationSample& sample);
+
+}  // namespace Game
