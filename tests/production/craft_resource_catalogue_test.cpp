@@ -177,6 +177,28 @@ TEST(ShippedCatalogue, LoadsValidatesAndFormsChainsOfAtLeastThreeTiers) {
     EXPECT_LE(catalogue.front().UpgradePrice(), ScientificNotation(15.0));
 }
 
+// The shipped ids are the order in which a player meets the resources: research always takes
+// the open resource with the smallest target, and the cheapest researched factory is bought
+// first, so targets and prices must rise with the id, and every ingredient must come before
+// the resources made from it. Names and icons are one per resource.
+TEST(ShippedCatalogue, TargetsAndPricesRiseWithTheIdAndIngredientsComeFirst) {
+    Platform::DirectoryAssets assets(Testing::ContentDir());
+    const auto catalogue = LoadCraftResourceCatalogue(assets);
+    std::map<std::string, int> names;
+    std::map<std::string, int> icons;
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const auto& config = catalogue[i];
+        EXPECT_TRUE(names.emplace(config.Name(), config.Id()).second) << config.Name() << " is used twice";
+        EXPECT_FALSE(config.Icon().empty()) << config.Name();
+        EXPECT_TRUE(icons.emplace(config.Icon(), config.Id()).second) << config.Icon() << " is used twice";
+        for (const auto& line : config.Recipe()) EXPECT_LT(line.Id, config.Id()) << config.Name();
+        if (i == 0) continue;
+        const auto& previous = catalogue[i - 1];
+        EXPECT_GT(config.ResearchPoints(), previous.ResearchPoints()) << config.Name();
+        EXPECT_GT(config.UpgradePrice(), previous.UpgradePrice()) << config.Name();
+    }
+}
+
 TEST(ShippedCatalogue, EveryNameIsTranslatedInEveryShippedLanguage) {
     Platform::DirectoryAssets assets(Testing::ContentDir());
     const auto catalogue = LoadCraftResourceCatalogue(assets);
