@@ -80,8 +80,13 @@ int RunSimulate(const SimulateOptions& options) {
         Game::SimulationSample last = simulation.Sample();
         const std::clock_t cpuStart = std::clock();
         if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
-        while (simulation.Seconds() + 1e-9 < total) {
-            simulation.Run(std::min(60.0, total - simulation.Seconds()));
+        // Count whole minutes rather than comparing the clock with the end: frames never add up
+        // to a minute exactly, and a remainder under half a frame would otherwise never be
+        // played, leaving the loop writing the same last row for ever.
+        const long minutes = static_cast<long>(std::ceil(total / 60.0 - 1e-9));
+        for (long minute = 1; minute <= minutes; ++minute) {
+            const double target = std::min(60.0 * static_cast<double>(minute), total);
+            simulation.Run(std::max(0.0, target - simulation.Seconds()));
             last = simulation.Sample();
             if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
             if (last.OpenFactories > bestOpen) {
