@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "production/saturating.h"
+#include "core/saturating.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "production/saturating.h"
+#include "core/saturating.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rewards/saturating_counter.h"
+#include "core/saturating.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "rewards/daily_offer.h"
 
-#include "rewards/saturating_counter.h"
+#include "core/saturating.h"
 
 namespace Game {
 

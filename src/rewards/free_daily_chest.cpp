@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "rewards/saturating_counter.h"
+#include "core/saturating.h"
 
 namespace Game {
 
