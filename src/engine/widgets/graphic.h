@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/widgets/geometry.h"
+#include "engine/widgets/material.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
+    engine::Material& GetMaterial() { return _material; }
+    const engine::Material& GetMaterial() const { return _material; }
+
     void OnDestroy() override;
 
 protected:
@@ -26,6 +30,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    engine::Material _material;
 };
 
 }  // namespace engine

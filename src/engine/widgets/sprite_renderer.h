@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/widgets/geometry.h"
 #include "engine/widgets/graphic.h"
 
 namespace engine {
@@ -17,10 +18,14 @@ public:
     void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // Width and height in world units before the transform's scale, centred on its position.
+    Vector2 Size() const { return _size; }
+    void SetSize(Vector2 size) { _size = size; }
 
 private:
     std::string _sprite;
     int _sortingOrder;
+    Vector2 _size{1.0f, 1.0f};
 };
 
 }  // namespace engine

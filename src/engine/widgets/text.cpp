@@ -6,6 +6,7 @@ void Text::SetText(std::string text) {
     if (text == _text && !_runs.empty()) return;
     _text = std::move(text);
     _runs = ParseRichText(_text);
+    ++_revision;
 }
 
 std::string Text::PlainText() const {

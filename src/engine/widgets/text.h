@@ -5,6 +5,7 @@
 
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rich_text.h"
+#include "engine/widgets/text_style.h"
 #include "localization/text_sink.h"
 
 namespace engine {
@@ -25,9 +26,18 @@ public:
     // The text without its tags, as the player reads it.
     std::string PlainText() const;
 
+    const TextStyle& Style() const { return _style; }
+    void SetStyle(const TextStyle& style) { _style = style; }
+    float FontSize() const { return _style.fontSize; }
+    void SetFontSize(float size) { _style.fontSize = size; }
+    // Counts every change of the text, so a renderer can keep what it drew until the next one.
+    unsigned Revision() const { return _revision; }
+
 private:
     std::string _text;
     std::vector<TextRun> _runs;
+    TextStyle _style;
+    unsigned _revision = 0;
 };
 
 }  // namespace engine
