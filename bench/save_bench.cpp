@@ -7,6 +7,11 @@
 // write or read. Target: Save and Load each within 1.5x their bare loop, read side by side
 // from one run.
 //
+// A second baseline, "SameJson", does exactly the serialisation the store does (the game's own
+// writer and reader, which build no JSON tree) with the bare cipher and file work, so the store's
+// own overhead (validation, safety renames) is read against it, while "Bare" says what a plain
+// nlohmann tree would cost.
+//
 // Two file systems: "Memory" keeps files in a map, so the figures compare the computing work;
 // "Disk" writes a real folder, where the store's safety (a flushed temporary file, the current
 // file renamed into the backup, the new one renamed in, the folder flushed) is measured
@@ -233,6 +238,32 @@ void BareSave(benchmark::State& state) {
 }
 
 template <typename Files>
+void SameJsonSave(benchmark::State& state) {
+    DiskFolder folder;
+    auto files = MakeFiles<Files>(folder);
+    const BareCipher cipher;
+    const SavedData record = LargeRecord();
+    const std::string path = files->DataPath() + "/SavedGame.quel";
+    for (auto _ : state) files->WriteAll(path, BareBase64(cipher.Run(true, Game::ToJson(record))));
+}
+
+template <typename Files>
+void SameJsonLoad(benchmark::State& state) {
+    DiskFolder folder;
+    auto files = MakeFiles<Files>(folder);
+    const BareCipher cipher;
+    const std::string path = files->DataPath() + "/SavedGame.quel";
+    files->WriteAll(path, BareBase64(cipher.Run(true, Game::ToJson(LargeRecord()))));
+    for (auto _ : state) {
+        std::string plain = cipher.Run(false, BareUnbase64(*files->ReadAll(path)));
+        plain.resize(plain.find_last_not_of('\0') + 1);
+        SavedData loaded = Game::FromJson<SavedData>(plain);
+        if (loaded.Factories.FactoryCollection.size() != 100) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+
+template <typename Files>
 void Load(benchmark::State& state) {
     SavedStore<Files> saved;
     for (auto _ : state) {
@@ -260,12 +291,16 @@ void BareLoad(benchmark::State& state) {
 
 BENCHMARK(Save<MapFiles>)->Name("Memory/Save");
 BENCHMARK(BareSave<MapFiles>)->Name("Memory/BareSave");
+BENCHMARK(SameJsonSave<MapFiles>)->Name("Memory/SameJsonSave");
 BENCHMARK(Load<MapFiles>)->Name("Memory/Load");
 BENCHMARK(BareLoad<MapFiles>)->Name("Memory/BareLoad");
+BENCHMARK(SameJsonLoad<MapFiles>)->Name("Memory/SameJsonLoad");
 BENCHMARK(Save<Game::Platform::DiskFiles>)->Name("Disk/Save");
 BENCHMARK(BareSave<Game::Platform::DiskFiles>)->Name("Disk/BareSave");
+BENCHMARK(SameJsonSave<Game::Platform::DiskFiles>)->Name("Disk/SameJsonSave");
 BENCHMARK(Load<Game::Platform::DiskFiles>)->Name("Disk/Load");
 BENCHMARK(BareLoad<Game::Platform::DiskFiles>)->Name("Disk/BareLoad");
+BENCHMARK(SameJsonLoad<Game::Platform::DiskFiles>)->Name("Disk/SameJsonLoad");
 
 }  // namespace
 

@@ -43,9 +43,15 @@ std::filesystem::path Folder(const std::string& name) {
     return path;
 }
 
-// A folder holding the save of two hours of autoplay.
+// A scratch folder that goes away with the program.
+struct ScratchFolder {
+    std::filesystem::path Path;
+    ~ScratchFolder() { std::filesystem::remove_all(Path); }
+};
+
+// A folder holding the save of two hours of autoplay, made once and removed at exit.
 const std::filesystem::path& MidGameFolder() {
-    static const std::filesystem::path folder = [] {
+    static const ScratchFolder folder{[] {
         auto path = Folder("midgame");
         Game::SimulationOptions options;
         options.DataPath = path.string();
@@ -54,8 +60,8 @@ const std::filesystem::path& MidGameFolder() {
         simulation.Run(2 * 3600.0);
         simulation.App().Quit();
         return path;
-    }();
-    return folder;
+    }()};
+    return folder.Path;
 }
 
 struct HostServices {

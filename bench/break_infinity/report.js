@@ -30,4 +30,8 @@ for (const r of rows) {
       `${pad(r.ratio.toFixed(1) + 'x', 9)}${verdict}`,
   );
 }
+if ('Floor_Compare' in js) {
+  console.log(`${pad('floor (plain pairs)', 22)}${pad('-', 12)}${pad(js.Floor_Compare.toFixed(2), 22)}` +
+    `${pad('-', 9)}the least a loop of this shape costs in JavaScript here`);
+}
 process.exit(failed ? 1 : 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,19 @@ TEST(StandardRandom, IntIsHalfOpenAndFloatReachesBothEnds) {
         EXPECT_LE(f, 0.75f);
     }
     EXPECT_EQ(random.Range(2.0f, 2.0f), 2.0f);
+
+    // A range of three adjacent floats: a few hundred draws must land on each end (a half-open
+    // draw would never give the top one).
+    const float low = 1.0f;
+    const float middle = std::nextafter(low, 2.0f);
+    const float high = std::nextafter(middle, 2.0f);
+    std::set<float> ends;
+    for (int i = 0; i < 300; ++i) {
+        const float f = random.Range(low, high);
+        ASSERT_TRUE(f == low || f == middle || f == high) << f;
+        ends.insert(f);
+    }
+    EXPECT_TRUE(ends.count(low) == 1 && ends.count(high) == 1);
 }
 
 TEST(StandardRandom, SameSeedSameSequence) {
