@@ -22,10 +22,21 @@ void WindowQueue::OnClosedCurrentWindow() {
     if (!_queue.empty()) {
         IWindowAnimation* next = _queue.front();
         _queue.pop_front();
-        SetActiveWindow(*next);
+        if (next == _currentWindow)
+            ReopenWhenClosed(*next);
+        else
+            SetActiveWindow(*next);
     } else {
         _currentWindow = nullptr;
     }
+}
+
+// The window stays the current one meanwhile, so windows added in between keep waiting.
+void WindowQueue::ReopenWhenClosed(IWindowAnimation& window) {
+    _closed = window.Closed.Subscribe([this, &window] {
+        _closed.Reset();
+        SetActiveWindow(window);
+    });
 }
 
 }  // namespace QuelLibrary::UI

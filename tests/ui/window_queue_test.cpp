@@ -55,14 +55,30 @@ TEST_F(WindowQueueTest, ThreeWindowsOpenOneAtATimeEachWhenThePreviousStartsClosi
     EXPECT_EQ(&first, queue.CurrentWindow());
 }
 
-TEST_F(WindowQueueTest, AWindowQueuedWhileCurrentOpensAgainWhenItStartsClosing) {
+TEST_F(WindowQueueTest, AWindowQueuedWhileCurrentOpensAgainOnceItsCloseCompletesAndTheQueueGoesOn) {
     IWindowAnimation& window = Window("Daily");
+    IWindowAnimation& after = Window("Chest");
     queue.AddWindow(window);
     queue.AddWindow(window);
+    queue.AddWindow(after);
     RunFor(0.3f);
     window.Close();
-    EXPECT_EQ((Log{"Daily.Opening", "Daily.Opened", "Daily.Closing", "Daily.Opening"}), log);
+    // Still closing: it is not opened inside its own closing.
+    EXPECT_EQ((Log{"Daily.Opening", "Daily.Opened", "Daily.Closing"}), log);
     EXPECT_EQ(&window, queue.CurrentWindow());
+    RunFor(0.6f);
+    EXPECT_EQ((Log{"Daily.Opening", "Daily.Opened", "Daily.Closing", "Daily.Closed", "Daily.Opening", "Daily.Opened"}),
+              log);
+    // Really shown again, and fully opaque.
+    engine::GameObject& root = *app.FindObject("Daily");
+    EXPECT_TRUE(root.ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(1.0f, root.GetComponent<engine::CanvasGroup>()->Alpha());
+    EXPECT_EQ(1u, queue.QueuedCount());
+
+    log.clear();
+    window.Close();
+    EXPECT_EQ((Log{"Daily.Closing", "Chest.Opening"}), log);
+    EXPECT_EQ(&after, queue.CurrentWindow());
     EXPECT_EQ(0u, queue.QueuedCount());
 }
 
