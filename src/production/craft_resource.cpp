@@ -30,6 +30,13 @@ bool CraftResource::TrySpend(int value) {
     return true;
 }
 
+bool CraftResource::TryTakeWithoutNotice(int value) {
+    if (value < 0) throw std::invalid_argument(NegativeValueMessage);
+    if (_value < value) return false;
+    _value -= value;
+    return true;
+}
+
 void CraftResource::SetValue(int value) {
     _value = value;
     ValueChanged.Invoke(_value);

@@ -26,6 +26,14 @@ public:
     // shortfall when the stock is too small.
     bool TrySpend(int value) override;
 
+    // Takes `value` without raising ValueChanged, for a recipe that must take all its
+    // ingredients as one step: a change event let out half-way would let another factory,
+    // waiting for the same goods, start on stock this one is still about to take. The caller
+    // raises the events with NotifyValueChanged once every ingredient is taken. False (and
+    // nothing taken) when the stock is short.
+    bool TryTakeWithoutNotice(int value);
+    void NotifyValueChanged() { ValueChanged.Invoke(_value); }
+
     CraftResourceSavedData GetData() const { return {_config.Id(), _value}; }
 
 private:

@@ -36,10 +36,19 @@ bool RecipeResourceProduction::IsEnoughtResource(int levelFactory) const {
     return true;
 }
 
+// Check all, take all, and only then let the stocks' change events out: a handler of one of
+// them may start another factory on the same goods, which must see what this one has taken.
 bool RecipeResourceProduction::TrySpendResource(int levelFactory) {
     if (!IsEnoughtResource(levelFactory)) return false;
     for (const auto& line : _ingredientCollection)
-        line.Resource().TrySpend(levelFactory * line.Count());  // within range: checked above
+        line.Resource().TryTakeWithoutNotice(levelFactory * line.Count());  // within range: checked above
+    for (std::size_t line = 0; line < _ingredientCollection.size(); ++line) {
+        CraftResource& resource = _ingredientCollection[line].Resource();
+        bool notified = false;
+        for (std::size_t earlier = 0; earlier < line && !notified; ++earlier)
+            notified = &_ingredientCollection[earlier].Resource() == &resource;
+        if (!notified) resource.NotifyValueChanged();
+    }
     return true;
 }
 
