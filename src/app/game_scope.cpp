@@ -11,7 +11,7 @@ GameScope::GameScope(Platform::Services& services) : _services(&services) {
     ConvertorSavedGame store(*services.files, *services.preferences, *services.log, *services.clock,
                              GameInfo::SavedGameFileName);
     const Data::SavedData savedData = store.Load();
-    _configs = LoadCraftResourceCatalogue(*services.assets);
+    _configs = LoadCraftResourceCatalogue(*services.assets, services.log);
 
     _currency = std::make_unique<GameCurrency>(savedData.Currency);
     _prestige = std::make_unique<Game::Prestige>(savedData.Prestige);

@@ -182,12 +182,18 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) 
         if (marks[id] == Mark::None) visit(visit, id);
 }
 
-std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform::IAssets& assets) {
+std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform::IAssets& assets,
+                                                                  Platform::ILog* log) {
     std::string folder(Data::CraftResourceConfig::Path);
     if (!folder.empty() && folder.back() == '/') folder.pop_back();
 
     std::vector<CatalogueEntry> entries;
     for (const std::string& path : assets.List(folder)) {
+        constexpr std::string_view extension = ".json";
+        if (path.size() < extension.size() || path.compare(path.size() - extension.size(), extension.size(), extension) != 0) {
+            if (log != nullptr) log->Write("Catalogue: skipped " + path + ", not a .json file");
+            continue;
+        }
         const std::optional<std::string> text = assets.LoadText(path);
         if (!text) Fail(path, "the file cannot be read");
         entries.push_back({path, ParseCraftResourceConfig(*text, path)});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/log.h"
 #include "production/catalogue_error.h"
 #include "production/craft_resource_config.h"
 
@@ -16,9 +17,11 @@ struct CatalogueEntry {
 };
 
 // Reads one catalogue file. Integers may be written as numbers or as decimal strings (the
-// spreadsheet converter writes every value as a string); prices as numbers, strings in the
-// game's number format ("1.5K") or {"Mantissa", "Order"} objects. Throws CatalogueError
-// naming `path` on text that is not JSON or a field that is missing or malformed.
+// spreadsheet converter writes every value as a string); prices as numbers, as {"Mantissa",
+// "Order"} objects, or as number texts: decimal with optional ',' grouping ("1,500", "2.5"),
+// optionally followed by an exponent "e<N>" or "E+<N>" right after a digit ("1.5e3", "4E+12").
+// The display's short names ("1.5K", "150aa") are not read. Throws CatalogueError naming
+// `path` on text that is not JSON or a field that is missing or malformed.
 Data::CraftResourceConfig ParseCraftResourceConfig(const std::string& text, const std::string& path);
 
 // Checks the catalogue as a whole: ids unique and numbered 1..N without gaps, positive
@@ -30,6 +33,9 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries);
 
 // Loads every asset under the catalogue path, validates the set and returns it ordered by
 // ascending id.
-std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform::IAssets& assets);
+// Only ".json" files under the folder are catalogue files; anything else there (a designer's
+// backup, an editor's swap file) is skipped with one line to `log` when one is given.
+std::vector<Data::CraftResourceConfig> LoadCraftResourceCatalogue(const Platform::IAssets& assets,
+                                                                  Platform::ILog* log = nullptr);
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include "platform/directory_assets.h"
 #include "support/content_dir.h"
 #include "support/memory_assets.h"
+#include "support/memory_log.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,21 @@ TEST(CraftResourceCatalogue, LoadsEveryFileOrderedByIdWhateverTheFileOrder) {
     EXPECT_EQ(catalogue[1].Icon(), "icon_2");
     EXPECT_EQ(catalogue[1].CountProduction(), 2);
     EXPECT_EQ(catalogue[1].ResearchPoints(), 10);
+}
+
+TEST(CraftResourceCatalogue, OnlyJsonFilesAreCatalogueFilesAndEachOtherIsLoggedOnce) {
+    Testing::MemoryAssets assets;
+    assets.Texts["Data/CraftResources/a.json"] = Entry(1);
+    assets.Texts["Data/CraftResources/a.json~"] = "an editor's copy";
+    assets.Texts["Data/CraftResources/notes.txt"] = "prices to try";
+    Testing::MemoryLog log;
+
+    const auto catalogue = LoadCraftResourceCatalogue(assets, &log);
+    ASSERT_EQ(catalogue.size(), 1u);
+    EXPECT_EQ(catalogue[0].Id(), 1);
+    ASSERT_EQ(log.Lines.size(), 2u);
+    EXPECT_NE(log.Lines[0].find("Data/CraftResources/a.json~"), std::string::npos) << log.Lines[0];
+    EXPECT_NE(log.Lines[1].find("Data/CraftResources/notes.txt"), std::string::npos) << log.Lines[1];
 }
 
 TEST(CraftResourceCatalogue, AcceptsTheValueFormsAuthoringToolsWrite) {
