@@ -145,9 +145,9 @@ struct World {
         return saved;
     }
     static Data::AutoBuildingCollectionSavedData MakeAutoBuilding(int count) {
-        Data::AutoBuildingCollectionSavedData saved{true, {}};
+        Data::AutoBuildingCollectionSavedData saved{true, std::vector<Data::AutoBuildingSavedData>{}};
         for (int id = 1; id <= count; ++id)
-            saved.AutoBuildingCollection.push_back({id, Level + 50, Level + 50});
+            saved.AutoBuildingCollection->push_back({id, Level + 50, Level + 50});
         return saved;
     }
 

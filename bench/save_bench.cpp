@@ -31,10 +31,26 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unistd.h>
 
 // nlohmann's own conversions of the records: the baseline a plain nlohmann writer would use.
+// An absent list is written as [], as the game writes it.
+namespace nlohmann {
+template <typename T>
+struct adl_serializer<std::optional<T>> {
+    template <typename Json>
+    static void to_json(Json& j, const std::optional<T>& value) {
+        j = value ? Json(*value) : Json::array();
+    }
+    template <typename Json>
+    static void from_json(const Json& j, std::optional<T>& value) {
+        if (j.is_null()) value.reset();
+        else value = j.template get<T>();
+    }
+};
+}  // namespace nlohmann
 template <typename T>
 void to_json(nlohmann::json& j, const ListHolder<T>& holder) {
     j = nlohmann::json{{"Values", holder.Values}};
@@ -83,12 +99,13 @@ SavedData LargeRecord() {
     d.SystemData = {"0f8fad5b-d9cb-469f-a165-70867728950e", 133497144000000000};
     d.Currency = {1234, {4.2424242424242, 57}, {1.0000000000000002, 31}};
     d.Prestige.Value = 3.75;
+    d.AutoBuilding.AutoBuildingCollection.emplace();
     for (int id = 1; id <= 100; ++id) {
         d.Resources.ResourceCollection.push_back({id, id * 137});
         d.Researches.ResearchCollection.push_back({id, id % 3 == 0, {1.0 + id / 101.0, id}});
         d.Factories.FactoryCollection.push_back({id, id * 7});
         d.AutoTrade.AutoTradeCollection.push_back({id, id % 17, id % 5});
-        d.AutoBuilding.AutoBuildingCollection.push_back({id, id % 11, 25 + id});
+        d.AutoBuilding.AutoBuildingCollection->push_back({id, id % 11, 25 + id});
         d.Knowledges.KnowledgesCollection.push_back({id, id % 13, id % 4});
         d.Analytics.FirstUpgradedFactories.Values.push_back(id);
     }

@@ -7,8 +7,11 @@
 // be read as a ratio. Target: start-up under 20 ms.
 //
 // Play: the game scene with the autoplayer on a simulated clock at 60 frames a second, with the
-// periodic save on. The counter `simulated_per_cpu` is seconds of play per CPU second. Target:
-// at least 3,600 (one hour of play in one second).
+// periodic save on (kept in memory, as the simulator keeps it; the prestige resets write and
+// read the file). The counter `simulated_per_cpu` is seconds of play per CPU second, over six
+// hours and over the whole first day (`chainworks-tools simulate --hours 24`). Target: at least
+// 120,000 on the day, twice what the simulator did while it looked the scene up in every frame
+// and synced a save file every simulated minute.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -108,6 +111,7 @@ void BM_ReadCatalogueAndSave_MidGame(benchmark::State& state) {
     }
 }
 
+// Ten minutes of play per iteration; the iteration count sets the length of the run.
 void BM_SimulatedPlay(benchmark::State& state) {
     const auto folder = Folder("play");
     Game::SimulationOptions options;
@@ -127,6 +131,7 @@ void BM_SimulatedPlay(benchmark::State& state) {
 BENCHMARK(BM_ReadCatalogueAndSave_MidGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_NewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_MidGameSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimulatedPlay)->Unit(benchmark::kMillisecond)->Iterations(36);
+BENCHMARK(BM_SimulatedPlay)->Name("BM_SimulatedPlay/6h")->Unit(benchmark::kMillisecond)->Iterations(36);
+BENCHMARK(BM_SimulatedPlay)->Name("BM_SimulatedPlay/24h")->Unit(benchmark::kMillisecond)->Iterations(144);
 
 BENCHMARK_MAIN();

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3  # python3: the layering check and the content scripts
   nlohmann-json3-dev libssl-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libnotify-bin  # notify-send, which shows the desktop game's reminders
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core  # the window
 )
 # Extra packages for a purpose, asked for by name: scripts/setup.sh fuzz
 for extra in "$@"; do

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "production/factory_resource_collection.h"
 
 namespace Game::Analytics {

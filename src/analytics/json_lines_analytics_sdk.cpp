@@ -44,6 +44,13 @@ void JsonLinesAnalyticsSdk::LogEvent(const std::string& eventName, const std::st
     if (_pendingEvents >= _eventsPerWrite) Flush();
 }
 
+void JsonLinesAnalyticsSdk::DropBacklogIfTooLarge() {
+    if (_pending.size() <= MaxPendingBytes) return;
+    // The store keeps refusing: analytics is not worth the memory, drop the backlog.
+    _pending.clear();
+    _pendingEvents = 0;
+}
+
 void JsonLinesAnalyticsSdk::MeasureOnce() {
     if (_writtenBytes) return;
     _writtenBytes = _files->ReadAll(_path).value_or(std::string()).size();
@@ -51,18 +58,19 @@ void JsonLinesAnalyticsSdk::MeasureOnce() {
 
 bool JsonLinesAnalyticsSdk::Flush() {
     if (_pending.empty()) return true;
+    if (_files->FreeBytes(_path) < ReservedForSave + _pending.size()) {
+        DropBacklogIfTooLarge();
+        return false;
+    }
     MeasureOnce();
     if (*_writtenBytes > 0 && *_writtenBytes + _pending.size() > MaxFileBytes) {
         const std::string previous = _path + ".1";
         _files->Remove(previous);
         if (_files->Rename(_path, previous)) _writtenBytes = 0;
     }
+    // Appended as one piece: the store writes it whole or not at all.
     if (!_files->Append(_path, _pending)) {
-        if (_pending.size() > MaxPendingBytes) {
-            // The store keeps refusing: analytics is not worth the memory, drop the backlog.
-            _pending.clear();
-            _pendingEvents = 0;
-        }
+        DropBacklogIfTooLarge();
         return false;
     }
     *_writtenBytes += _pending.size();

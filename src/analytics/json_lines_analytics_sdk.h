@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,18 @@ namespace Game::Analytics {
 // a write that would take the file past MaxFileBytes first moves it aside as
 // "analytics.jsonl.1" (in place of the one before) and starts a new one, so the log never
 // grows without bound.
+//
+// The log never stands between the player and the save: it writes whole lines or none (a
+// full disk leaves no half line behind), and while the disk has less than ReservedForSave
+// bytes free it writes nothing at all, so the space left goes to the save.
 class JsonLinesAnalyticsSdk final : public IAnalyticsSdk {
 public:
     static constexpr const char* FileName = "analytics.jsonl";
     static constexpr std::size_t MaxFileBytes = 1024 * 1024;
     // Lines that could not be written are kept for the next write, up to this many bytes.
     static constexpr std::size_t MaxPendingBytes = 32 * 1024;
+    // Free space below which the log gives way to the save: many times the size of a save.
+    static constexpr std::uint64_t ReservedForSave = 8 * 1024 * 1024;
 
     // `eventsPerWrite` = 1 writes every event at once; a larger batch (a fast simulation) writes
     // after that many events and on Flush. Whatever is pending is written when the log ends.
@@ -31,13 +38,15 @@ public:
     JsonLinesAnalyticsSdk& operator=(const JsonLinesAnalyticsSdk&) = delete;
 
     void LogEvent(const std::string& eventName, const std::string& parameterName, double value) override;
-    // Writes the pending lines; false when the file store refused them (they stay pending).
+    // Writes the pending lines; false when the file store refused them (they stay pending) or
+    // when the disk is too full to spare the space.
     bool Flush();
 
     std::string Path() const { return _path; }
 
 private:
     void MeasureOnce();
+    void DropBacklogIfTooLarge();
 
     Platform::IFiles* _files;
     const Platform::IClock* _clock;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
 #include "tutorial/state_tutorial.h"
 
 namespace Game::Analytics {

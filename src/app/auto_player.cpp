@@ -2,35 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
+#include "core/buy.h"
+#include "economy/coin_profit_calculator.h"
 #include "platform/services.h"
 #include "engine/application.h"
 #include "production/consumption_resource.h"
 #include "research/research_resource_selector.h"
 #include "research/researching_resource.h"
+#include "screens/rewards/offer_window.h"
+#include "screens/rewards/offline_earnings_window.h"
+#include "ui/window_animation.h"
 
 namespace Game {
 
 namespace {
 
-double ToDouble(ScientificNotation value) {
-    if (value.IsZero()) return 0.0;
-    if (value.Order() > 300) return std::numeric_limits<double>::max();
-    if (value.Order() < -300) return 0.0;
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
 // Coins one more level of the factory earns per cycle: its output at the boosted sell price,
 // less what its ingredients would have sold for.
 double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceCollection& factories) {
-    double value = factory.CountProduction() * ToDouble(factory.SellPrice().Value());
+    double value = factory.CountProduction() * factory.SellPrice().Value().ToDouble();
     for (const auto& line : factory.Recipe()) {
         if (const FactoryResource* ingredient = factories.GetItem(line.Resource().Config().Id()))
-            value -= line.Count() * ToDouble(ingredient->SellPrice().Value());
+            value -= line.Count() * ingredient->SellPrice().Value().ToDouble();
     }
     return value;
 }
@@ -48,6 +45,9 @@ void AutoPlayer::Update(float deltaTime) {
     }
     if (_sinceDecision < DecisionInterval) return;
     _sinceDecision = 0.0f;
+    // With screens the start-up offers open one after another, so the window is looked at
+    // at every decision.
+    if (_scene->OfflineEarningsOnScreen() != nullptr) TakeOfflineEarnings();
     Decide();
 }
 
@@ -96,6 +96,17 @@ FactoryResource* AutoPlayer::NextFactory() const {
 
 // The start-up offer of the time away, taken with the window's ordinary close.
 void AutoPlayer::TakeOfflineEarnings() {
+    if (UI::OfflineEarningsWindow* window = _scene->OfflineEarningsOnScreen()) {
+        // The start-up offers come one after another; the autoplayer buys no offer, so an
+        // offer window before the offline earnings is closed, and the earnings are taken
+        // with the window's take button.
+        for (UI::OfferWindow* offer : _scene->App().FindObjectsOfType<UI::OfferWindow>())
+            if (offer->GameObject().ActiveSelf()) offer->WindowAnimation().Close();
+        if (window->Offer() == nullptr) return;
+        window->Take();
+        ++_counts.OfflineEarnings;
+        return;
+    }
     _scene->OfflineEarnings().Open();
     if (_scene->OfflineEarningsWindow().Offer() == nullptr) return;
     _scene->OfflineEarningsWindow().Close();
@@ -133,17 +144,11 @@ void AutoPlayer::BuildFactories() {
     _savingForFactory = false;
     while (FactoryResource* next = NextFactory()) {
         const ScientificNotation price = next->PriceUpgrade().Value();
-        if (!coins.TrySpend(price)) {
-            // Income per minute, counted as the coin calculator counts it.
-            double perCycle = 0.0;
-            for (const FactoryResource& factory : _scene->Info().Factories())
-                if (factory.Level() > 0)
-                    perCycle += factory.Level() * factory.CountProduction() * ToDouble(factory.SellPrice().Value());
-            const double perMinute = std::max(perCycle, 1.0) * 12.0;
-            _savingForFactory = ToDouble(price) <= perMinute * SaveForFactoryMinutes;
+        if (!TryBuy(coins, price, *next)) {
+            const CoinProfitCalculator income(_scene->Info().Factories());
+            _savingForFactory = price <= income.Calculate(SaveForFactoryMinutes);
             return;
         }
-        next->Upgrade(1);
         ++_counts.FactoriesBuilt;
     }
 }
@@ -156,13 +161,12 @@ void AutoPlayer::BuyResearchLevels() {
     ResearchResourceLevel& level = info.Researches().ResearchLevel();
     auto& coins = info.Currency().Coins();
     for (int bought = 0; bought < 10; ++bought) {
-        const double remaining = ToDouble(active->TargetPoints().Value() - active->CurrentPoints());
+        const double remaining = (active->TargetPoints().Value() - active->CurrentPoints()).ToDouble();
         const double speed = std::max(static_cast<double>(_scene->Scope().ResearchSpeed().Value()), 1e-9);
         if (remaining / speed < 120.0) return;
         const ScientificNotation price = level.PriceUpgrade();
         const double share = _savingForFactory ? 0.05 : 0.3;
-        if (ToDouble(price) > ToDouble(coins.Value()) * share || !coins.TrySpend(price)) return;
-        level.Upgrade();
+        if (price.ToDouble() > coins.Value().ToDouble() * share || !TryBuy(coins, price, level)) return;
         ++_counts.ResearchLevels;
     }
 }
@@ -181,8 +185,7 @@ void AutoPlayer::BuyMerchants() {
                                   autoTrade->ActiveMerchants();
         if (surplus <= 0) continue;
         const ScientificNotation price = autoTrade->UpgradePrice();
-        if (ToDouble(price) > ToDouble(coins.Value()) * 0.1 || !coins.TrySpend(price)) continue;
-        autoTrade->Upgrade();
+        if (price.ToDouble() > coins.Value().ToDouble() * 0.1 || !TryBuy(coins, price, *autoTrade)) continue;
         while (autoTrade->ActiveMerchants() < autoTrade->Level()) autoTrade->AddActiveMerchants();
         ++_counts.Merchants;
     }
@@ -199,10 +202,8 @@ void AutoPlayer::BuyAutoBuilding() {
         AutoBuilding* autoBuilding = info.AutoBuilding().GetItem(factory.Id());
         if (autoBuilding == nullptr) continue;
         const ScientificNotation price = autoBuilding->UpgradePrice();
-        if (ToDouble(price) <= ToDouble(coins.Value()) * 0.05 && coins.TrySpend(price)) {
-            autoBuilding->Upgrade();
+        if (price.ToDouble() <= coins.Value().ToDouble() * 0.05 && TryBuy(coins, price, *autoBuilding))
             ++_counts.AutoBuildingLevels;
-        }
         while (autoBuilding->TargetLevel() < autoBuilding->Level()) autoBuilding->AddTargetLevel();
     }
 }
@@ -221,13 +222,13 @@ void AutoPlayer::UpgradeFactories() {
         FactoryResource* best = nullptr;
         double bestScore = 0.0;
         for (FactoryResource& factory : info.Factories()) {
-            if (factory.Level() == 0 || !factory.IsEnougntResources()) continue;
+            if (factory.Level() == 0 || !factory.IsEnougntResources() || factory.IsMaxLevel()) continue;
             double value = NetValueOfLevel(factory, info.Factories());
             const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
             const bool inDeficit = consumption != nullptr &&
                                    consumption->Consumption() > factory.CountProduction() * factory.Level();
             if (wanted.contains(factory.Id()) || inDeficit) value = std::max(value, 1.0) * 2.0;
-            const double score = value / std::max(ToDouble(factory.PriceUpgrade().Value()), 1e-9);
+            const double score = value / std::max(factory.PriceUpgrade().Value().ToDouble(), 1e-9);
             if (score > bestScore) {
                 bestScore = score;
                 best = &factory;
@@ -235,8 +236,7 @@ void AutoPlayer::UpgradeFactories() {
         }
         if (best == nullptr) return;
         const ScientificNotation price = best->PriceUpgrade().Value();
-        if (!coins.TrySpend(price)) return;
-        best->Upgrade(1);
+        if (!TryBuy(coins, price, *best)) return;
         ++_counts.FactoryLevels;
     }
 }
@@ -254,9 +254,11 @@ void AutoPlayer::BuyKnowledge() {
             if (factory.Level() == 0) continue;
             KnowledgeResource* knowledge = info.Knowledges().GetItem(factory.Id());
             if (knowledge == nullptr) continue;
-            if (cheapest == nullptr || knowledge->Price().Value() < cheapest->Price().Value()) cheapest = knowledge;
+            if (!knowledge->IsMaxLevel() &&
+                (cheapest == nullptr || knowledge->Price().Value() < cheapest->Price().Value()))
+                cheapest = knowledge;
             const double income =
-                factory.Level() * factory.CountProduction() * ToDouble(factory.SellPrice().Value());
+                factory.Level() * factory.CountProduction() * factory.SellPrice().Value().ToDouble();
             if (income > richestIncome) {
                 richestIncome = income;
                 richest = knowledge;
@@ -264,13 +266,11 @@ void AutoPlayer::BuyKnowledge() {
         }
         if (cheapest == nullptr) return;
         auto& bonus = richest->KnowledgeResourceLevel();
-        if (bonus.Price().Value() < cheapest->Price().Value()) {
-            if (!points.TrySpend(bonus.Price().Value())) return;
-            bonus.Upgrade();
+        if (!bonus.IsMaxLevel() && bonus.Price().Value() < cheapest->Price().Value()) {
+            if (!TryBuy(points, bonus.Price().Value(), bonus)) return;
             ++_counts.BonusLevels;
         } else {
-            if (!points.TrySpend(cheapest->Price().Value())) return;
-            cheapest->Upgrade();
+            if (!TryBuy(points, cheapest->Price().Value(), *cheapest)) return;
             ++_counts.KnowledgeLevels;
         }
     }

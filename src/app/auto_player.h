@@ -24,6 +24,7 @@ struct AutoPlayerCounts {
     std::int64_t Sales = 0;
     std::int64_t DailyBonusClaims = 0;
     std::int64_t OfflineEarnings = 0;
+    std::int64_t FreeChests = 0;
 };
 
 // A bot that plays the game scene through the operations a player's buttons use: it sells

@@ -6,12 +6,16 @@
 namespace Game {
 
 void DailyBonusCalendar::Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Platform::IClock& clock) {
+    Init(gameInfo, LoadDailyBonusConfigs(assets), clock);
+    ResetWhenPastTheEnd();
+}
+
+void DailyBonusCalendar::Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Platform::IClock& clock) {
     _gameInfo = &gameInfo;
     _clock = &clock;
     _dailyBonusRewardCalculator = std::make_unique<DailyBonusRewardCalculator>(
         gameInfo.Currency(), gameInfo.Factories(), gameInfo.Knowledges(), gameInfo.Researches(), gameInfo.Boosters());
-    _configs = LoadDailyBonusConfigs(assets);
-    ResetWhenPastTheEnd();
+    _configs = std::move(days);
 }
 
 void DailyBonusCalendar::ResetWhenPastTheEnd() {

@@ -13,13 +13,18 @@ namespace Game {
 class GameInfo;
 
 // The daily-bonus window and its claim panel, as far as a game without a screen needs them:
-// the authored days, the day on offer and the claim. A screen shows the same model.
+// the authored days, the day on offer and the claim. A screen shows the same model; the
+// model-call autoplayer claims through this object in either case.
 class DailyBonusCalendar {
 public:
     // The window's set-up in the start-up sequence: loads and checks the days (CatalogueError
     // naming the file at fault) and, when the saved count has reached the last day, starts the
     // calendar again at day 1 (the save stores never hand over a count below 0).
     void Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Platform::IClock& clock);
+    // Beside a daily-bonus window, which has set the days up: the calendar claims the same
+    // days and leaves the start-up step to the window. Both claim through one waiting period,
+    // so a day is paid once whichever claims it.
+    void Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Platform::IClock& clock);
 
     const std::vector<DailyBonusConfig>& Configs() const { return _configs; }
     // The day after the last one claimed.

@@ -37,11 +37,20 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
 
 GameInfo::~GameInfo() = default;
 
-void GameInfo::SaveData() {
+void GameInfo::SaveData() { SaveData(*_saveLoadSavedGame); }
+
+void GameInfo::SaveData(ISaveLoadSavedGame& store) {
     if (_prestigeResetWritten) return;
     const Data::SavedData data = GetData();
     _systemData.DateSaved = data.SystemData.DateSaved;
-    _saveLoadSavedGame->Save(data);
+    store.Save(data);
+    const bool streakStarts = !_lastSaveProblem.has_value();
+    _lastSaveProblem = store.LastSaveProblem();
+    if (!_lastSaveProblem) {
+        _saveFailureNotice.reset();
+    } else if (streakStarts) {
+        _saveFailureNotice = _lastSaveProblem;
+    }
 }
 
 Data::SavedData GameInfo::GetData() const {

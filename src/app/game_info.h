@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/analytics_game_info.h"
 #include "automation/auto_building_collection.h"
@@ -63,6 +66,15 @@ public:
     // the next run, and the live state it was made from must not overwrite it before the
     // scene reload (a pause or a quit while the reload is under way).
     void SaveData();
+    // The same save written to `store` instead of the save file: a simulated run keeps its
+    // periodic saves in memory. The save moment moves all the same.
+    void SaveData(ISaveLoadSavedGame& store);
+    // Why the last save did not write, e.g. "the save could not be written: no space left";
+    // nothing when it did.
+    std::optional<std::string> LastSaveProblem() const { return _lastSaveProblem; }
+    // The problem of a save that failed after one that did not (the start of a failure
+    // streak), handed out once, so a host shows it once per streak; nothing otherwise.
+    std::optional<std::string> TakeSaveFailureNotice() { return std::exchange(_saveFailureNotice, std::nullopt); }
     // The record of the live state, stamped with the current time. Saving uses it; so do the
     // prestige reset, the simulator's report and the checks that a reload restores the state.
     // Nothing in the live state changes.
@@ -94,6 +106,8 @@ private:
     std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
     std::unique_ptr<AnalyticsGameInfo> _analytics;
     bool _prestigeResetWritten = false;
+    std::optional<std::string> _lastSaveProblem;
+    std::optional<std::string> _saveFailureNotice;
 };
 
 }  // namespace Game

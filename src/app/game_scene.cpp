@@ -3,10 +3,10 @@
 #include "analytics/analytics_initializer.h"
 #include "app/auto_player.h"
 #include "app/game_initializer.h"
+#include "app/screen_auto_player.h"
+#include "screens/rewards/offline_earnings_window.h"
 #include "automation/auto_building_process.h"
 #include "boosters/tracker_ads_booster.h"
-#include "localization/localization.h"
-#include "engine/dont_destroy_on_load.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
@@ -14,6 +14,10 @@
 #include "production/state_resource.h"
 #include "research/research_resource_selector.h"
 #include "research/researching_resource.h"
+#include "scenes/game_screens.h"
+#include "scenes/run_long_services.h"
+#include "scenes/scene_content.h"
+#include "screens/map/factory_resource_window_creator.h"
 
 namespace Game {
 
@@ -31,9 +35,17 @@ GameScene* GameScene::Find(const engine::Application& app) {
     return scenes.empty() ? nullptr : scenes.front();
 }
 
+const std::vector<std::unique_ptr<ConsumptionResource>>& GameScene::ConsumptionResourceCollection() const {
+    return _windowCreator->ConsumptionResourceCollection();
+}
+
 void GameScene::Build(const GameSceneSettings& settings) {
-    KeepRunLongServices();
+    Scenes::CreateRunLongServices(App());
     _scope = std::make_unique<GameScope>(Services());
+    // The scene's content is read and checked before anything can save over the player's file.
+    std::unique_ptr<Scenes::SceneContent> content;
+    if (settings.Host != nullptr)
+        content = std::make_unique<Scenes::SceneContent>(Scenes::LoadSceneContent(*Services().assets, _scope->Configs()));
     GameInfo& info = _scope->Info();
     engine::GameObject& root = GameObject();
 
@@ -49,16 +61,11 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _trackerAdsBooster = root.CreateChild("TrackerAdsBooster").AddComponent<TrackerAdsBooster>();
     _trackerAdsBooster->Init(info.Boosters());
 
-    // What the map's window creator builds at injection: one consumption record per factory,
-    // in ascending id. It is also what sells the merchants' share of every cycle.
-    TemporeryBooster& autoTradeBooster = info.Boosters().GetItem(BoosterType::AutoTrade);
-    for (FactoryResource& factory : info.Factories()) {
-        AutoTradeResource* autoTrade = info.AutoTrade().GetItem(factory.Id());
-        if (autoTrade == nullptr) continue;
-        _consumption.push_back(std::make_unique<ConsumptionResource>(factory, info.Factories(), *autoTrade,
-                                                                     info.Currency().Coins(), autoTradeBooster));
-    }
-    QueueResearch();
+    // The map's window creator builds one consumption record per factory at injection; they
+    // also sell the merchants' share of every cycle, so the model alone has them too.
+    _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<FactoryResourceWindowCreator>();
+    _windowCreator->Construct(info.Factories(), info.AutoTrade(), info.Currency().Coins(),
+                              info.Boosters().GetItem(BoosterType::AutoTrade));
 
     // Measured from the moment of the last save, which the game state read from the file.
     _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches());
@@ -71,25 +78,30 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _initializer->SetProductionTimer(*_productionTimer);
     _initializer->SetAnalyticsInitializer(
         *root.CreateChild("AnalyticsInitializer").AddComponent<Analytics::AnalyticsInitializer>());
+    _initializer->SetFactoryResourceWindowCreator(*_windowCreator);
     _initializer->SetAutoSaveInterval(settings.AutoSaveIntervalSeconds);
+    _initializer->SetPeriodicSaveStore(settings.PeriodicSaveStore);
+
+    // Injection: every screen is built and given the game state before the start-up sequence.
+    if (content != nullptr) _screens = Scenes::BuildGameScreens(*this, *settings.Host, std::move(content));
+    if (!_researchQueueClaimed) QueueResearch();
     _initializer->Init();
 
-    if (settings.Autoplay) {
+    if (settings.Autoplay && settings.AutoplayThroughScreens && _screens != nullptr) {
+        _screenPlayer = root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>();
+        _screenPlayer->Construct(*this, *_screens, *settings.Host);
+    } else if (settings.Autoplay) {
         _autoPlayer = root.CreateChild("AutoPlayer").AddComponent<AutoPlayer>();
         _autoPlayer->Construct(*this);
     }
 }
 
-// The translation table lives for the whole run: its object survives every later load of the
-// scene (the reload after a prestige reset included), so the table is read once per run and
-// the player's language choice is never lost with the scene. The first load creates it;
-// later loads find it alive. A game without a splash scene does here what the splash would.
-void GameScene::KeepRunLongServices() {
-    using QuelLibrary::LocalizationSpace::Localization;
-    if (!App().FindObjectsOfType<Localization>().empty()) return;
-    engine::GameObject& host = App().CreateObject("Localization");
-    host.AddComponent<engine::DontDestroyOnLoad>();
-    host.AddComponent<Localization>();
+void GameScene::SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window) {
+    GameInfo& info = Info();
+    _offlineEarningsOnScreen = &window;
+    _offlineEarnings = std::make_unique<Game::OfflineEarnings>(*Services().clock, info.SystemData().DateSaved,
+                                                               info.Factories(), info.Knowledges(),
+                                                               info.Researches().ResearchLevel(), window);
 }
 
 // What the research window does when the scene is set up: every factory not built yet is

@@ -11,10 +11,21 @@
 
 namespace Game {
 
+namespace UI {
+class OfflineEarningsWindow;
+}
+namespace Scenes {
+class SceneHost;
+struct GameScreens;
+}  // namespace Scenes
+
 class AutoBuildingProcess;
+class FactoryResourceWindowCreator;
 class AutoPlayer;
+class ScreenAutoPlayer;
 class ConsumptionResource;
 class GameInitializer;
+class ISaveLoadSavedGame;
 class ProductionTimer;
 class ResearchResourceSelector;
 class ResearchingResource;
@@ -27,13 +38,22 @@ struct GameSceneSettings {
     double AutoSaveIntervalSeconds = 60.0;
     // Let the autoplayer play.
     bool Autoplay = false;
+    // The host's screen and input. With one, the scene has its screens (the map, the HUD, the
+    // windows); without one it is the model alone, for tests and balance runs.
+    Scenes::SceneHost* Host = nullptr;
+    // The autoplayer plays through the screens (needs a host) instead of calling the model.
+    bool AutoplayThroughScreens = false;
+    // Where the periodic saves go instead of the save file (a simulated run keeps them in
+    // memory); null for the file. Every other save (pause, quit, a purchase, the prestige
+    // reset) goes to the file, which is what a load reads.
+    ISaveLoadSavedGame* PeriodicSaveStore = nullptr;
 };
 
-// The game scene without its screens: the composition root, the per-frame model components
-// (production, research, auto-building, booster expiry), the objects the screens would
-// otherwise own (the consumption of every resource, the research queue) and the start-up
-// object with its save hooks. It sits on the scene's root object "Game"; the scene's other
-// objects are its children, so unloading the scene takes everything down together.
+// The game scene: the composition root, the per-frame model components (production, research,
+// auto-building, booster expiry), the map's window creator with the consumption of every
+// resource, the screens when the host has a screen, and the start-up object with its save
+// hooks. It sits on the scene's root object "Game"; the scene's other objects are its
+// children, so unloading the scene takes everything down together.
 class GameScene final : public engine::Component {
 public:
     static constexpr int SceneNumber = 1;
@@ -51,9 +71,13 @@ public:
 
     GameScope& Scope() const { return *_scope; }
     GameInfo& Info() const { return _scope->Info(); }
-    const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResourceCollection() const {
-        return _consumption;
-    }
+    const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResourceCollection() const;
+    FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
+    // The scene's screens, or null for the model alone.
+    Scenes::GameScreens* Screens() const { return _screens.get(); }
+    // The research window takes over offering the unbuilt factories to the research queue;
+    // until a window claims it, the scene does it itself once the screens are built.
+    void ClaimResearchQueue() { _researchQueueClaimed = true; }
     ResearchResourceSelector& Selector() const { return *_selector; }
     ResearchingResource& Researching() const { return *_researching; }
     GameInitializer& Initializer() const { return *_initializer; }
@@ -61,18 +85,26 @@ public:
     // The offline earnings measured at this load, and the window that holds them until taken.
     Game::OfflineEarnings& OfflineEarnings() const { return *_offlineEarnings; }
     HeadlessOfflineEarningsWindow& OfflineEarningsWindow() const { return *_offlineEarningsWindow; }
+    // With screens, the offline-earnings window takes the headless one's place: the start-up
+    // offer opens it, and the autoplayer takes the reward through it.
+    void SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window);
+    UI::OfflineEarningsWindow* OfflineEarningsOnScreen() const { return _offlineEarningsOnScreen; }
     // Null unless the autoplayer plays.
     AutoPlayer* Player() const { return _autoPlayer; }
+    // Null unless the autoplayer plays through the screens.
+    ScreenAutoPlayer* ScreenPlayer() const { return _screenPlayer; }
 
 private:
-    void KeepRunLongServices();
     void QueueResearch();
 
     std::unique_ptr<GameScope> _scope;
-    std::vector<std::unique_ptr<ConsumptionResource>> _consumption;
+    FactoryResourceWindowCreator* _windowCreator = nullptr;
+    std::unique_ptr<Scenes::GameScreens> _screens;
+    bool _researchQueueClaimed = false;
     std::vector<std::unique_ptr<StateResource>> _states;
     std::unique_ptr<HeadlessOfflineEarningsWindow> _offlineEarningsWindow;
     std::unique_ptr<Game::OfflineEarnings> _offlineEarnings;
+    UI::OfflineEarningsWindow* _offlineEarningsOnScreen = nullptr;
     ProductionTimer* _productionTimer = nullptr;
     ResearchingResource* _researching = nullptr;
     ResearchResourceSelector* _selector = nullptr;
@@ -80,6 +112,7 @@ private:
     TrackerAdsBooster* _trackerAdsBooster = nullptr;
     GameInitializer* _initializer = nullptr;
     AutoPlayer* _autoPlayer = nullptr;
+    ScreenAutoPlayer* _screenPlayer = nullptr;
 };
 
 }  // namespace Game

@@ -17,7 +17,7 @@ public:
     HeadlessOfflineEarningsWindow(GameCurrency& currency, ResearchResourceCollection& researches)
         : _currency(&currency), _researches(&researches) {}
 
-    QuelLibrary::UI::IWindowAnimation& WindowAnimation() override { return *this; }
+    Game::Event<>& WindowClosed() override { return Closed; }
     void Open(const OfflineEarnings::RewardData& rewardData) override;
 
     void Open() override { Opening.Invoke(); Opened.Invoke(); }

@@ -1,5 +1,7 @@
 #include "app/simulation.h"
 
+#include <stdexcept>
+
 #include "app/game_info.h"
 #include "economy/earned_prestige.h"
 
@@ -19,18 +21,40 @@ Simulation::Simulation(SimulationOptions options)
 Simulation::~Simulation() { _app.reset(); }
 
 void Simulation::StartApplication() {
+    GameSceneSettings settings = _options.Scene;
+    if (_options.ThroughScreens) {
+        settings.Host = &_host;
+        settings.AutoplayThroughScreens = true;
+    }
+    settings.PeriodicSaveStore = &_periodicSaves;
+    // Every load of the game scene (the first, the reload after a prestige reset, one a test
+    // asks for) passes through here, so the kept scene is always the live one.
+    engine::SceneBuilder build = GameScene::Builder(settings);
+    engine::SceneBuilder builder = [this, build](engine::Scene& scene) {
+        _scene = nullptr;
+        build(scene);
+        _scene = GameScene::Find(*_app);
+    };
     _app = std::make_unique<engine::Application>(
-        _services, std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, GameScene::Builder(_options.Scene)}});
+        _services, std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, std::move(builder)}});
+    _host.Attach(*_app);
     _app->LoadScene(GameScene::SceneNumber);
     _app->ApplyPending();
     _lastPrestige = Scene().Info().Prestige().Value();
 }
 
-GameScene& Simulation::Scene() const { return *GameScene::Find(*_app); }
+GameScene& Simulation::Scene() const {
+    if (_scene == nullptr) throw std::logic_error("The simulation has no game scene loaded");
+    return *_scene;
+}
 
 void Simulation::Frame() {
     const auto step = static_cast<float>(_options.FrameSeconds);
     _clock.Advance(_options.FrameSeconds);
+    if (_options.ThroughScreens) {
+        _host.BeginFrame();
+        _host.Route();
+    }
     _app->Frame(step);
     ++_frames;
 }
@@ -49,6 +73,7 @@ void Simulation::Run(double seconds) {
 
 void Simulation::Restart() {
     _app->Quit();
+    _scene = nullptr;
     _app.reset();
     StartApplication();
 }

@@ -1,21 +1,20 @@
 #include "automation/auto_building.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Game {
 
 AutoBuilding::AutoBuilding(CraftResource& resource, const Data::AutoBuildingSavedData& savedData)
-    : _resource(&resource), _level(std::max(savedData.Level, 0)),
+    : _resource(&resource), _level(LevelCaps::Clamp(savedData.Level, MaxLevel)),
       _targetLevel(std::clamp(savedData.TargetLevel, 0, _level)),
-      _upgradePrice(resource.Config().UpgradePrice() * static_cast<double>(PriceFactor)) {
-    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(Coef, _level);
+      _upgradePrice(resource.Config().UpgradePrice() * BasePriceMultiplier) {
+    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(_coef, _level);
 }
 
 void AutoBuilding::Upgrade() {
-    if (_level == std::numeric_limits<int>::max()) return;
+    if (IsMaxLevel()) return;
     ++_level;
-    _upgradePrice = _upgradePrice * Coef;
+    _upgradePrice = _upgradePrice * _coef;
     if (_level == _targetLevel + 1) {
         ++_targetLevel;
         TargetLevelChanged.Invoke(*this);

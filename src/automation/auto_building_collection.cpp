@@ -6,8 +6,12 @@ namespace Game {
 
 AutoBuildingCollection::AutoBuildingCollection(const Data::AutoBuildingCollectionSavedData& savedData,
                                                CraftResourceCollection& resources)
-    : _autoBuildingActivity(savedData.AutoBuildingCollection.empty() ? true : savedData.IsActive) {
-    const SavedRecordsById<Data::AutoBuildingSavedData> saved(savedData.AutoBuildingCollection);
+    // A game that never saved automation starts with it on; a saved switch, also one saved
+    // beside an empty list, is kept.
+    : _autoBuildingActivity(savedData.AutoBuildingCollection ? savedData.IsActive : true) {
+    static const std::vector<Data::AutoBuildingSavedData> none;
+    const SavedRecordsById<Data::AutoBuildingSavedData> saved(
+        savedData.AutoBuildingCollection ? *savedData.AutoBuildingCollection : none);
     for (CraftResource& resource : resources) {
         const int id = resource.Config().Id();
         _autoBuildingCollection.emplace(id, std::make_unique<AutoBuilding>(resource, saved.Find(id)));
@@ -22,8 +26,9 @@ AutoBuilding* AutoBuildingCollection::GetItem(int id) const {
 Data::AutoBuildingCollectionSavedData AutoBuildingCollection::GetData() const {
     Data::AutoBuildingCollectionSavedData data;
     data.IsActive = _autoBuildingActivity.IsActive();
-    data.AutoBuildingCollection.reserve(_autoBuildingCollection.size());
-    for (const auto& [id, autoBuilding] : _autoBuildingCollection) data.AutoBuildingCollection.push_back(autoBuilding->GetData());
+    auto& list = data.AutoBuildingCollection.emplace();
+    list.reserve(_autoBuildingCollection.size());
+    for (const auto& [id, autoBuilding] : _autoBuildingCollection) list.push_back(autoBuilding->GetData());
     return data;
 }
 

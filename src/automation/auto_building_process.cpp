@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/buy.h"
 #include "engine/game_object.h"
 #include "platform/services.h"
 
@@ -64,7 +65,9 @@ void AutoBuildingProcess::OnStopTimer() {
         FactoryResource& factory = _activeFactory->Factory();
         int count = _activeFactory->AutoBuilding().TargetLevel() - factory.Level();
         if (count >= 1) {
-            count = std::min(count, MaxUpgradePerTick);
+            // Never more than the factory can still take: a purchase past the cap is refused
+            // before anything is paid.
+            count = std::min({count, MaxUpgradePerTick, factory.LevelsToCap()});
             const ScientificNotation coins = _coins->Value();
             ScientificNotation total;
             ScientificNotation price = factory.PriceUpgrade().Value();
@@ -75,7 +78,7 @@ void AutoBuildingProcess::OnStopTimer() {
                 levels = i;
                 price = price * FactoryResource::PriceCoefficient;
             }
-            if (levels >= 1 && _coins->TrySpend(total)) factory.Upgrade(levels);
+            if (levels >= 1) TryBuy(*_coins, total, factory, levels);
         }
     }
     StartTimer();

@@ -9,7 +9,7 @@
 #include "automation/auto_building_factory_data.h"
 #include "automation/auto_building_queue.h"
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "core/timer.h"
 #include "engine/component.h"

@@ -6,7 +6,7 @@
 
 #include "automation/auto_building_collection.h"
 #include "automation/auto_building_factory_data.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "core/value.h"
 #include "production/factory_resource_collection.h"

@@ -1,7 +1,6 @@
 #include "automation/auto_trade_resource.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Game {
 
@@ -9,15 +8,14 @@ AutoTradeResource::AutoTradeResource(CraftResource& resource, const Data::AutoTr
     : _resource(&resource),
       _level(std::clamp(savedData.Level, 0, MaxSavedLevel)),
       _activeMerchants(std::clamp(savedData.ActiveMerchants, 0, _level)),
-      _upgradePrice(resource.Config().UpgradePrice() * PriceMultiplier) {
-    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(Coefficient, _level);
+      _upgradePrice(resource.Config().UpgradePrice() * BasePriceMultiplier) {
+    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(_coef, _level);
 }
 
 void AutoTradeResource::Upgrade() {
-    // The count of merchants is an int; past it nothing more can be bought.
-    if (_level == std::numeric_limits<int>::max()) return;
+    if (IsMaxLevel()) return;
     ++_level;
-    _upgradePrice = _upgradePrice * Coefficient;
+    _upgradePrice = _upgradePrice * _coef;
     if (_level == _activeMerchants + 1) {
         ++_activeMerchants;
         ActiveMerchantsChanged.Invoke(*this);

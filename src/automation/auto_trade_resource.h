@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/event.h"
+#include "automation/automation_price.h"
+#include "base/event.h"
+#include "core/level_caps.h"
 #include "core/scientific_notation.h"
 #include "persistence/records/auto_trade_saved_data.h"
 #include "production/craft_resource.h"
@@ -12,15 +14,13 @@ namespace Game {
 // ConsumptionResource). The player may park merchants and put them back to work.
 class AutoTradeResource {
 public:
-    // Merchant n (from 0) costs the resource's base upgrade price × 15 × Coefficient^n.
-    static constexpr double PriceMultiplier = 15.0;
-    // The single-precision value nearest 1.2, widened: the growth factor the game has always
-    // used, kept so merchant prices stay as players know them.
-    static constexpr double Coefficient = static_cast<double>(1.2f);
+    // Merchant n (from 0) costs the resource's catalogue upgrade price × 15 × 1.2^n (the
+    // single-precision 1.2, see AutomationPriceCoefficient).
+    static constexpr double BasePriceMultiplier = 15.0;
 
-    // Merchant prices, like factory prices, are computed step by step; a damaged save with a
-    // count near the int limit would stall the load, so saved counts stop here.
-    static constexpr int MaxSavedLevel = 1000000;
+    // Merchant prices, like factory prices, are computed step by step, so the count has a cap
+    // (see LevelCaps); saved counts above it load as this.
+    static constexpr int MaxSavedLevel = LevelCaps::AutoTrade;
 
     // A saved record with a negative level, or more active merchants than bought, is corrupt:
     // the level loads clamped to [0, MaxSavedLevel] and the active merchants to [0, Level].
@@ -35,6 +35,8 @@ public:
     CraftResource& Resource() const { return *_resource; }
     int Id() const { return _resource->Config().Id(); }
     int Level() const { return _level; }
+    // At the cap Upgrade does nothing: a buyer checks this before paying.
+    bool IsMaxLevel() const { return _level >= MaxSavedLevel; }
     int ActiveMerchants() const { return _activeMerchants; }
     // Coins for the next merchant.
     ScientificNotation UpgradePrice() const { return _upgradePrice; }
@@ -48,6 +50,8 @@ public:
     Data::AutoTradeSavedData GetData() const { return {Id(), _level, _activeMerchants}; }
 
 private:
+    static constexpr double _coef = AutomationPriceCoefficient;
+
     CraftResource* _resource;
     int _level = 0;
     int _activeMerchants = 0;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "boosters/booster.h"
-#include "core/event.h"
+#include "base/event.h"
 
 namespace Game {
 

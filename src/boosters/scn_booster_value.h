@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boosters/booster_group.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "core/value.h"
 

@@ -2,7 +2,7 @@
 
 #include "boosters/booster.h"
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "platform/clock.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boosters/temporery_booster.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/timer.h"
 #include "engine/component.h"
 

@@ -1,30 +1,28 @@
 #include "core/currency.h"
 
-#include <cstdint>
 #include <stdexcept>
+
+#include "core/saturating.h"
 
 namespace Game {
 
 namespace {
 constexpr const char* kNegativeAmountMessage = "The value cannot be less than zero";
-
-// Gem arithmetic wraps like the 32-bit integers it is instead of overflowing.
-int Wrapped(std::int64_t value) {
-    return static_cast<int>(static_cast<std::int32_t>(value));
-}
 }  // namespace
 
 void Currency::Add(int value) {
     if (value < 0) throw std::invalid_argument(kNegativeAmountMessage);
-    SetValue(Wrapped(static_cast<std::int64_t>(_value) + value));
+    // Gems stop at the largest int: a wrapped wallet would turn negative, and no save holding a
+    // negative wallet is ever written again.
+    SetValue(SaturatingAdd(_value, value));
 }
 
 bool Currency::TrySpend(int value) {
     if (_value < value) {
-        FailedSpend.Invoke(Wrapped(static_cast<std::int64_t>(value) - _value));
+        FailedSpend.Invoke(SaturatingSubtract(value, _value));
         return false;
     }
-    SetValue(Wrapped(static_cast<std::int64_t>(_value) - value));
+    SetValue(SaturatingSubtract(_value, value));
     return true;
 }
 

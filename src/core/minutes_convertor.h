@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "localization/ilocalization.h"
 
 namespace Game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "core/upgradable.h"
 #include "core/value.h"

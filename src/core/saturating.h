@@ -22,6 +22,13 @@ inline int SaturatingAdd(int a, int b) {
     return static_cast<int>(sum);
 }
 
+inline int SaturatingSubtract(int a, int b) {
+    const std::int64_t difference = static_cast<std::int64_t>(a) - static_cast<std::int64_t>(b);
+    if (difference > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (difference < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(difference);
+}
+
 // One more on a day or step counter that may already stand at the largest int.
 inline void IncrementCounter(int& counter) { counter = SaturatingAdd(counter, 1); }
 

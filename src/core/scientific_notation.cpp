@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/number_format.h"
+#include "core/number_notation.h"
 
 namespace Game {
 
@@ -40,11 +41,14 @@ int PlainOrder(double magnitude) {
 // order takes at most two values; `threshold` is the first double at which it steps up.
 struct NormalisationTables {
     std::array<double, 2 * kPowOffset + 1> powTenth{};
+    // 10^e, as pow gives it, for ToDouble.
+    std::array<double, 2 * kPowOffset + 1> powTen{};
     std::array<std::int16_t, 2048> lowOrder{};
     std::array<double, 2048> threshold{};
 
     NormalisationTables() {
         for (int e = -kPowOffset; e <= kPowOffset; ++e) powTenth[e + kPowOffset] = std::pow(0.1, e);
+        for (int e = -kPowOffset; e <= kPowOffset; ++e) powTen[e + kPowOffset] = std::pow(10.0, e);
         for (std::uint64_t exponent = 1; exponent < 2047; ++exponent) {
             std::uint64_t low = exponent << 52;
             std::uint64_t high = ((exponent + 1) << 52) - 1;
@@ -88,8 +92,12 @@ double PowTenth(int e) {
     return Tables().powTenth[static_cast<std::size_t>(e + kPowOffset)];
 }
 
-// Orders wrap like the 32-bit integers they are instead of overflowing.
-std::int32_t WrapOrder(std::int64_t order) {
+// An order past the 32-bit range stops at its end instead of wrapping round: a wrapped sum of
+// two huge orders would turn a vast amount into a vanishing one (or the other way round).
+// Every order a game can reach is far inside the range, where this changes nothing.
+std::int32_t SaturateOrder(std::int64_t order) {
+    if (order > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (order < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(order);
 }
 
@@ -290,7 +298,7 @@ double Round9(double mantissa) {
 ScientificNotation::ScientificNotation(double mantissa, int order) {
     const detail::NormalisedMantissa n = detail::NormaliseMantissa(mantissa);
     _mantissa = n.mantissa;
-    _order = WrapOrder(static_cast<std::int64_t>(n.order) + order);
+    _order = SaturateOrder(static_cast<std::int64_t>(n.order) + order);
 }
 
 ScientificNotation::ScientificNotation(double value) {
@@ -318,7 +326,7 @@ ScientificNotation operator+(ScientificNotation a, ScientificNotation b) {
         order = big._order;
     }
     const Stepped s = Step(working);
-    return ScientificNotation::Raw(s.mantissa, WrapOrder(static_cast<std::int64_t>(order) + s.shift));
+    return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(order) + s.shift));
 }
 
 ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
@@ -329,19 +337,19 @@ ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
     const double working = a._mantissa - PowTenth(static_cast<int>(distance)) * b._mantissa;
     if (working < 0.0) return ScientificNotation();
     const Stepped s = Step(working);
-    return ScientificNotation::Raw(s.mantissa, WrapOrder(static_cast<std::int64_t>(a._order) + s.shift));
+    return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(a._order) + s.shift));
 }
 
 ScientificNotation operator*(ScientificNotation a, ScientificNotation b) {
     const Stepped s = Step(a._mantissa * b._mantissa);
     return ScientificNotation::Raw(s.mantissa,
-                                   WrapOrder(static_cast<std::int64_t>(a._order) + b._order + s.shift));
+                                   SaturateOrder(static_cast<std::int64_t>(a._order) + b._order + s.shift));
 }
 
 ScientificNotation operator*(ScientificNotation a, double d) {
     if (d == 0.0 || a._mantissa == 0.0) return ScientificNotation();
     const Stepped s = Step(a._mantissa * d);
-    return ScientificNotation::Raw(s.mantissa, WrapOrder(static_cast<std::int64_t>(a._order) + s.shift));
+    return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(a._order) + s.shift));
 }
 
 ScientificNotation operator/(ScientificNotation a, ScientificNotation b) {
@@ -349,7 +357,7 @@ ScientificNotation operator/(ScientificNotation a, ScientificNotation b) {
     const Stepped s = Step(a._mantissa / b._mantissa);
     const std::int64_t order = static_cast<std::int64_t>(a._order) + s.shift - b._order;
     if (order < -_epsilon) return ScientificNotation();
-    return ScientificNotation::Raw(s.mantissa, WrapOrder(order));
+    return ScientificNotation::Raw(s.mantissa, SaturateOrder(order));
 }
 
 ScientificNotation ScientificNotation::Pow(ScientificNotation value, int power) {
@@ -359,7 +367,7 @@ ScientificNotation ScientificNotation::Pow(ScientificNotation value, int power) 
     if (power < 0) return result;
     for (int i = 1; i < power; ++i) {
         const Stepped s = Step(result._mantissa * value._mantissa);
-        result._order = WrapOrder(static_cast<std::int64_t>(result._order) + value._order + s.shift);
+        result._order = SaturateOrder(static_cast<std::int64_t>(result._order) + value._order + s.shift);
         result._mantissa = s.mantissa;
     }
     return result;
@@ -386,7 +394,21 @@ ScientificNotation ScientificNotation::ToInt() const {
     return *this;
 }
 
+double ScientificNotation::ToDouble() const {
+    if (_mantissa == 0.0) return 0.0;
+    const double largest = std::copysign(std::numeric_limits<double>::max(), _mantissa);
+    if (_order > kPowOffset) return largest;
+    if (_order < -kPowOffset) return 0.0;
+    const double value = _mantissa * Tables().powTen[static_cast<std::size_t>(_order + kPowOffset)];
+    return std::isinf(value) ? largest : value;
+}
+
 std::string ScientificNotation::ToString() const {
+    return ToString(CurrentNumberNotation());
+}
+
+std::string ScientificNotation::ToString(NumberNotation notation) const {
+    if (notation != NumberNotation::Game) return FormatInNotation(*this, notation);
     // A zero keeps the order it was computed at (an amount spent down to nothing at 10^20),
     // but it is nothing all the same and is shown as such, not as "0ab".
     if (_mantissa == 0.0) return "0";

@@ -7,6 +7,8 @@
 
 namespace Game {
 
+enum class NumberNotation;
+
 namespace Data {
 struct ScientificNotationData;
 }
@@ -95,7 +97,13 @@ public:
     static float Procent(ScientificNotation a, ScientificNotation b);
 
     ScientificNotation ToInt() const;
+    // The value as a double, for weighing amounts against each other. Past the double range it
+    // is the largest double (with the value's sign), and below the smallest one it is 0, so
+    // the result is always a number.
+    double ToDouble() const;
+    // The display text in the player's notation (the game's own one unless they chose another).
     std::string ToString() const;
+    std::string ToString(NumberNotation notation) const;
     // Throws std::invalid_argument with the game's fixed messages on a malformed text.
     static ScientificNotation FromString(const std::string& value);
 

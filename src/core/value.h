@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
 
 // A readable value that tells its observers every time it is assigned, also when the new
 // value equals the old one.

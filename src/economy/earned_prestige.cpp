@@ -21,14 +21,14 @@ EarnedPrestige::EarnedPrestige(double prestige, FactoryResourceCollection& facto
 }
 
 void EarnedPrestige::AddOpenItem() {
-    _limitMultiplier *= Coef;
+    _limitMultiplier *= _coef;
     _value += _prestige > _limitMultiplier ? MinimumGain : StandartGain;
     ValueChanged.Invoke(_value);
 }
 
 int EarnedPrestige::GetLimitedFactory() const {
     for (int i = 1; i < 1000; ++i) {
-        if (_prestige < std::pow(Coef, i + 1)) return i;
+        if (_prestige < std::pow(_coef, i + 1)) return i;
     }
     return 0;
 }

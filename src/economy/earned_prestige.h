@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "core/value.h"
 #include "production/factory_resource_collection.h"
 
@@ -14,7 +14,6 @@ namespace Game {
 // (or the next start) counts the open factories again.
 class EarnedPrestige final : public IValue<double> {
 public:
-    static constexpr double Coef = 1.4;
     static constexpr double StandartGain = 0.1;
     static constexpr double MinimumGain = 0.002;
 
@@ -33,9 +32,12 @@ public:
 private:
     void AddOpenItem();
 
+    // The run's starting multiplier is compared with this factor's powers, one per factory.
+    static constexpr double _coef = 1.4;
+
     double _value = 0;
     double _prestige;
-    double _limitMultiplier = Coef;
+    double _limitMultiplier = _coef;
     std::map<int, Subscription> _closedFactories;
 };
 

@@ -54,7 +54,7 @@ void OfflineEarnings::Open() {
         Closed.Invoke();
         return;
     }
-    _windowClosed = _window->WindowAnimation().Closed.Subscribe([this] { OnWindowClosed(); });
+    _windowClosed = _window->WindowClosed().Subscribe([this] { OnWindowClosed(); });
     _window->Open(reward);
 }
 

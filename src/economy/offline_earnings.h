@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "platform/clock.h"
 #include "production/factory_resource_collection.h"
 #include "research/knowledge_resource_collection.h"
 #include "research/research_resource_level.h"
 #include "rewards/offer_maker.h"
-#include "ui/window_animation.h"
 
 namespace Game {
 
@@ -66,8 +65,9 @@ private:
 class IOfflineEarningsWindow {
 public:
     virtual ~IOfflineEarningsWindow() = default;
-    // The window's open/close animation; its Closed ends the offer.
-    virtual QuelLibrary::UI::IWindowAnimation& WindowAnimation() = 0;
+    // Raised once the window has fully closed; that ends the offer. (The offer needs only this
+    // of the window, so the model does not depend on how windows animate.)
+    virtual Event<>& WindowClosed() = 0;
     // Shows the reward and opens the window animation.
     virtual void Open(const OfflineEarnings::RewardData& rewardData) = 0;
 };

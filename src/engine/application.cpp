@@ -75,6 +75,8 @@ void Application::Frame(float deltaTime) {
     if (_inFrame) throw std::logic_error("A frame cannot start inside another frame");
     {
         FlagScope inFrame(_inFrame);
+        // Work other threads posted (an ad SDK's reward) runs first, on this thread.
+        if (_services.dispatch != nullptr) _services.dispatch->RunPending();
         // Components created during the frame are not in the snapshot: they start next frame.
         // Destroyed ones stay in memory until the frame ends, so the snapshot never dangles.
         _snapshot = _live;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "localization/ilocalization.h"
 #include "localization/localization_data.h"
-#include "localization/text_sink.h"
+#include "engine/widgets/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -18,8 +18,10 @@ void LocalizedText::SetKey(std::string key) {
     Render();
 }
 
+// A text made from a template gets its key after it is created: until then it keeps what it
+// shows rather than asking the table for an empty key.
 void LocalizedText::Render() {
-    if (_tmp == nullptr) return;
+    if (_tmp == nullptr || _keyLocalization.empty()) return;
     if (Localization* localization = Localization::Instance()) _tmp->SetText(localization->GetValue(_keyLocalization));
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
-#include "localization/text_sink.h"
+#include "engine/widgets/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

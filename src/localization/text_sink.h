@@ -1,14 +1,3 @@
 #pragma once
-
-#include <string>
-
-namespace QuelLibrary::LocalizationSpace {
-
-// Anything that shows one text; the UI's text widget implements it.
-class ITextSink {
-public:
-    virtual ~ITextSink() = default;
-    virtual void SetText(std::string text) = 0;
-};
-
-}  // namespace QuelLibrary::LocalizationSpace
+// The text-sink face moved beside the text widget; this name stays so older includes keep building.
+#include "engine/widgets/text_sink.h"

@@ -25,6 +25,8 @@ struct Keyed {
 struct KeyCache {
     std::mutex Lock;
     std::optional<Game::CipherSettings> Settings;
+    // Where the settings came from, for the messages about saves they cannot read.
+    std::string Source;
     // The key and the settings it was derived from; shared, so a save takes it without
     // copying the settings' texts.
     std::shared_ptr<const Keyed> Key;
@@ -44,12 +46,18 @@ const EVP_CIPHER* CipherFor(int keyLength) {
     }
 }
 
+void LoadSettingsOnce(KeyCache& cache) {
+    if (cache.Settings) return;
+    cache.Settings = Game::LoadGameCipherSettings();
+    cache.Source = Game::CipherSettingsPath();
+}
+
 // The settings and their key, deriving the key only when the settings changed since the last
 // derivation.
 std::shared_ptr<const Keyed> CurrentKey() {
     KeyCache& cache = Cache();
     std::lock_guard lock(cache.Lock);
-    if (!cache.Settings) cache.Settings = Game::LoadCipherSettings(Game::CipherSettingsPath());
+    LoadSettingsOnce(cache);
     if (!cache.Key || cache.Key->Settings != *cache.Settings) {
         const Game::CipherSettings& s = *cache.Settings;
         std::vector<unsigned char> key(static_cast<std::size_t>(s.KeyLength / 8));
@@ -142,7 +150,7 @@ std::optional<std::string> AesEncryption::Decrypt(std::string_view value) {
 Game::CipherSettings AesEncryption::Settings() {
     KeyCache& cache = Cache();
     std::lock_guard lock(cache.Lock);
-    if (!cache.Settings) cache.Settings = Game::LoadCipherSettings(Game::CipherSettingsPath());
+    LoadSettingsOnce(cache);
     return *cache.Settings;
 }
 
@@ -151,6 +159,14 @@ void AesEncryption::UseSettings(const Game::CipherSettings& settings) {
     KeyCache& cache = Cache();
     std::lock_guard lock(cache.Lock);
     cache.Settings = settings;
+    cache.Source = "given by the program";
+}
+
+std::string AesEncryption::SettingsInUse() {
+    KeyCache& cache = Cache();
+    std::lock_guard lock(cache.Lock);
+    LoadSettingsOnce(cache);
+    return "the cipher settings in use: " + cache.Source + ", key length " + std::to_string(cache.Settings->KeyLength);
 }
 
 int AesEncryption::KeyDerivations() {

@@ -27,6 +27,9 @@ public:
     // Replaces the settings (a tool working on saves of another build, tests). The key is
     // derived again on the next use.
     static void UseSettings(const Game::CipherSettings& settings);
+    // Names the settings in use (where they come from and the key length, never the secrets),
+    // for the message about a save they cannot read.
+    static std::string SettingsInUse();
 
     // How many times a key has been derived in this process; the derivation is the costly
     // part and runs once per settings, not per save.

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,10 +27,18 @@ std::string CipherSettingsPath() {
     return Platform::DefaultContentPath() + "/Config/Cipher.json";
 }
 
-CipherSettings LoadCipherSettings(const std::string& path) {
+CipherSettings LoadGameCipherSettings() {
+    const char* named = std::getenv("CHAINWORKS_CIPHER_CONFIG");
+    return LoadCipherSettings(CipherSettingsPath(), named != nullptr && *named != '\0');
+}
+
+CipherSettings LoadCipherSettings(const std::string& path, bool required) {
     CipherSettings settings;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return settings;
+    if (!in) {
+        if (required) throw std::runtime_error(path + ": the cipher settings file cannot be read");
+        return settings;
+    }
     std::ostringstream text;
     text << in.rdbuf();
 
@@ -47,7 +57,13 @@ CipherSettings LoadCipherSettings(const std::string& path) {
     readText("VIKey", settings.VIKey);
     if (const auto it = json.find("KeyLength"); it != json.end()) {
         if (!it->is_number_integer()) fail("KeyLength must be an integer");
-        settings.KeyLength = it->get<int>();
+        // Read wide: a value past the int range must not wrap round to a usable length.
+        const auto wide = it->is_number_unsigned() ? static_cast<long long>(std::min<std::uint64_t>(
+                                                         it->get<std::uint64_t>(), 1ULL << 40))
+                                                   : it->get<long long>();
+        if (wide != 128 && wide != 192 && wide != 256)
+            fail("KeyLength must be 128, 192 or 256 (it is " + it->dump() + ")");
+        settings.KeyLength = static_cast<int>(wide);
     }
 
     if (const auto problem = FindCipherSettingsProblem(settings)) fail(*problem);

@@ -26,9 +26,15 @@ std::optional<std::string> FindCipherSettingsProblem(const CipherSettings& setti
 // "<content folder>/Config/Cipher.json".
 std::string CipherSettingsPath();
 
-// Reads the settings file. A missing file or member keeps the default; a file that is not
-// valid JSON, a member of the wrong type or an unusable value (IV not 16 bytes, empty
-// password or salt, unknown key length) throws std::runtime_error naming the file.
-CipherSettings LoadCipherSettings(const std::string& path);
+// Reads the settings file. A missing member keeps the default, and so does a missing file
+// unless `required`; a file that is not valid JSON, a member of the wrong type or an unusable
+// value (IV not 16 bytes, empty password or salt, unknown or out-of-range key length) throws
+// std::runtime_error naming the file and the member.
+CipherSettings LoadCipherSettings(const std::string& path, bool required = false);
+
+// The settings the game keys its saves with: CipherSettingsPath(), which must exist when
+// $CHAINWORKS_CIPHER_CONFIG names it (a build pointed at settings that are not there would
+// otherwise write saves no other build of it can read).
+CipherSettings LoadGameCipherSettings();
 
 }  // namespace Game

@@ -1,12 +1,42 @@
 #include "persistence/convertor_saved_game.h"
 
+#include "persistence/aes_encryption.h"
 #include "persistence/saved_data_validation.h"
 
 namespace Game {
 
 ConvertorSavedGame::ConvertorSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences,
                                        Platform::ILog& log, Platform::IClock& clock, std::string fileName)
-    : _log(log), _fileSavedGame(files, log, clock, std::move(fileName)), _previousSavedGame(preferences, "SavedData") {}
+    : _files(files),
+      _preferences(preferences),
+      _log(log),
+      _clock(clock),
+      _fileSavedGame(files, log, clock, std::move(fileName)),
+      _previousSavedGame(preferences, LegacyKey) {}
+
+void ConvertorSavedGame::Save(const Data::SavedData& savedData) {
+    if (!_fileSavedGame.TrySave(savedData)) return;
+    if (_preferences.HasKey(ConvertedGuidKey) && _preferences.GetString(ConvertedGuidKey) == savedData.SystemData.Guid)
+        RetireLegacyEntry();
+}
+
+void ConvertorSavedGame::RetireLegacyEntry() {
+    if (_preferences.HasKey(LegacyKey)) {
+        const std::optional<std::string> json = AesEncryption::Decrypt(_preferences.GetString(LegacyKey));
+        const std::string copy =
+            _files.DataPath() + "/SavedData.legacy-" + std::to_string(Platform::ToFileTime(_clock.Now())) + ".json";
+        // The copy comes first: without it the entry stays, to be retired at a later save.
+        if (json && !_files.WriteAllAtomic(copy, *json)) {
+            _log.Write("Save: could not keep the legacy save as " + copy + ", it stays in the preferences");
+            return;
+        }
+        _previousSavedGame.Clear();
+        _log.Write("Save: the legacy save is in the save file now; removed it from the preferences" +
+                   (json ? ", kept as " + copy : std::string()));
+    }
+    _preferences.DeleteKey(ConvertedGuidKey);
+    _preferences.Save();
+}
 
 Data::SavedData ConvertorSavedGame::Load() {
     const Data::Previous::SavedDataPrevious previous = _previousSavedGame.Load();
@@ -21,6 +51,7 @@ Data::SavedData ConvertorSavedGame::Load() {
         return current;
     }
     _log.Write("Save: converted the legacy save, it is newer than the file");
+    _preferences.SetString(ConvertedGuidKey, converted.SystemData.Guid);
     return converted;
 }
 
@@ -39,9 +70,11 @@ Data::SavedData ConvertorSavedGame::ConvertData(const Data::Previous::SavedDataP
     for (const auto& f : previous.Factories.FactoryCollection) d.Factories.FactoryCollection.push_back({f.UID, f.Level});
     for (const auto& a : previous.AutoTrades.AutoTradeCollection)
         d.AutoTrade.AutoTradeCollection.push_back({a.UID, a.Level, a.ActiveMerchants});
+    // The old format always wrote its list, so its switch is kept even when the list is empty.
     d.AutoBuilding.IsActive = previous.AutoTrades.IsActiveAutoBuilding;
+    auto& autoBuildings = d.AutoBuilding.AutoBuildingCollection.emplace();
     for (const auto& a : previous.AutoTrades.AutoBuidingCollection)
-        d.AutoBuilding.AutoBuildingCollection.push_back({a.UID, a.Level, a.TargetLevel});
+        autoBuildings.push_back({a.UID, a.Level, a.TargetLevel});
     for (const auto& k : previous.Knowledges.KnowledgesCollection)
         d.Knowledges.KnowledgesCollection.push_back({k.UID, k.Level, k.BonusLevel});
     d.Tutorial = {previous.Tutorial.IsNeed, previous.Tutorial.Number};

@@ -2,6 +2,7 @@
 
 #include "persistence/save_codec.h"
 #include "persistence/saved_data_validation.h"
+#include "persistence/stored_save_choice.h"
 
 namespace Game {
 
@@ -14,51 +15,50 @@ FileSavedGame::FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platf
       _fileName(std::move(fileName)),
       _path(_pathApplication + "/" + _fileName + ".quel") {}
 
-std::optional<Data::SavedData> FileSavedGame::TryLoad(const std::string& path) {
-    const std::optional<std::string> content = _files.ReadAll(path);
-    if (!content) {
-        MoveAside(path, "the file could not be read");
-        return std::nullopt;
-    }
-    DecodedSave decoded = DecodeSave(*content);
-    if (!decoded.Record) {
-        MoveAside(path, decoded.Problem);
-        return std::nullopt;
-    }
-    if (path == _path) _knowsCurrentFile = true;
-    return std::move(decoded.Record);
-}
-
 Data::SavedData FileSavedGame::Load() {
-    bool failed = false;
-    if (_files.Exists(_path)) {
-        if (auto record = TryLoad(_path)) return std::move(*record);
-        failed = true;
+    StoredSaveChoice choice = ChooseStoredSave(_files, _path);
+    for (const StoredSave& rejected : choice.Rejected) MoveAside(rejected.Path, rejected.Decoded.Problem);
+    if (!choice.Chosen) {
+        if (!choice.Rejected.empty()) _log.Write("Save: no readable save left, starting a new game");
+        return CreateStartSavedData();
     }
-    const std::string backup = BackupPath();
-    if (_files.Exists(backup)) {
-        if (auto record = TryLoad(backup)) {
-            _log.Write("Save: loaded the backup " + backup);
-            return std::move(*record);
+    StoredSave& chosen = *choice.Chosen;
+    for (const std::string& repair : chosen.Decoded.Repairs)
+        _log.Write("Save: " + chosen.Path + ": " + repair + " (out of range)");
+    if (choice.FromTemporary(_path)) {
+        // The save before the crash had written and flushed this file and kept the one before
+        // as the backup; only its last rename was missing. Finish it.
+        if (_files.Rename(chosen.Path, _path)) {
+            _knowsCurrentFile = true;
+            _log.Write("Save: completed the save cut off before its last step, " + chosen.Path + " is now " + _path);
+        } else {
+            _log.Write("Save: loaded " + chosen.Path + ", the save cut off before its last step");
         }
-        failed = true;
+    } else if (choice.FromBackup(_path)) {
+        _log.Write("Save: loaded the backup " + chosen.Path);
+    } else {
+        _knowsCurrentFile = true;
     }
-    if (failed) _log.Write("Save: no readable save left, starting a new game");
-    return CreateStartSavedData();
+    return std::move(*chosen.Decoded.Record);
 }
 
 bool FileSavedGame::TrySave(const Data::SavedData& savedData) {
+    _lastSaveProblem.reset();
     if (const auto problem = FindImpossibleValue(savedData)) {
-        _log.Write("Save: not saved, the record has an impossible value: " + *problem);
+        _lastSaveProblem = "the record has an impossible value: " + *problem;
+        _log.Write("Save: not saved, " + *_lastSaveProblem);
         return false;
     }
-    return Commit(EncodeSave(savedData));
+    Data::SavedData record = savedData;
+    for (const std::string& repair : RepairSavedData(record)) _log.Write("Save: " + repair + " (out of range)");
+    return Commit(EncodeSave(record));
 }
 
 std::optional<std::string> FileSavedGame::TryInstall(const std::string& storedText) {
+    _lastSaveProblem.reset();
     const DecodedSave decoded = DecodeSave(storedText);
     if (!decoded.Record) return decoded.Problem;
-    if (!Commit(storedText)) return "the save could not be written to " + _path;
+    if (!Commit(storedText)) return _lastSaveProblem;
     return std::nullopt;
 }
 
@@ -70,13 +70,16 @@ bool FileSavedGame::KeepCurrentAsBackup() {
         const std::optional<std::string> current = _files.ReadAll(_path);
         if (!current || !DecodeSave(*current).Record) {
             // Never replace a file that could not be kept aside: it may only be unreadable here.
-            return MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read");
+            if (MoveAside(_path, current ? "it does not hold a readable save" : "the file could not be read")) return true;
+            _lastSaveProblem = "the file in the way, " + _path + ", cannot be moved aside";
+            return false;
         }
     }
     // Renamed rather than copied: one flushed write per save instead of two. The folder is
     // flushed by the rename that follows; a crash before it leaves the file or the backup
     // holding this same save, and Load falls back to the backup when the file is missing.
     if (!_files.RenameWithoutFlush(_path, BackupPath())) {
+        _lastSaveProblem = "the save could not be written: " + Platform::DescribeFileError(_files.LastError());
         _log.Write("Save: could not keep " + _path + " as the backup, the previous save is kept");
         return false;
     }
@@ -86,7 +89,9 @@ bool FileSavedGame::KeepCurrentAsBackup() {
 bool FileSavedGame::Commit(const std::string& storedText) {
     const std::string temporary = TemporaryPath();
     if (!_files.WriteAll(temporary, storedText)) {
-        _log.Write("Save: could not write " + temporary + ", the previous save is kept");
+        _lastSaveProblem = "the save could not be written: " + Platform::DescribeFileError(_files.LastError());
+        _log.Write("Save: could not write " + temporary + " (" + Platform::DescribeFileError(_files.LastError()) +
+                   "), the previous save is kept");
         _files.Remove(temporary);
         return false;
     }
@@ -96,6 +101,7 @@ bool FileSavedGame::Commit(const std::string& storedText) {
     }
     _knowsCurrentFile = false;
     if (!_files.Rename(temporary, _path)) {
+        _lastSaveProblem = "the save could not be written: " + Platform::DescribeFileError(_files.LastError());
         _log.Write("Save: could not replace " + _path + ", the previous save is kept as " + BackupPath());
         _files.Remove(temporary);
         return false;

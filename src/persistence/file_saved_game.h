@@ -16,11 +16,14 @@ namespace Game {
 //
 // No step can lose the last good save: a save writes and flushes "<file>.tmp", renames the
 // current file to "<file>.bak" and then renames the new text in; the folder is flushed once,
-// after the last rename, which makes both renames lasting. At every moment the file or
-// the backup holds the last good save, and Load tries both. A file that cannot be read
-// (or holds values no game can reach) is moved aside as "<file>.corrupt-<file time>", never
-// deleted, and the backup is tried before a new game starts. Each of those steps writes one
-// line to the log.
+// after the last rename, which makes both renames lasting. At every moment the file, the
+// backup or (between the two renames) the complete temporary file holds the last good save,
+// and Load picks among them as ChooseStoredSave says. A file that cannot be read (or holds
+// values no game can reach) is moved aside as "<file>.corrupt-<file time>", never deleted,
+// and the backup is tried before a new game starts; values the game can put right (a
+// negative stock, a level past its cap) are brought into range instead. A save the process
+// may not open throws SaveAccessError: it is not damaged, so nothing replaces it. Each of
+// those steps writes one line to the log.
 class FileSavedGame final : public ISaveLoadSavedGame {
 public:
     FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock, std::string fileName);
@@ -32,14 +35,17 @@ public:
     // Save, telling whether the new record is now the stored one.
     bool TrySave(const Data::SavedData& savedData);
     // Installs a stored text (an exported code) after checking it; the problem, if refused.
+    // When the text was sound but could not be written, LastSaveProblem() says so too.
     std::optional<std::string> TryInstall(const std::string& storedText);
+    // Why the last save or install did not write, e.g. "the save could not be written: no
+    // space left"; nothing when it did.
+    std::optional<std::string> LastSaveProblem() const override { return _lastSaveProblem; }
 
     const std::string& Path() const { return _path; }
     std::string BackupPath() const { return _path + ".bak"; }
     std::string TemporaryPath() const { return _path + ".tmp"; }
 
 private:
-    std::optional<Data::SavedData> TryLoad(const std::string& path);
     bool MoveAside(const std::string& path, const std::string& problem);
     bool KeepCurrentAsBackup();
     bool Commit(const std::string& storedText);
@@ -55,6 +61,7 @@ private:
     // backup without reading it again. A store that has not seen it reads and judges it
     // first, so an unreadable file is kept aside instead of pushed into the backup.
     bool _knowsCurrentFile = false;
+    std::optional<std::string> _lastSaveProblem;
 };
 
 }  // namespace Game

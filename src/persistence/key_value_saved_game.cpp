@@ -11,13 +11,16 @@ KeyValueSavedGame::KeyValueSavedGame(Platform::IPreferences& preferences, std::s
 void KeyValueSavedGame::Save(const Data::SavedData& savedData) {
     // A record the loader would refuse is not stored over one it would accept.
     if (FindImpossibleValue(savedData)) return;
-    SaveLoadKeyValueStore::SavingData(_preferences, _saveKey, ToJson(savedData));
+    Data::SavedData record = savedData;
+    RepairSavedData(record);
+    SaveLoadKeyValueStore::SavingData(_preferences, _saveKey, ToJson(record));
 }
 
 Data::SavedData KeyValueSavedGame::Load() {
     bool isLoad = false;
     Data::SavedData data = SaveLoadKeyValueStore::LoadData<Data::SavedData>(_preferences, _saveKey, isLoad);
     if (!isLoad || FindImpossibleValue(data)) return CreateStartSavedData();
+    RepairSavedData(data);
     return data;
 }
 

@@ -15,6 +15,7 @@ DecodedSave ReadSavedDataJson(std::string json) {
             result.Problem = "impossible value: " + *problem;
             return result;
         }
+        result.Repairs = RepairSavedData(record);
         result.Record = std::move(record);
     } catch (const SavedDataFormatError& error) {
         result.Problem = error.what();
@@ -26,7 +27,9 @@ DecodedSave DecodeSave(std::string_view storedText) {
     std::optional<std::string> json = AesEncryption::Decrypt(storedText);
     if (!json) {
         DecodedSave result;
-        result.Problem = "the text is not a save cipher text (not Base64 of whole AES blocks, or not UTF-8 inside)";
+        // Most often a save written under other cipher settings: say which are in use.
+        result.Problem = "the text is not a save cipher text (not Base64 of whole AES blocks, or not UTF-8 inside; " +
+                         AesEncryption::SettingsInUse() + ")";
         return result;
     }
     return ReadSavedDataJson(std::move(*json));

@@ -2,6 +2,7 @@
 
 #include "persistence/file_saved_game.h"
 #include "persistence/save_codec.h"
+#include "persistence/stored_save_choice.h"
 
 #include <exception>
 #include <istream>
@@ -32,6 +33,8 @@ int Guarded(Context& context, Body body) {
 
 FileSavedGame GameStore(Context& context) { return FileSavedGame(context.Files, context.Log, context.Clock, GameFileName); }
 
+std::string GameSavePath(Context& context) { return context.Files.DataPath() + "/" + GameFileName + ".quel"; }
+
 std::string Trimmed(std::string text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -39,30 +42,33 @@ std::string Trimmed(std::string text) {
     return text.substr(first, last - first + 1);
 }
 
-// The save file's content, or a message when it cannot be read.
-std::optional<std::string> ReadSaveFile(Context& context, const std::string& path) {
-    if (!context.Files.Exists(path)) {
-        Fail(context, path + ": no such file");
-        return std::nullopt;
-    }
+// A file the user named, or a message saying why it cannot be read (missing, a folder, a
+// device, its permissions).
+std::optional<std::string> ReadNamedFile(Context& context, const std::string& path) {
     auto content = context.Files.ReadAll(path);
-    if (!content) Fail(context, path + ": the file could not be read");
+    if (!content) Fail(context, path + ": " + Platform::DescribeFileError(context.Files.LastError()));
     return content;
 }
 
-// A save file taken apart: FILE, or the game's save when none is given.
-struct SaveFile {
-    std::string Path;
-    std::string Content;
-    DecodedSave Decoded;
-};
+// FILE taken apart, or (none given) the file the game would load, chosen as the game chooses.
+std::optional<StoredSave> ReadAndDecode(Context& context, const std::optional<std::string>& file) {
+    if (file) {
+        auto content = ReadNamedFile(context, *file);
+        if (!content) return std::nullopt;
+        DecodedSave decoded = DecodeSave(*content);
+        return StoredSave{*file, std::move(*content), std::move(decoded)};
+    }
+    StoredSaveChoice choice = ChooseStoredSave(context.Files, GameSavePath(context));
+    if (choice.Chosen) return std::move(choice.Chosen);
+    if (!choice.Rejected.empty()) return std::move(choice.Rejected.front());
+    Fail(context, GameSavePath(context) + ": no such file");
+    return std::nullopt;
+}
 
-std::optional<SaveFile> ReadAndDecode(Context& context, const std::optional<std::string>& file) {
-    std::string path = file.value_or(GameStore(context).Path());
-    auto content = ReadSaveFile(context, path);
-    if (!content) return std::nullopt;
-    DecodedSave decoded = DecodeSave(*content);
-    return SaveFile{std::move(path), std::move(*content), std::move(decoded)};
+// The values the game would bring into range when it loads the save, one line each.
+void ReportRepairs(Context& context, const StoredSave& save) {
+    for (const std::string& repair : save.Decoded.Repairs)
+        context.Out << save.Path << ": would bring into range " << repair << '\n';
 }
 
 }  // namespace
@@ -84,26 +90,33 @@ int Check(Context& context, const std::optional<std::string>& file) {
         const auto save = ReadAndDecode(context, file);
         if (!save) return 1;
         if (!save->Decoded.Record) return Fail(context, save->Path + ": " + save->Decoded.Problem);
-        context.Out << save->Path << ": a sound save\n";
+        ReportRepairs(context, *save);
+        context.Out << save->Path << ": a sound save"
+                    << (save->Decoded.Repairs.empty() ? "" : ", once those values are brought into range") << '\n';
         return 0;
     });
 }
 
 int Encode(Context& context, const std::string& jsonFile, const std::optional<std::string>& output) {
     return Guarded(context, [&] {
-        auto json = ReadSaveFile(context, jsonFile);
+        auto json = ReadNamedFile(context, jsonFile);
         if (!json) return 1;
         const DecodedSave read = ReadSavedDataJson(std::move(*json));
         if (!read.Record) return Fail(context, jsonFile + ": " + read.Problem);
+        // A save is written only with every value in range: the record is the developer's own,
+        // and quietly changing it would write something else than what was asked for.
+        if (!read.Repairs.empty()) return Fail(context, jsonFile + ": out of range, " + read.Repairs.front());
 
         if (output) {
             if (!context.Files.WriteAllAtomic(*output, EncodeSave(*read.Record)))
-                return Fail(context, *output + ": could not be written");
+                return Fail(context, *output + ": could not be written (" +
+                                         Platform::DescribeFileError(context.Files.LastError()) + ")");
             context.Out << "wrote " << *output << '\n';
             return 0;
         }
         FileSavedGame store = GameStore(context);
-        if (!store.TrySave(*read.Record)) return Fail(context, store.Path() + ": could not be written");
+        if (!store.TrySave(*read.Record))
+            return Fail(context, store.LastSaveProblem().value_or(store.Path() + ": could not be written"));
         context.Out << "wrote " << store.Path() << '\n';
         return 0;
     });
@@ -125,7 +138,11 @@ int Import(Context& context, const std::string& code, std::istream& in) {
         if (code == "-") text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         text = Trimmed(std::move(text));
         FileSavedGame store = GameStore(context);
-        if (const auto problem = store.TryInstall(text)) return Fail(context, "the code is not a save: " + *problem);
+        if (const auto problem = store.TryInstall(text)) {
+            // A sound code that the disk refused is not a bad code.
+            if (store.LastSaveProblem()) return Fail(context, *store.LastSaveProblem());
+            return Fail(context, "the code is not a save: " + *problem);
+        }
         context.Out << "installed the save in " << store.Path() << '\n';
         return 0;
     });

@@ -21,7 +21,8 @@ struct Context {
     std::ostream& Err;
 };
 
-// Prints the deciphered JSON of FILE (default: the game's save), exactly as stored. A text
+// Prints the deciphered JSON of FILE (default: the file the game would load, chosen as the
+// game chooses), exactly as stored. A text
 // that deciphers but is not a sound record is still printed, and the exit code is 1.
 int Decode(Context& context, const std::optional<std::string>& file);
 
@@ -29,10 +30,12 @@ int Decode(Context& context, const std::optional<std::string>& file);
 // the game's save, whose previous content is kept as the backup.
 int Encode(Context& context, const std::string& jsonFile, const std::optional<std::string>& output);
 
-// Exit 0 when FILE (default: the game's save) deciphers to a sound record.
+// Exit 0 when FILE (default: the file the game would load) deciphers to a sound record; the
+// values the game would bring into range on loading it are listed first.
 int Check(Context& context, const std::optional<std::string>& file);
 
-// Prints the game's save as its text code (the stored Base64 text), after checking it.
+// Prints the save the game would load as its text code (the stored Base64 text), after
+// checking it.
 int Export(Context& context);
 
 // Checks a text code ("-": read it from `in`) and installs it as the game's save; the

@@ -1,7 +1,10 @@
 #include "persistence/saved_data_validation.h"
 
+#include "core/level_caps.h"
+
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Game {
@@ -23,85 +26,125 @@ std::string Text(const ItemPath& path) {
     return std::string(path.List) + "[" + std::to_string(path.Index) + "]" + std::string(path.Field);
 }
 
-// Collects the first problem; later checks do nothing once one is found.
+template <typename List, typename Each>
+void ForItems(List& list, std::string_view path, Each each) {
+    for (std::size_t i = 0; i < list.size(); ++i) each(list[i], ItemPath{path, i, {}});
+}
+
+template <typename List, typename Each>
+void ForItems(std::optional<List>& list, std::string_view path, Each each) {
+    if (list) ForItems(*list, path, each);
+}
+
+// Collects the first value that cannot be repaired; later checks do nothing once one is found.
 class Checker {
 public:
     template <typename Path>
-    void NotNegative(std::int64_t value, const Path& path) {
-        if (value < 0) Fail(Text(path), "is negative (" + std::to_string(value) + ")");
-    }
-
-    template <typename Path>
     void Amount(const Data::ScientificNotationData& amount, const Path& path) {
+        if (_problem) return;
         if (!std::isfinite(amount.Mantissa)) Fail(Text(path), "has a non-finite mantissa");
-        else if (amount.Mantissa < 0) Fail(Text(path), "is negative");
+        else if (amount.Order > MaxSavedOrder || amount.Order < -MaxSavedOrder)
+            Fail(Text(path), "has an order out of range (" + std::to_string(amount.Order) + ")");
     }
 
     void Finite(double value, std::string_view path) {
-        if (!std::isfinite(value)) Fail(Text(path), "is not a finite number");
-    }
-
-    template <typename List, typename Each>
-    void Items(const List& list, std::string_view path, Each each) {
-        for (std::size_t i = 0; i < list.size() && !_problem; ++i) each(list[i], ItemPath{path, i, {}});
+        if (!_problem && !std::isfinite(value)) Fail(Text(path), "is not a finite number");
     }
 
     std::optional<std::string> Problem() const { return _problem; }
 
 private:
-    void Fail(const std::string& path, const std::string& what) {
-        if (!_problem) _problem = path + " " + what;
-    }
+    void Fail(const std::string& path, const std::string& what) { _problem = path + " " + what; }
 
     std::optional<std::string> _problem;
+};
+
+// Brings values into range and writes one line per change.
+class Repairer {
+public:
+    template <typename Number, typename Path>
+    void AtLeastZero(Number& value, const Path& path) {
+        if (value < 0) Change(value, Number{0}, path);
+    }
+
+    template <typename Path>
+    void Level(int& value, int cap, const Path& path) {
+        const int clamped = LevelCaps::Clamp(value, cap);
+        if (clamped != value) Change(value, clamped, path, value > cap ? " (above its cap)" : "");
+    }
+
+    template <typename Path>
+    void Amount(Data::ScientificNotationData& amount, const Path& path) {
+        if (!(amount.Mantissa < 0)) return;
+        _lines.push_back(Text(path) + ": negative amount brought to 0");
+        amount = Data::ScientificNotationData();
+    }
+
+    std::vector<std::string> Lines() { return std::move(_lines); }
+
+private:
+    template <typename Number, typename Path>
+    void Change(Number& value, Number to, const Path& path, std::string_view why = "") {
+        _lines.push_back(Text(path) + ": " + std::to_string(value) + " brought to " + std::to_string(to) +
+                         std::string(why));
+        value = to;
+    }
+
+    std::vector<std::string> _lines;
 };
 
 }  // namespace
 
 std::optional<std::string> FindImpossibleValue(const Data::SavedData& d) {
     Checker c;
-    c.NotNegative(d.SystemData.DateSaved, "SystemData.DateSaved");
-    c.NotNegative(d.Currency.Gems, "Currency.Gems");
     c.Amount(d.Currency.Coins, "Currency.Coins");
     c.Amount(d.Currency.KnowledgePoints, "Currency.KnowledgePoints");
     c.Finite(d.Prestige.Value, "Prestige.Value");
-    c.Items(d.Resources.ResourceCollection, "Resources.ResourceCollection", [&](const auto& r, const ItemPath& p) {
-        c.NotNegative(r.Value, p.With(".Value"));
-    });
-    c.NotNegative(d.Researches.ResearchLevel, "Researches.ResearchLevel");
-    c.Items(d.Researches.ResearchCollection, "Researches.ResearchCollection", [&](const auto& r, const ItemPath& p) {
-        c.Amount(r.ResearchPoints, p.With(".ResearchPoints"));
-    });
-    c.Items(d.Factories.FactoryCollection, "Factories.FactoryCollection", [&](const auto& f, const ItemPath& p) {
-        c.NotNegative(f.Level, p.With(".Level"));
-    });
-    c.Items(d.AutoTrade.AutoTradeCollection, "AutoTrade.AutoTradeCollection", [&](const auto& a, const ItemPath& p) {
-        c.NotNegative(a.Level, p.With(".Level"));
-        c.NotNegative(a.ActiveMerchants, p.With(".ActiveMerchants"));
-    });
-    c.Items(d.AutoBuilding.AutoBuildingCollection, "AutoBuilding.AutoBuildingCollection",
-            [&](const auto& a, const ItemPath& p) {
-                c.NotNegative(a.Level, p.With(".Level"));
-                c.NotNegative(a.TargetLevel, p.With(".TargetLevel"));
-            });
-    c.Items(d.Knowledges.KnowledgesCollection, "Knowledges.KnowledgesCollection", [&](const auto& k, const ItemPath& p) {
-        c.NotNegative(k.Level, p.With(".Level"));
-        c.NotNegative(k.BonusLevel, p.With(".BonusLevel"));
-    });
-    c.NotNegative(d.Tutorial.Number, "Tutorial.Number");
-    c.NotNegative(d.Session.LastDay, "Session.LastDay");
-    c.NotNegative(d.DailyBonus.TotalDaysReceived, "DailyBonus.TotalDaysReceived");
-    c.NotNegative(d.DailyBonus.DaysReceived, "DailyBonus.DaysReceived");
-    c.NotNegative(d.DailyBonus.DateNextRecive, "DailyBonus.DateNextRecive");
-    c.NotNegative(d.FreeDailyChest.DateRecived, "FreeDailyChest.DateRecived");
-    c.NotNegative(d.FreeDailyChest.Day, "FreeDailyChest.Day");
-    c.NotNegative(d.DailyOffer.Step, "DailyOffer.Step");
-    c.NotNegative(d.DailyOffer.CountImpression, "DailyOffer.CountImpression");
-    c.NotNegative(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");
-    c.Items(d.Boosters.Boosters, "Boosters.Boosters", [&](const auto& b, const ItemPath& p) {
-        c.NotNegative(b.EndTime, p.With(".EndTime"));
-    });
+    ForItems(d.Researches.ResearchCollection, "Researches.ResearchCollection",
+             [&](const auto& r, const ItemPath& p) { c.Amount(r.ResearchPoints, p.With(".ResearchPoints")); });
     return c.Problem();
+}
+
+std::vector<std::string> RepairSavedData(Data::SavedData& d) {
+    Repairer r;
+    r.AtLeastZero(d.SystemData.DateSaved, "SystemData.DateSaved");
+    r.AtLeastZero(d.Currency.Gems, "Currency.Gems");
+    r.Amount(d.Currency.Coins, "Currency.Coins");
+    r.Amount(d.Currency.KnowledgePoints, "Currency.KnowledgePoints");
+    ForItems(d.Resources.ResourceCollection, "Resources.ResourceCollection",
+             [&](auto& x, const ItemPath& p) { r.AtLeastZero(x.Value, p.With(".Value")); });
+    // The research level counts from 1; a saved 0 is a new game's and loads as 1.
+    r.Level(d.Researches.ResearchLevel, LevelCaps::Research, "Researches.ResearchLevel");
+    ForItems(d.Researches.ResearchCollection, "Researches.ResearchCollection",
+             [&](auto& x, const ItemPath& p) { r.Amount(x.ResearchPoints, p.With(".ResearchPoints")); });
+    ForItems(d.Factories.FactoryCollection, "Factories.FactoryCollection",
+             [&](auto& x, const ItemPath& p) { r.Level(x.Level, LevelCaps::Factory, p.With(".Level")); });
+    ForItems(d.AutoTrade.AutoTradeCollection, "AutoTrade.AutoTradeCollection", [&](auto& x, const ItemPath& p) {
+        r.Level(x.Level, LevelCaps::AutoTrade, p.With(".Level"));
+        r.AtLeastZero(x.ActiveMerchants, p.With(".ActiveMerchants"));
+    });
+    ForItems(d.AutoBuilding.AutoBuildingCollection, "AutoBuilding.AutoBuildingCollection",
+             [&](auto& x, const ItemPath& p) {
+                 r.Level(x.Level, LevelCaps::AutoBuilding, p.With(".Level"));
+                 r.AtLeastZero(x.TargetLevel, p.With(".TargetLevel"));
+             });
+    ForItems(d.Knowledges.KnowledgesCollection, "Knowledges.KnowledgesCollection", [&](auto& x, const ItemPath& p) {
+        r.Level(x.Level, LevelCaps::Knowledge, p.With(".Level"));
+        r.Level(x.BonusLevel, LevelCaps::KnowledgeBonus, p.With(".BonusLevel"));
+    });
+    r.AtLeastZero(d.Tutorial.Number, "Tutorial.Number");
+    r.AtLeastZero(d.Session.LastDay, "Session.LastDay");
+    r.AtLeastZero(d.DailyBonus.TotalDaysReceived, "DailyBonus.TotalDaysReceived");
+    r.AtLeastZero(d.DailyBonus.DaysReceived, "DailyBonus.DaysReceived");
+    r.AtLeastZero(d.DailyBonus.DateNextRecive, "DailyBonus.DateNextRecive");
+    r.AtLeastZero(d.FreeDailyChest.DateRecived, "FreeDailyChest.DateRecived");
+    r.AtLeastZero(d.FreeDailyChest.Day, "FreeDailyChest.Day");
+    r.AtLeastZero(d.DailyOffer.Step, "DailyOffer.Step");
+    r.AtLeastZero(d.DailyOffer.CountImpression, "DailyOffer.CountImpression");
+    r.AtLeastZero(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");
+    ForItems(d.Boosters.Boosters, "Boosters.Boosters",
+             [&](auto& x, const ItemPath& p) { r.AtLeastZero(x.EndTime, p.With(".EndTime")); });
+    return r.Lines();
 }
 
 }  // namespace Game

@@ -1,38 +1,56 @@
 #include "platform/disk_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Game::Platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-bool WriteTo(const std::string& path, const std::string& content, int flags, bool sync) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
-    if (fd < 0) return false;
+
+// The file descriptor closed on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    int Get() const { return _fd; }
+    // Closes now; false (errno set) when the close reports a failed write.
+    bool Close() {
+        const int fd = _fd;
+        _fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+// Every byte of `content`, or false with errno set.
+bool WriteEvery(int fd, const std::string& content) {
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            ::close(fd);
+            if (written == 0) errno = ENOSPC;
             return false;
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    const bool synced = !sync || ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-bool WriteAndSync(const std::string& path, const std::string& content) {
-    return WriteTo(path, content, O_TRUNC, true);
+    return true;
 }
 
 void SyncFolder(const std::string& path) {
@@ -42,6 +60,7 @@ void SyncFolder(const std::string& path) {
     ::fsync(fd);
     ::close(fd);
 }
+
 }  // namespace
 
 DiskFiles::DiskFiles(std::string dataPath) : _dataPath(std::move(dataPath)) {
@@ -50,31 +69,64 @@ DiskFiles::DiskFiles(std::string dataPath) : _dataPath(std::move(dataPath)) {
     fs::create_directories(_dataPath, ignored);
 }
 
+bool DiskFiles::Failed() const {
+    _lastError = errno;
+    return false;
+}
+
 bool DiskFiles::Exists(const std::string& path) const {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 std::optional<std::string> DiskFiles::ReadAll(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    const auto failed = [this] {
+        Failed();
+        return std::nullopt;
+    };
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0) return failed();
+    // Only regular files: a folder cannot be read, and a device could be read for ever.
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return failed();
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+        return failed();
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failed();
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
 }
 
+// The file is created for this user only (a save is nobody else's to read), and a symbolic
+// link planted at the path is refused rather than followed, so a write can never be
+// redirected to another file.
 bool DiskFiles::WriteAll(const std::string& path, const std::string& content) {
-    return WriteAndSync(path, content);
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) return Failed();
+    if (!WriteEvery(fd.Get(), content) || ::fsync(fd.Get()) != 0) return Failed();
+    if (!fd.Close()) return Failed();
+    return true;
 }
 
 bool DiskFiles::WriteAllAtomic(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".tmp";
-    if (!WriteAndSync(temporary, content)) {
+    if (!WriteAll(temporary, content)) {
+        const int error = _lastError;
         std::remove(temporary.c_str());
+        _lastError = error;
         return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        Failed();
         std::remove(temporary.c_str());
         return false;
     }
@@ -82,20 +134,47 @@ bool DiskFiles::WriteAllAtomic(const std::string& path, const std::string& conte
     return true;
 }
 
+// Whole pieces or nothing: when the disk fills in the middle of a write, the file is cut back
+// to where it was, so a log never ends in half a line.
 bool DiskFiles::Append(const std::string& path, const std::string& content) {
-    return WriteTo(path, content, O_APPEND, false);
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.Get() < 0) return Failed();
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) return Failed();
+    if (!WriteEvery(fd.Get(), content)) {
+        const int error = errno;
+        if (::ftruncate(fd.Get(), info.st_size) != 0) {
+            // Nothing more can be done; the reader skips a line without its end.
+        }
+        errno = error;
+        return Failed();
+    }
+    if (!fd.Close()) return Failed();
+    return true;
 }
 
 bool DiskFiles::Rename(const std::string& from, const std::string& to) {
-    const bool renamed = std::rename(from.c_str(), to.c_str()) == 0;
-    if (renamed) SyncFolder(to);
-    return renamed;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Failed();
+    SyncFolder(to);
+    return true;
 }
 
 bool DiskFiles::RenameWithoutFlush(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Failed();
+    return true;
 }
 
-bool DiskFiles::Remove(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool DiskFiles::Remove(const std::string& path) {
+    if (std::remove(path.c_str()) != 0) return Failed();
+    return true;
+}
+
+std::uint64_t DiskFiles::FreeBytes(const std::string& path) const {
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    struct statvfs info {};
+    if (::statvfs(folder.c_str(), &info) != 0) return IFiles::FreeBytes(path);
+    return static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+}
 
 }  // namespace Game::Platform

@@ -19,9 +19,15 @@ public:
     bool Rename(const std::string& from, const std::string& to) override;
     bool RenameWithoutFlush(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
+    int LastError() const override { return _lastError; }
+    std::uint64_t FreeBytes(const std::string& path) const override;
 
 private:
+    // Keeps errno as the last error; always false, for `return Failed();`.
+    bool Failed() const;
+
     std::string _dataPath;
+    mutable int _lastError = 0;
 };
 
 }  // namespace Game::Platform

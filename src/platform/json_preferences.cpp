@@ -1,5 +1,6 @@
 #include "platform/json_preferences.h"
 
+#include <cerrno>
 #include <limits>
 
 namespace Game::Platform {
@@ -7,7 +8,17 @@ namespace Game::Platform {
 JsonPreferences::JsonPreferences(IFiles& files, ILog& log, std::string fileName)
     : _files(files), _log(log), _path(files.DataPath() + "/" + fileName) {
     const auto text = _files.ReadAll(_path);
-    if (!text) return;
+    if (!text) {
+        // A file that is there but cannot be read (its permissions) keeps the player's settings:
+        // it is left alone, and this run's settings live only in memory.
+        const int error = _files.LastError();
+        if (error != 0 && error != ENOENT && _files.Exists(_path)) {
+            _keepFile = true;
+            _log.Write("Preferences: " + _path + " cannot be read (" + DescribeFileError(error) +
+                       "); it is left as it is and settings are not written this run");
+        }
+        return;
+    }
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) {
         _values = std::move(parsed);
@@ -61,6 +72,10 @@ void JsonPreferences::DeleteAll() {
 }
 
 void JsonPreferences::Save() {
+    if (_keepFile) {
+        _dirty = false;
+        return;
+    }
     if (_files.WriteAllAtomic(_path, _values.dump())) {
         _dirty = false;
     } else {

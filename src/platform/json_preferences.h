@@ -31,6 +31,8 @@ private:
     std::string _path;
     nlohmann::json _values = nlohmann::json::object();
     bool _dirty = false;
+    // The file exists but could not be read: never written over.
+    bool _keepFile = false;
 };
 
 }  // namespace Game::Platform

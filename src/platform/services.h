@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/main_thread_dispatch.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
+#include "platform/purchasing.h"
 #include "platform/random.h"
+#include "platform/rewarded_ads.h"
+#include "platform/url_opener.h"
 
 namespace Game::Platform {
 
@@ -20,6 +26,19 @@ struct Services {
     IAssets* assets = nullptr;
     ILog* log = nullptr;
     IDevice* device = nullptr;
+    // The sound output; null plays nothing (a host with no audio device).
+    IAudio* audio = nullptr;
+    // Opens store and web pages; null in a host that has none.
+    IUrlOpener* urlOpener = nullptr;
+    // Work posted from other threads, run by the frame loop; null runs nothing posted.
+    IMainThreadDispatch* dispatch = nullptr;
+    // The in-app store; null in a host that sells nothing.
+    IPurchaseService* purchasing = nullptr;
+    // The SDKs of the two rewarded-ad networks; null when a network is absent.
+    IRewardedAdsSdk* rewardedAds = nullptr;
+    IVideoAdsSdk* videoAds = nullptr;
+    // Local reminders shown while the game is closed; null in a host that shows none.
+    INotificationService* notifications = nullptr;
 };
 
 }  // namespace Game::Platform

@@ -1,8 +1,8 @@
 #include "production/consumption_resource.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
+
+#include "core/saturating.h"
 
 namespace Game {
 
@@ -32,11 +32,11 @@ ConsumptionResource::ConsumptionResource(FactoryResource& currentFactory,
 }
 
 void ConsumptionResource::RecalculateSpending() {
-    std::int64_t total = 0;
-    for (const auto& spending : _spendingCollection)
-        total += static_cast<std::int64_t>(spending.CountSpend) * spending.Factory->Level();
     // Consumers of a long run can together outgrow the int range; they then take everything.
-    _consumption = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    int total = 0;
+    for (const auto& spending : _spendingCollection)
+        total = SaturatingAdd(total, SaturatingMultiply(spending.CountSpend, spending.Factory->Level()));
+    _consumption = total;
     OnChangeConsumption.Invoke(_consumption);
 }
 

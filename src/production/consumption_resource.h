@@ -5,7 +5,7 @@
 #include "automation/auto_trade_collection.h"
 #include "boosters/booster.h"
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "production/factory_resource.h"
 #include "production/factory_resource_collection.h"

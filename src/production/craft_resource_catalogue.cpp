@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "core/level_caps.h"
+
 namespace Game {
 
 namespace {
@@ -114,6 +116,10 @@ Data::CraftResourceConfig ParseCraftResourceConfig(const std::string& text, cons
     return Data::CraftResourceConfig(std::move(data));
 }
 
+// A cycle at level L makes L × CountProduction units and takes L × each recipe count, all in
+// ints; with counts up to this, even a factory at its highest level stays inside them.
+constexpr int MaxCountPerLevel = std::numeric_limits<int>::max() / LevelCaps::Factory;
+
 void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) {
     const std::string folder(Data::CraftResourceConfig::Path);
     if (entries.empty()) Fail(folder, "the catalogue has no resources");
@@ -129,6 +135,9 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) 
         if (config.CountProduction() <= 0)
             Fail(entry.Path,
                  "\"CountProduction\" must be positive, not " + std::to_string(config.CountProduction()));
+        if (config.CountProduction() > MaxCountPerLevel)
+            Fail(entry.Path, "\"CountProduction\" is " + std::to_string(config.CountProduction()) +
+                                 ", more than a cycle can count (at most " + std::to_string(MaxCountPerLevel) + ")");
         if (config.ResearchPoints() < 0) Fail(entry.Path, "\"ResearchPoints\" cannot be negative");
         if (IsNegative(config.UpgradePrice())) Fail(entry.Path, "\"UpgradePrice\" cannot be negative");
         if (IsNegative(config.SellPrice())) Fail(entry.Path, "\"SellPrice\" cannot be negative");
@@ -137,6 +146,10 @@ void ValidateCraftResourceCatalogue(const std::vector<CatalogueEntry>& entries) 
             if (line.Count <= 0)
                 Fail(entry.Path, "the recipe count of resource " + std::to_string(line.Id) +
                                      " must be positive, not " + std::to_string(line.Count));
+            if (line.Count > MaxCountPerLevel)
+                Fail(entry.Path, "the recipe count of resource " + std::to_string(line.Id) + " is " +
+                                     std::to_string(line.Count) + ", more than a cycle can count (at most " +
+                                     std::to_string(MaxCountPerLevel) + ")");
             if (!ingredients.insert(line.Id).second)
                 Fail(entry.Path, "the recipe names resource " + std::to_string(line.Id) + " twice");
         }

@@ -27,8 +27,7 @@ FactoryResource::FactoryResource(CraftResource& resource, RecipeResourceProducti
 
 void FactoryResource::Upgrade(int value) {
     if (value < 0) throw std::invalid_argument("A factory level cannot be lowered");
-    if (value > std::numeric_limits<int>::max() - _level)
-        throw std::invalid_argument("The factory level would pass the largest level");
+    if (value > LevelsToCap()) throw std::invalid_argument("The factory level would pass the largest level");
     SetLevel(_level + value);
     Upgraded.Invoke(*this);
 }

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "boosters/scn_booster_value.h"
-#include "core/event.h"
+#include "base/event.h"
+#include "core/level_caps.h"
 #include "core/price.h"
 #include "core/upgradable.h"
 #include "persistence/records/factory_resource_saved_data.h"
@@ -21,10 +22,8 @@ namespace Game {
 class FactoryResource final : public IUpgradable<FactoryResource> {
 public:
     static constexpr double PriceCoefficient = 1.07;
-    // No real game gets near this level (its price would be about 10^29000 coins), but the
-    // price is computed level by level, so a damaged save with a level near the int limit
-    // would stall the load for seconds. Saved levels above it load as this.
-    static constexpr int MaxSavedLevel = 1000000;
+    // The highest level (see LevelCaps). Saved levels above it load as this.
+    static constexpr int MaxSavedLevel = LevelCaps::Factory;
 
     // A negative saved level is corrupt and loads as 0; one above MaxSavedLevel loads as that. A factory
     // above level 0 tries to start its first cycle here.
@@ -43,6 +42,9 @@ public:
     int CountProduction() const { return _countProduction; }
     const RecipeResourceProduction& Recipe() const { return _recipe; }
     int Level() const override { return _level; }
+    // How many levels can still be bought; a purchase of more is refused before paying.
+    int LevelsToCap() const { return MaxSavedLevel - _level; }
+    bool IsMaxLevel() const { return _level >= MaxSavedLevel; }
     Price<FactoryResource>& PriceUpgrade() { return _priceUpgrade; }
     const Price<FactoryResource>& PriceUpgrade() const { return _priceUpgrade; }
     ScnBoosterValue& SellPrice() { return _sellPrice; }
@@ -55,7 +57,7 @@ public:
     int ReservedCountResources() const { return _reservedCountResources; }
 
     // Raises the level by `value` (OnChangeLevel, then Upgraded). The caller has paid.
-    // Levels only grow: a negative value, or one that would overflow, throws
+    // Levels only grow: a negative value, or one that would pass MaxSavedLevel, throws
     // std::invalid_argument and changes nothing.
     void Upgrade(int value);
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/event.h"
+#include "base/event.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "platform/random.h"
 #include "production/observed_event.h"
 

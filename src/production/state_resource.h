@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "production/factory_resource.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "boosters/temporery_booster.h"
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "production/factory_resource.h"
 #include "research/knowledge_resource.h"

@@ -5,10 +5,10 @@
 namespace Game {
 
 namespace {
-// Keeps Points = 5 × Level representable.
-constexpr int MaxLevel = std::numeric_limits<int>::max() / KnowledgeResource::StartPoints;
+// Points = 5 × Level stays far inside an int at the cap.
+static_assert(KnowledgeResource::MaxLevel <= std::numeric_limits<int>::max() / KnowledgeResource::StartPoints);
 
-int LoadLevel(int level) { return level < 0 ? 0 : (level > MaxLevel ? MaxLevel : level); }
+int LoadLevel(int level) { return LevelCaps::Clamp(level, KnowledgeResource::MaxLevel); }
 }  // namespace
 
 KnowledgeResource::KnowledgeResource(const Data::KnowledgeResourceSavedData& savedData, CraftResource& resource)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
+#include "core/level_caps.h"
 #include "core/price.h"
 #include "core/upgradable.h"
 #include "persistence/records/knowledge_saved_data.h"
@@ -16,6 +17,8 @@ public:
     static constexpr int StartPoints = 5;
     static constexpr double StartPrice = 50.0;
     static constexpr double PriceCoefficient = 1.05;
+    // The highest level (see LevelCaps); saved levels above it load as this.
+    static constexpr int MaxLevel = LevelCaps::Knowledge;
 
     // The saved Id is not used: the key comes from `resource`. Negative levels (only in a
     // corrupt record) load as 0.
@@ -26,13 +29,16 @@ public:
     CraftResource& Resource() const { return *_resource; }
     int Id() const { return _resource->Config().Id(); }
     int Level() const override { return _level; }
+    // At the highest level Upgrade does nothing: a buyer checks this before paying.
+    bool IsMaxLevel() const { return _level >= MaxLevel; }
     int Points() const { return _points; }
     Game::Price<KnowledgeResource>& Price() { return _price; }
     const Game::Price<KnowledgeResource>& Price() const { return _price; }
     Game::KnowledgeResourceLevel& KnowledgeResourceLevel() { return _knowledgeResourceLevel; }
     const Game::KnowledgeResourceLevel& KnowledgeResourceLevel() const { return _knowledgeResourceLevel; }
 
-    // One level up, 5 more points per cycle, then Upgraded. The caller has paid.
+    // One level up, 5 more points per cycle, then Upgraded. The caller has paid. Nothing at
+    // MaxLevel.
     void Upgrade();
 
     Data::KnowledgeResourceSavedData GetData() const;

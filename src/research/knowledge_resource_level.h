@@ -1,7 +1,8 @@
 #pragma once
 
 #include "boosters/booster.h"
-#include "core/event.h"
+#include "base/event.h"
+#include "core/level_caps.h"
 #include "core/price.h"
 #include "core/upgradable.h"
 
@@ -16,13 +17,17 @@ public:
     static constexpr double PriceCoefficient = 1.13;
     static constexpr double Multiplier = 0.05;
     static constexpr double Discount = 0.0025;
+    // The highest level (see LevelCaps); saved levels above it load as this.
+    static constexpr int MaxLevel = LevelCaps::KnowledgeBonus;
 
-    // A negative level (only in a corrupt record) loads as 0.
+    // A negative level (only in a corrupt record) loads as 0, one above MaxLevel as MaxLevel.
     explicit KnowledgeResourceLevel(int level);
     KnowledgeResourceLevel(const KnowledgeResourceLevel&) = delete;
     KnowledgeResourceLevel& operator=(const KnowledgeResourceLevel&) = delete;
 
     int Level() const override { return _level; }
+    // At the highest level Upgrade does nothing: a buyer checks this before paying.
+    bool IsMaxLevel() const { return _level >= MaxLevel; }
     Game::Price<KnowledgeResourceLevel>& Price() { return _price; }
     const Game::Price<KnowledgeResourceLevel>& Price() const { return _price; }
     Booster& ProfitMultiplier() { return _profitMultiplier; }

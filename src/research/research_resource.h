@@ -2,7 +2,7 @@
 
 #include "boosters/scn_booster_value.h"
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/scientific_notation.h"
 #include "persistence/records/research_saved_data.h"
 #include "production/craft_resource_config.h"

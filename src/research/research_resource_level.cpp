@@ -1,17 +1,15 @@
 #include "research/research_resource_level.h"
 
-#include <limits>
-
 namespace Game {
 
 ResearchResourceLevel::ResearchResourceLevel(int value)
-    : _value(value < 1 ? 1 : value), _priceUpgrade(StartPriceUpgrade) {
-    if (_value >= 2) _priceUpgrade = _priceUpgrade * ScientificNotation::Pow(PriceCoefficient, _value - 1);
+    : _value(value < 1 ? 1 : (value > MaxLevel ? MaxLevel : value)), _priceUpgrade(StartPriceUpgrade) {
+    if (_value >= 2) _priceUpgrade = _priceUpgrade * ScientificNotation::Pow(_coef, _value - 1);
 }
 
 void ResearchResourceLevel::Upgrade() {
-    if (_value == std::numeric_limits<int>::max()) return;
-    _priceUpgrade = _priceUpgrade * PriceCoefficient;
+    if (IsMaxLevel()) return;
+    _priceUpgrade = _priceUpgrade * _coef;
     SetValue(_value + 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level_caps.h"
 #include "core/scientific_notation.h"
 #include "core/value.h"
 
@@ -9,7 +10,8 @@ namespace Game {
 class ResearchResourceLevel final : public IValue<int> {
 public:
     static constexpr double StartPriceUpgrade = 50.0;
-    static constexpr double PriceCoefficient = 1.15;
+    // The highest level (see LevelCaps); saved levels above it load as this.
+    static constexpr int MaxLevel = LevelCaps::Research;
 
     // A saved level below 1 (0 in a new game, negative only in a corrupt record) loads as 1.
     explicit ResearchResourceLevel(int value);
@@ -19,12 +21,17 @@ public:
     int Value() const override { return _value; }
     // Coins for the next level: 50 × 1.15^(Value − 1).
     ScientificNotation PriceUpgrade() const { return _priceUpgrade; }
+    // At the highest level Upgrade does nothing: a buyer checks this before paying.
+    bool IsMaxLevel() const { return _value >= MaxLevel; }
 
     // One level up; the caller has already paid PriceUpgrade.
     void Upgrade();
 
 private:
     void SetValue(int value);
+
+    // Price growth per research level.
+    static constexpr double _coef = 1.15;
 
     int _value = 1;
     ScientificNotation _priceUpgrade;

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 #include "production/state_resource.h"
 #include "research/research_resource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "boosters/booster_group.h"
-#include "core/event.h"
+#include "base/event.h"
 #include "core/value.h"
 #include "research/research_resource_collection.h"
 #include "research/research_speed_level_bonus.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "persistence/records/daily_saved_data.h"
 #include "platform/clock.h"
 

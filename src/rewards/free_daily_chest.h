@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
 #include "persistence/records/daily_saved_data.h"
 #include "platform/clock.h"
 

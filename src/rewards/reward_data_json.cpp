@@ -32,11 +32,16 @@ ExtendedRewardData<int> ExtendedRewardDataFromJson(const nlohmann::json& json) {
     if (data == json.end() || !data->is_object())
         throw std::invalid_argument("reward entry: missing _rewardData");
     const int type = ReadInt(*data, "_rewardType");
+    // A type the game does not know would only be found when the player takes the gift.
+    const RewardType rewardType = static_cast<RewardType>(type);
+    if (type != 0 && !IsPointReward(rewardType) && !IsBoosterReward(rewardType))
+        throw std::invalid_argument("reward entry: _rewardType " + std::to_string(type) +
+                                    " is not a reward type (1 to 4 or 51 to 54)");
     const int count = ReadInt(*data, "_count");
     // Every kind of reward counts up from zero: a negative count would be refused by the
     // wallet only when the player takes the gift, in the middle of play.
     if (count < 0) throw std::invalid_argument("reward entry: _count is negative");
-    return ExtendedRewardData<int>(std::move(icon), RewardData<int>(static_cast<RewardType>(type), count));
+    return ExtendedRewardData<int>(std::move(icon), RewardData<int>(rewardType, count));
 }
 
 std::vector<ExtendedRewardData<int>> ExtendedRewardListFromJson(const nlohmann::json& json) {

@@ -25,6 +25,8 @@ void CurrencyScnDisplay::Init(ICurrency<ScientificNotation>& currencyScn) {
     _currencyScn = &currencyScn;
     _tmpValue->SetText(currencyScn.Value().ToString());
     _valueChanged = currencyScn.ValueChanged.Subscribe([this](ScientificNotation value) { _tmpValue->SetText(value.ToString()); });
+    _notationChanged =
+        NumberNotationChanged().Subscribe([this](NumberNotation) { _tmpValue->SetText(_currencyScn->Value().ToString()); });
 }
 
 }  // namespace Game::UI

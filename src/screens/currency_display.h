@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/currency.h"
-#include "core/event.h"
+#include "base/event.h"
+#include "core/number_notation.h"
 #include "engine/component.h"
 
 namespace engine {
@@ -40,12 +41,16 @@ public:
 
     void Init(ICurrency<ScientificNotation>& currencyScn);
     void Awake() override;
-    void OnDestroy() override { _valueChanged.Reset(); }
+    void OnDestroy() override {
+        _valueChanged.Reset();
+        _notationChanged.Reset();
+    }
 
 private:
     engine::Text* _tmpValue;
     ICurrency<ScientificNotation>* _currencyScn = nullptr;
     Subscription _valueChanged;
+    Subscription _notationChanged;
 };
 
 }  // namespace Game::UI

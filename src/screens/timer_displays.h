@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 #include "localization/localization_item.h"
 #include "platform/clock.h"

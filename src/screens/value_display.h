@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/event.h"
+#include "base/event.h"
+#include "core/number_notation.h"
 #include "core/scientific_notation.h"
 #include "core/value.h"
 #include "engine/component.h"
@@ -36,7 +37,10 @@ public:
         Render(_valueObserver->Value());
         Subscribe();
     }
-    void OnHide() override { _valueChanged.Reset(); }
+    void OnHide() override {
+        _valueChanged.Reset();
+        _notationChanged.Reset();
+    }
     // A display without its text is a scene error.
     void Awake() override;
 
@@ -48,12 +52,15 @@ protected:
 private:
     void Subscribe() {
         _valueChanged = _valueObserver->ValueChanged.Subscribe([this](T value) { Render(value); });
+        // A big number is written in the player's notation: a new choice re-renders at once.
+        _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) { Render(_valueObserver->Value()); });
     }
 
     engine::Text* _tmpValue;
     const char* _name;
     IValue<T>* _valueObserver = nullptr;
     Game::Subscription _valueChanged;
+    Game::Subscription _notationChanged;
 };
 
 // A big number as its display text ("1.5K").

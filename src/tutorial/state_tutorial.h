@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/event.h"
+#include "base/event.h"
 #include "persistence/records/tutorial_saved_data.h"
 
 namespace Game {

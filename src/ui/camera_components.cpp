@@ -44,7 +44,8 @@ void CameraDrag::Update(float) {
 void CameraSize::Update(float) {
     const float wheel = _input->GetAxis(engine::Input::ScrollWheelAxis);
     if (wheel != 0.0f) Resize(wheel * -2.5f);
-    if (_input->IsPointerOverUi() || _input->TouchCount() != 2) return;
+    // The touch count first: the interface hit test walks the whole tree, and most frames have no pinch.
+    if (_input->TouchCount() != 2 || _input->IsPointerOverUi()) return;
     const engine::Touch& a = _input->GetTouch(0);
     const engine::Touch& b = _input->GetTouch(1);
     const float previous = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).Length();

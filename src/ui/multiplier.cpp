@@ -3,7 +3,15 @@
 #include "engine/widgets/button.h"
 #include "ui/required.h"
 
+#include <algorithm>
+
 namespace QuelLibrary::UI {
+
+Multiplier::Multiplier(engine::Button* button, std::vector<int> steps) : _button(button), _multilierArray(std::move(steps)) {
+    if (_multilierArray.empty() || std::any_of(_multilierArray.begin(), _multilierArray.end(), [](int s) { return s < 1; }))
+        _multilierArray = DefaultSteps();
+    _value = _multilierArray.front();
+}
 
 void Multiplier::Awake() {
     _clicked = Required(_button, *this, "Multiplier", "button").OnClick.Subscribe([this] { NextMultiplier(); });

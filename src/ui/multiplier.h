@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "core/value.h"
 #include "engine/component.h"
 
@@ -13,11 +13,14 @@ class Button;
 namespace QuelLibrary::UI {
 
 // The bulk-buy count of a factory screen: each click of its button moves to the next of
-// 1, 5, 10, 25, 50, 100 and back to 1. Not shared and not saved: it starts at 1 whenever its
-// screen object is created.
+// 1, 5, 10, 25, 50, 100 (or the scene's own steps) and back to the first. Not shared and not
+// saved: it starts at the first step whenever its screen object is created.
 class Multiplier final : public engine::Component, public IValue<int> {
 public:
-    explicit Multiplier(engine::Button* button) : _button(button) {}
+    static std::vector<int> DefaultSteps() { return {1, 5, 10, 25, 50, 100}; }
+
+    // Steps that are empty or not all positive fall back to the default ones.
+    explicit Multiplier(engine::Button* button, std::vector<int> steps = DefaultSteps());
 
     int Value() const override { return _value; }
     void Awake() override;
@@ -25,9 +28,8 @@ public:
 private:
     void NextMultiplier();
 
-    static constexpr std::array<int, 6> _multilierArray = {1, 5, 10, 25, 50, 100};
-
     engine::Button* _button;
+    std::vector<int> _multilierArray;
     int _value = 1;
     int _indexMultiplier = 0;
     Game::Subscription _clicked;

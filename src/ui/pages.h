@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 
 namespace engine {

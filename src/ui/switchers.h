@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 #include "engine/widgets/geometry.h"
 

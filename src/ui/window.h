@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 #include "localization/localization_item.h"
 

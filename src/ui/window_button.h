@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/event.h"
+#include "base/event.h"
 
 namespace engine {
 class Button;

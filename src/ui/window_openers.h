@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/event.h"
+#include "base/event.h"
 #include "engine/component.h"
 
 namespace engine {

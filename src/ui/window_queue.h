@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "core/event.h"
+#include "base/event.h"
 
 namespace QuelLibrary::UI {
 

@@ -115,3 +115,38 @@ TEST_F(JsonLinesAnalyticsSdkTest, AFullFileIsKeptAsThePreviousOneAndANewFileStar
 
 }  // namespace
 }  // namespace Game
+
+namespace Game {
+namespace {
+
+// The save comes first: with the disk nearly full the log writes nothing, and once space is
+// back the lines kept meanwhile go out whole.
+TEST_F(JsonLinesAnalyticsSdkTest, WhenSpaceRunsShortTheLogGivesWayToTheSave) {
+    JsonLinesAnalyticsSdk sdk(files, clock);
+    files.Free = JsonLinesAnalyticsSdk::ReservedForSave;
+    sdk.LogEvent("First", "Level", 1.0);
+    EXPECT_FALSE(sdk.Flush());
+    EXPECT_FALSE(files.Exists(path));
+
+    files.Free = JsonLinesAnalyticsSdk::ReservedForSave * 4;
+    sdk.LogEvent("Second", "Level", 2.0);
+    const auto lines = Lines(files.Content.at(path));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "First");
+    EXPECT_EQ(lines[1]["event"], "Second");
+}
+
+TEST_F(JsonLinesAnalyticsSdkTest, AWriteRefusedByAFullDiskLeavesOnlyWholeLines) {
+    JsonLinesAnalyticsSdk sdk(files, clock);
+    sdk.LogEvent("First", "Level", 1.0);
+    files.FailNextWrite = true;
+    sdk.LogEvent("Second", "Level", 2.0);
+    const std::string afterFailure = files.Content.at(path);
+    EXPECT_EQ(afterFailure.back(), '\n');
+    EXPECT_EQ(Lines(afterFailure).size(), 1u);
+    sdk.LogEvent("Third", "Level", 3.0);
+    EXPECT_EQ(Lines(files.Content.at(path)).size(), 3u);
+}
+
+}  // namespace
+}  // namespace Game

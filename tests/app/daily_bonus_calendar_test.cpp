@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContentCase{"CountNotWhole",
                        {{"DailyBonus/D1.json", Day(1, R"([{"_rewardData": {"_rewardType": 2, "_count": 1.5}}])")}},
                        "DailyBonus/D1.json", "_count"},
+        BadContentCase{"UnknownRewardType",
+                       {{"DailyBonus/D1.json", Day(1, R"([{"_rewardData": {"_rewardType": 99, "_count": 5}}])")}},
+                       "DailyBonus/D1.json", "_rewardType 99 is not a reward type"},
         BadContentCase{"UnknownCellType", {{"DailyBonus/D1.json", "{\"Day\": 1, \"Type\": 3}"}}, "DailyBonus/D1.json",
                        "Type"}),
     [](const auto& info) { return std::string(info.param.name); });

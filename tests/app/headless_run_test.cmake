@@ -2,7 +2,11 @@
 #  1. a short headless run with the autoplayer exits 0 and leaves a save that the save tool
 #     accepts;
 #  2. the same start with a calendar that has a gap stops at once with exit 1, names the file
-#     at fault and writes no save.
+#     at fault and writes no save;
+#  3. a map naming a sprite the art set lacks stops the same way, naming the file and field;
+#  4. `--autoplay=ui` plays the whole scene through its screens and saves on quit;
+#  5. `--quit-after-frames 1` (how the start-up is timed) quits after the splash's first
+#     frame: exit 0 and no save, as there is no game yet.
 # Called by ctest with GAME, TOOLS, CONTENT (the shipped content) and WORK (a scratch folder).
 
 foreach(name GAME TOOLS CONTENT WORK)
@@ -55,6 +59,49 @@ if(NOT errors MATCHES "DailyBonus/[^ ]*03\\.json")
 endif()
 if(EXISTS "${WORK}/bad-data/SavedGame.quel")
   message(FATAL_ERROR "a start stopped by bad content wrote a save")
+endif()
+
+# The same start with a map that names a sprite the art set lacks: the scene's content is
+# checked before the game scene is built, so it stops with one line naming the file and field.
+file(REMOVE_RECURSE "${WORK}/content")
+file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+file(READ "${WORK}/content/Scenes/Map.json" map)
+string(REPLACE "\"building_coal\"" "\"building_castle\"" map "${map}")
+file(WRITE "${WORK}/content/Scenes/Map.json" "${map}")
+file(REMOVE_RECURSE "${WORK}/bad-map")
+file(MAKE_DIRECTORY "${WORK}/bad-map")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${WORK}/content"
+          "${GAME}" --headless --autoplay --data-dir "${WORK}/bad-map" --play-seconds 4
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 1)
+  message(FATAL_ERROR "a map with an unknown sprite gave ${result}, not 1\n${output}\n${errors}")
+endif()
+if(NOT errors MATCHES "Scenes/Map.json, field Buildings\\[3\\]\\.Sprite")
+  message(FATAL_ERROR "the error does not name the map's field\n${errors}")
+endif()
+if(EXISTS "${WORK}/bad-map/SavedGame.quel")
+  message(FATAL_ERROR "a start stopped by a bad map wrote a save")
+endif()
+
+# The autoplayer through the screens: the whole scene, splash included, played by presses.
+file(MAKE_DIRECTORY "${WORK}/ui-data")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}"
+          "${GAME}" --headless --autoplay=ui --data-dir "${WORK}/ui-data" --play-seconds 4
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0 OR NOT output MATCHES "through the screens" OR NOT output MATCHES "Saved\\.")
+  message(FATAL_ERROR "the headless game through the screens ended with ${result}\n${output}\n${errors}")
+endif()
+
+# One frame and out: the splash's first frame runs, and the quit saves nothing.
+file(MAKE_DIRECTORY "${WORK}/one-frame")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}"
+          "${GAME}" --headless --data-dir "${WORK}/one-frame" --quit-after-frames 1
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0 OR EXISTS "${WORK}/one-frame/SavedGame.quel")
+  message(FATAL_ERROR "one headless frame ended with ${result} (or left a save)\n${output}\n${errors}")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")

@@ -209,7 +209,7 @@ TEST_F(AutoBuildingProcessTest, SwitchStopsAndRestartsTheCycle) {
 TEST_F(AutoBuildingProcessTest, SwitchedOffAtStartNothingRunsUntilTurnedOn) {
     Build({{3, 5, 5}}, {3}, {}, 1e6);
     autoBuildings = std::make_unique<AutoBuildingCollection>(
-        Data::AutoBuildingCollectionSavedData{false, {{3, 5, 5}}}, *resources);
+        Data::AutoBuildingCollectionSavedData{false, {{{3, 5, 5}}}}, *resources);
     Start();
     EXPECT_FALSE(process->GetTimer()->IsActive());
     Cycle();

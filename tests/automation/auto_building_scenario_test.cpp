@@ -48,7 +48,7 @@ protected:
         knowledges = std::make_unique<KnowledgeResourceCollection>(
             std::vector<Data::KnowledgeResourceSavedData>{{1, 2, 0}, {2, 1, 0}}, *resources);
         autoBuildings = std::make_unique<AutoBuildingCollection>(
-            Data::AutoBuildingCollectionSavedData{true, {{2, 3, 3}}}, *resources);
+            Data::AutoBuildingCollectionSavedData{true, {{{2, 3, 3}}}}, *resources);
         boosters = std::make_unique<BoosterCollection>(Data::BoosterCollectionSavedData{}, fakes.clock);
         speed = std::make_unique<ResearchSpeed>(*researches);
         speed->BoosterGroup().Add(boosters->GetItem(BoosterType::Research));

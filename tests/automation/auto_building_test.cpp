@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,22 +84,25 @@ TEST_F(AutoBuildingTest, CorruptRecordsAreBroughtIntoRange) {
     }
 }
 
-TEST_F(AutoBuildingTest, CollectionSwitchStartsOnForAGameThatNeverSavedAutomation) {
+TEST_F(AutoBuildingTest, CollectionSwitchStartsOnForAGameThatNeverSavedAutomationAndKeepsASavedOne) {
+    using List = std::vector<Data::AutoBuildingSavedData>;
     struct Case {
         Data::AutoBuildingCollectionSavedData saved;
         bool expected;
     };
-    for (const Case& c : {Case{{false, {}}, true}, Case{{false, {{1, 1, 1}}}, false}, Case{{true, {{2, 0, 0}}}, true}}) {
+    for (const Case& c : {Case{{false, std::nullopt}, true}, Case{{false, List{}}, false}, Case{{true, List{}}, true},
+                          Case{{false, List{{1, 1, 1}}}, false}, Case{{true, List{{2, 0, 0}}}, true}}) {
         AutoBuildingCollection collection(c.saved, resources);
-        EXPECT_EQ(collection.AutoBuildingActivity().IsActive(), c.expected);
+        EXPECT_EQ(collection.AutoBuildingActivity().IsActive(), c.expected)
+            << c.saved.IsActive << (c.saved.AutoBuildingCollection ? " saved list" : " no list");
     }
 }
 
 TEST_F(AutoBuildingTest, CollectionLoadsEachResourceOnceAndSavesInIdOrder) {
-    Data::AutoBuildingCollectionSavedData saved{false, {{2, 5, 4}, {7, 1, 1}, {2, 9, 9}}};
+    Data::AutoBuildingCollectionSavedData saved{false, {{{2, 5, 4}, {7, 1, 1}, {2, 9, 9}}}};
     AutoBuildingCollection collection(saved, resources);
     EXPECT_EQ(collection.GetItem(7), nullptr);
-    const Data::AutoBuildingCollectionSavedData expected{false, {{1, 0, 0}, {2, 5, 4}}};
+    const Data::AutoBuildingCollectionSavedData expected{false, {{{1, 0, 0}, {2, 5, 4}}}};
     EXPECT_EQ(collection.GetData(), expected);
 
     std::vector<bool> flags;

@@ -19,7 +19,7 @@ double ToDouble(ScientificNotation value) {
 }
 
 // The game's merchant growth factor is the float nearest 1.2, not 1.2 itself.
-const double Coef = static_cast<double>(1.2f);
+const double MerchantGrowth = 1.2000000476837158;
 
 TEST(AutoTradeResource, BuyingAMerchantPutsItToWorkOnlyWhenEveryMerchantWorks) {
     CraftResource wood({1, 0}, Resource(1, 1, 100));
@@ -66,7 +66,7 @@ TEST(AutoTradeResource, MerchantPricesGrowByTheFactorFromFifteenTimesTheBasePric
     EXPECT_DOUBLE_EQ(ToDouble(fresh.UpgradePrice()), 1500.0);
     for (int bought = 1; bought <= 3; ++bought) {
         fresh.Upgrade();
-        EXPECT_NEAR(ToDouble(fresh.UpgradePrice()), 1500.0 * std::pow(Coef, bought), 1e-6);
+        EXPECT_NEAR(ToDouble(fresh.UpgradePrice()), 1500.0 * std::pow(MerchantGrowth, bought), 1e-6);
     }
     AutoTradeResource loaded(wood, {1, 3, 3});
     EXPECT_NEAR(ToDouble(loaded.UpgradePrice()), ToDouble(fresh.UpgradePrice()), 1e-6);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -282,6 +284,31 @@ TEST(ScientificNotationDataTest, KeepsTheValueAsStoredAndNormalisesWhenRead) {
     const Data::ScientificNotationData copy(Scn(2.5, 7));
     EXPECT_EQ(copy.Mantissa, 2.5);
     EXPECT_EQ(copy.Order, 7);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+// Orders past the 32-bit range stop at its ends: a wrapped order would turn a vast amount into
+// a vanishing one. Inside the range nothing changes.
+TEST(ScientificNotationTest, SumsAndProductsSaturateTheirOrderInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const ScientificNotation huge(9.5, top);
+    EXPECT_EQ((huge + huge).Order(), top);
+    EXPECT_GT((huge + huge).Mantissa(), 1.0);
+    EXPECT_EQ((huge * huge).Order(), top);
+    EXPECT_EQ((huge * 20.0).Order(), top);
+    EXPECT_EQ(ScientificNotation(150.0, top).Order(), top);
+    EXPECT_EQ(ScientificNotation::Pow(huge, 3).Order(), top);
+    const ScientificNotation tiny(1.0, -2000000000);
+    EXPECT_EQ((tiny * tiny).Order(), bottom);
+    EXPECT_EQ((ScientificNotation(1.0, 2000000000) / tiny).Order(), top);
+    // Inside the range a product keeps its exact order.
+    EXPECT_EQ((ScientificNotation(5.0, 1000000000) * ScientificNotation(3.0, 1000000000)).Order(), 2000000001);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "economy/economy_fixture.h"
 #include "economy/offline_earnings_payout.h"
 #include "support/fake_clock.h"
+#include "ui/window_animation.h"
 
 namespace Game {
 namespace {
@@ -29,7 +30,7 @@ public:
 
 class FakeWindow final : public IOfflineEarningsWindow {
 public:
-    QuelLibrary::UI::IWindowAnimation& WindowAnimation() override { return animation; }
+    Event<>& WindowClosed() override { return animation.Closed; }
     void Open(const OfflineEarnings::RewardData& rewardData) override {
         shown.push_back(rewardData);
         animation.Open();

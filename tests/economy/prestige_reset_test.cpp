@@ -26,7 +26,7 @@ Data::SavedData DistinctStart() {
     d.Researches.ResearchCollection = {{9, false, {2.0, 0}}};
     d.Factories.FactoryCollection = {{9, 1}};
     d.AutoTrade.AutoTradeCollection = {{9, 1, 1}};
-    d.AutoBuilding = {false, {{9, 1, 1}}};
+    d.AutoBuilding = {false, {{{9, 1, 1}}}};
     d.Knowledges.KnowledgesCollection = {{9, 1, 1}};
     d.Tutorial = {false, 1};
     d.Session.LastDay = 1;

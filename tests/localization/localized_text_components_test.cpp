@@ -40,6 +40,17 @@ TEST_F(TextComponentsTest, LocalizedTextRendersItsKeyAndFollowsTheLanguage) {
     Loc().SetLanguage(10);  // a destroyed text is no longer called
 }
 
+TEST_F(TextComponentsTest, LocalizedTextWithoutAKeyYetKeepsItsTextAndLogsNothing) {
+    auto* text = TextObject("Name");
+    text->SetText("placeholder");
+    auto* localized = text->GameObject().AddComponent<LocalizedText>("");
+    Loc().SetLanguage(30);
+    EXPECT_EQ("placeholder", text->GetText());
+    EXPECT_TRUE(fakes.log.Lines.empty()) << fakes.log.Lines.front();
+    localized->SetKey("coins");
+    EXPECT_EQ("монеты", text->GetText());
+}
+
 TEST_F(TextComponentsTest, EditableTextPlacesItsValueAndIsToldToAddItAgain) {
     auto* text = TextObject("Level");
     auto* editable = text->GameObject().AddComponent<EditableLocalizedText>("LEVEL");

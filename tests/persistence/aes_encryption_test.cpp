@@ -111,7 +111,8 @@ TEST(CipherSettings, FileOverridesWhatItNamesAndRejectsWhatCannotWork) {
     EXPECT_EQ(partial.KeyLength, 256);
     EXPECT_EQ(partial.SaltKey, CipherSettings{}.SaltKey);
 
-    for (const char* bad : {"{", R"({"VIKey":"0123"})", R"({"Password":5})", R"({"KeyLength":"128"})", "[]"}) {
+    for (const char* bad : {"{", R"({"VIKey":"0123"})", R"({"Password":5})", R"({"KeyLength":"128"})", "[]",
+                            R"({"KeyLength":4294967424})", R"({"KeyLength":-128})", R"({"KeyLength":4})"}) {
         const std::string path = write(bad);
         try {
             (void)LoadCipherSettings(path);
@@ -119,6 +120,22 @@ TEST(CipherSettings, FileOverridesWhatItNamesAndRejectsWhatCannotWork) {
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
+    }
+    // A length past the int range names the field and its value instead of wrapping to 128.
+    try {
+        (void)LoadCipherSettings(write(R"({"KeyLength":4294967424})"));
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("KeyLength must be 128, 192 or 256 (it is 4294967424)"),
+                  std::string::npos)
+            << error.what();
+    }
+    // A file the build is pointed at must be there.
+    const std::string missing = (folder / "missing.json").string();
+    try {
+        (void)LoadCipherSettings(missing, true);
+        ADD_FAILURE() << "accepted a missing file that was asked for";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
     }
     std::filesystem::remove_all(folder);
 }

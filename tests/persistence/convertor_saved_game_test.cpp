@@ -1,3 +1,4 @@
+#include "persistence/aes_encryption.h"
 #include "persistence/convertor_saved_game.h"
 #include "persistence/key_value_previous_saved_game.h"
 #include "persistence/saved_data_json.h"
@@ -58,7 +59,7 @@ TEST_F(ConvertorSavedGameTest, NewerLegacyEntryIsConvertedFieldByField) {
     expected.Researches = {5, {{1, true, {2.0, 1}}, {4, false, {6.5, 3}}}};
     expected.Factories.FactoryCollection = {{1, 20}, {2, 4}};
     expected.AutoTrade.AutoTradeCollection = {{1, 3, 2}};
-    expected.AutoBuilding = {true, {{1, 7, 30}, {2, 1, 5}}};
+    expected.AutoBuilding = {true, {{{1, 7, 30}, {2, 1, 5}}}};
     expected.Knowledges.KnowledgesCollection = {{1, 4, 1}};
     expected.Tutorial = {false, 9};
     expected.Session.LastDay = 133496900000000000;
@@ -86,25 +87,58 @@ TEST_F(ConvertorSavedGameTest, OlderOrEqualLegacyEntryIsIgnored) {
     }
 }
 
-TEST_F(ConvertorSavedGameTest, SavingWritesTheFileAndLeavesTheLegacyEntry) {
+TEST_F(ConvertorSavedGameTest, SavingAFileRecordLeavesTheLegacyEntry) {
+    SaveFile(300);
     SaveLegacy(200);
     const std::string legacy = preferences.GetString("SavedData");
     ConvertorSavedGame store = Store();
-    SavedData converted = store.Load();
-    converted.SystemData.DateSaved = 300;
-    store.Save(converted);
+    SavedData current = store.Load();
+    current.SystemData.DateSaved = 400;
+    store.Save(current);
     EXPECT_EQ(preferences.GetString("SavedData"), legacy);
-    EXPECT_EQ(ToJson(Store().Load()), ToJson(converted));
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(current));
+}
+
+// A legacy entry dated ahead of the clock (here two days) would win over the file at every
+// start. Once its converted record is in the file, the entry is kept as a file and removed
+// from the preferences, so the progress made since stays.
+TEST_F(ConvertorSavedGameTest, ConvertedRecordWrittenToTheFileRetiresTheLegacyEntry) {
+    const std::int64_t now = Platform::ToFileTime(clock.Now());
+    const std::int64_t twoDays = 48LL * 3600 * 10000000;
+    SaveFile(now - 1000);
+    SaveLegacy(now + twoDays);
+    const std::string legacyJson = AesEncryption::Decrypt(preferences.GetString("SavedData")).value();
+
+    SavedData played = Store().Load();
+    ASSERT_EQ(played.Currency.Gems, 17);
+    played.Currency.Gems = 18;  // the play since the conversion
+    played.SystemData.DateSaved = now;
+    Store().Save(played);  // the game saves through a store of its own
+
+    EXPECT_FALSE(preferences.HasKey("SavedData"));
+    EXPECT_FALSE(preferences.HasKey(ConvertorSavedGame::ConvertedGuidKey));
+    EXPECT_EQ(files.Content.at("/data/SavedData.legacy-" + std::to_string(now) + ".json"), legacyJson);
+    EXPECT_EQ(Store().Load().Currency.Gems, 18);
+    EXPECT_EQ(Store().Load().SystemData.Guid, played.SystemData.Guid);
+}
+
+TEST_F(ConvertorSavedGameTest, AFailedSaveOfTheConvertedRecordKeepsTheLegacyEntry) {
+    SaveLegacy(200);
+    SavedData converted = Store().Load();
+    files.FailNextWrite = true;
+    Store().Save(converted);
+    EXPECT_TRUE(preferences.HasKey("SavedData"));
+    EXPECT_EQ(Store().Load().Currency.Gems, 17);
 }
 
 TEST_F(ConvertorSavedGameTest, LegacyEntryWithImpossibleValuesIsNotConverted) {
     SaveFile(100);
     SavedDataPrevious p = Testing::SamplePreviousSavedData();
     p.DateSaved = 200;
-    p.Factories.FactoryCollection[0].Level = -1;
+    p.KnowledgePoints.Order = 2147483647;
     KeyValuePreviousSavedGame(preferences, "SavedData").Save(p);
     EXPECT_EQ(Store().Load().Currency.Gems, 42);
-    EXPECT_TRUE(log.Contains("Factories.FactoryCollection[0].Level"));
+    EXPECT_TRUE(log.Contains("Currency.KnowledgePoints has an order out of range"));
 }
 
 TEST(KeyValuePreviousSavedGame, ClearDeletesTheEntryAndWritesAtOnce) {

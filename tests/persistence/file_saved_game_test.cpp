@@ -1,6 +1,8 @@
+#include "core/level_caps.h"
 #include "persistence/aes_encryption.h"
 #include "persistence/base64.h"
 #include "persistence/file_saved_game.h"
+#include "persistence/save_access_error.h"
 #include "persistence/save_codec.h"
 #include "persistence/saved_data_json.h"
 #include "platform/disk_files.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -138,10 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"Empty", [] { return std::string(); }},
                     Damage{"NotJson", [] { return Enciphered("{\"SystemData\":"); }},
                     Damage{"WrongType", [] { return WithJson(R"("Gems":42)", R"("Gems":"42")"); }},
-                    Damage{"NegativeStock", [] { return WithJson(R"({"Id":1,"Value":100})", R"({"Id":1,"Value":-1})"); }},
-                    Damage{"NegativeLevel", [] { return WithJson(R"({"Id":1,"Level":12})", R"({"Id":1,"Level":-3})"); }},
                     Damage{"InfiniteCoins", [] { return WithJson(R"("Mantissa":1.2345678901234567)", R"("Mantissa":1e999)"); }},
-                    Damage{"NegativeCoins", [] { return WithJson(R"("Mantissa":1.2345678901234567)", R"("Mantissa":-2.0)"); }},
+                    Damage{"OrderPastWhatSumsKeep", [] { return WithJson(R"("Order":87)", R"("Order":2147483647)"); }},
+                    Damage{"NegativeOrderPastWhatSumsKeep", [] { return WithJson(R"("Order":87)", R"("Order":-2147483648)"); }},
                     Damage{"OtherCipherSettings",
                            [] {
                                CipherSettings other;
@@ -153,17 +155,75 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.Name); });
 
-TEST_F(FileSavedGameTest, RecordWithAnImpossibleValueIsNotSaved) {
+// A value the loaders can bring into range costs the player nothing else: the save loads with
+// that one field put right, one log line names it, and the file stays where it is.
+struct Repair {
+    const char* Name;
+    std::string From;
+    std::string To;
+    std::function<void(SavedData&)> Expect;
+    const char* Field;
+};
+
+class FileSavedGameRepair : public FileSavedGameTest, public testing::WithParamInterface<Repair> {};
+
+TEST_P(FileSavedGameRepair, DamagedFieldLoadsBroughtIntoRange) {
+    files.Content[path] = WithJson(GetParam().From, GetParam().To);
+    SavedData expected = Testing::SampleSavedData();
+    GetParam().Expect(expected);
+
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(expected));
+    EXPECT_EQ(log.Lines.size(), 1u);
+    EXPECT_TRUE(log.Contains(GetParam().Field)) << log.Lines.front();
+    EXPECT_TRUE(files.Exists(path));
+    EXPECT_FALSE(files.Exists(Corrupt()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FileSavedGameRepair,
+    testing::Values(Repair{"NegativeStock", R"({"Id":1,"Value":100})", R"({"Id":1,"Value":-1})",
+                           [](SavedData& d) { d.Resources.ResourceCollection[0].Value = 0; },
+                           "Resources.ResourceCollection[0].Value"},
+                    Repair{"NegativeLevel", R"({"Id":1,"Level":12})", R"({"Id":1,"Level":-3})",
+                           [](SavedData& d) { d.Factories.FactoryCollection[0].Level = 0; },
+                           "Factories.FactoryCollection[0].Level"},
+                    Repair{"LevelAboveItsCap", R"({"Id":1,"Level":12})", R"({"Id":1,"Level":2147483647})",
+                           [](SavedData& d) { d.Factories.FactoryCollection[0].Level = LevelCaps::Factory; },
+                           "Factories.FactoryCollection[0].Level: 2147483647 brought to 75000 (above its cap)"},
+                    Repair{"ResearchLevelAboveItsCap", R"("ResearchLevel":4)", R"("ResearchLevel":999999999)",
+                           [](SavedData& d) { d.Researches.ResearchLevel = LevelCaps::Research; },
+                           "Researches.ResearchLevel"},
+                    Repair{"NegativeCoins", R"("Mantissa":1.2345678901234567,"Order":87)",
+                           R"("Mantissa":-2.0,"Order":87)",
+                           [](SavedData& d) { d.Currency.Coins = {}; }, "Currency.Coins"},
+                    Repair{"NegativeResearchPoints", R"("Mantissa":1.0,"Order":0)", R"("Mantissa":-1.0,"Order":0)",
+                           [](SavedData& d) { d.Researches.ResearchCollection[0].ResearchPoints = {}; },
+                           "Researches.ResearchCollection[0].ResearchPoints"},
+                    Repair{"NegativeGems", R"("Gems":42)", R"("Gems":-42)", [](SavedData& d) { d.Currency.Gems = 0; },
+                           "Currency.Gems: -42 brought to 0"}),
+    [](const testing::TestParamInfo<Repair>& info) { return std::string(info.param.Name); });
+
+TEST_F(FileSavedGameTest, RecordWithAValueThatCannotBeRepairedIsNotSaved) {
     FileSavedGame store = Store();
     ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
     SavedData bad = Other();
-    bad.Knowledges.KnowledgesCollection[0].BonusLevel = -1;
+    bad.Currency.KnowledgePoints.Order = 2147483647;
     EXPECT_FALSE(store.TrySave(bad));
-    EXPECT_TRUE(log.Contains("Knowledges.KnowledgesCollection[0].BonusLevel"));
+    EXPECT_TRUE(log.Contains("Currency.KnowledgePoints has an order out of range"));
+    EXPECT_EQ(store.LastSaveProblem(),
+              "the record has an impossible value: Currency.KnowledgePoints has an order out of range (2147483647)");
     EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
 }
 
-TEST_F(FileSavedGameTest, TemporaryFileLeftByACrashIsIgnored) {
+TEST_F(FileSavedGameTest, RecordWithAValueOutOfRangeIsSavedBroughtIntoRange) {
+    SavedData damaged = Other();
+    damaged.Knowledges.KnowledgesCollection[0].BonusLevel = -1;
+    ASSERT_TRUE(Store().TrySave(damaged));
+    EXPECT_TRUE(log.Contains("Knowledges.KnowledgesCollection[0].BonusLevel: -1 brought to 0"));
+    EXPECT_EQ(Store().Load().Knowledges.KnowledgesCollection[0].BonusLevel, 0);
+}
+
+TEST_F(FileSavedGameTest, TemporaryFileCutOffByACrashIsIgnored) {
     ASSERT_TRUE(Store().TrySave(Testing::SampleSavedData()));
     files.Content[path + ".tmp"] = EncodeSave(Other()).substr(0, 30);
     EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
@@ -281,10 +341,88 @@ TEST(FileSavedGameOnDisk, SavesKeepTheBackupAndLeaveNoTemporaryFile) {
 TEST_F(FileSavedGameTest, FailedWriteOfTheTemporaryFileKeepsTheLastSave) {
     FileSavedGame store = Store();
     ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    EXPECT_EQ(store.LastSaveProblem(), std::nullopt);
     files.FailNextWrite = true;
     EXPECT_FALSE(store.TrySave(Other()));
-    EXPECT_TRUE(log.Contains("could not write /data/SavedGame.quel.tmp"));
+    EXPECT_TRUE(log.Contains("could not write /data/SavedGame.quel.tmp (no space left)"));
+    EXPECT_EQ(store.LastSaveProblem(), "the save could not be written: no space left");
     EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+    ASSERT_TRUE(store.TrySave(Other()));
+    EXPECT_EQ(store.LastSaveProblem(), std::nullopt);
+}
+
+TEST_F(FileSavedGameTest, InstallOnAFullDiskSaysSoAndKeepsTheSave) {
+    FileSavedGame store = Store();
+    ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));
+    files.FailNextWrite = true;
+    EXPECT_EQ(store.TryInstall(EncodeSave(Other())), "the save could not be written: no space left");
+    EXPECT_EQ(ToJson(Store().Load()), ToJson(Testing::SampleSavedData()));
+}
+
+// The save crashed between its two renames: the main file is gone, the backup holds the save
+// before, and the complete temporary file holds the newest one.
+class FileSavedGameBetweenRenames : public FileSavedGameTest {
+protected:
+    void SetUp() override {
+        SavedData older = Testing::SampleSavedData();
+        older.SystemData.DateSaved = 100;
+        SavedData newer = Other();
+        newer.SystemData.DateSaved = 200;
+        files.Content[path + ".bak"] = EncodeSave(older);
+        files.Content[path + ".tmp"] = EncodeSave(newer);
+    }
+};
+
+TEST_F(FileSavedGameBetweenRenames, TheCompleteTemporaryFileLoadsAndBecomesTheSave) {
+    const SavedData loaded = Store().Load();
+    EXPECT_EQ(loaded.Currency.Gems, 777);
+    EXPECT_FALSE(files.Exists(path + ".tmp"));
+    EXPECT_EQ(DecodeSave(files.Content.at(path)).Record->Currency.Gems, 777);
+    EXPECT_EQ(DecodeSave(files.Content.at(path + ".bak")).Record->SystemData.DateSaved, 100);
+}
+
+TEST_F(FileSavedGameBetweenRenames, ABackupAsNewOrNewerOrADamagedTemporaryFileLeavesTheBackup) {
+    for (const std::int64_t backupDate : {std::int64_t{200}, std::int64_t{300}}) {
+        SavedData backup = Testing::SampleSavedData();
+        backup.SystemData.DateSaved = backupDate;
+        files.Content[path + ".bak"] = EncodeSave(backup);
+        EXPECT_EQ(Store().Load().Currency.Gems, 42) << backupDate;
+    }
+    files.Content[path + ".tmp"] = EncodeSave(Other()).substr(0, 40);
+    EXPECT_EQ(Store().Load().Currency.Gems, 42);
+}
+
+TEST_F(FileSavedGameBetweenRenames, WithAMainFileTheTemporaryFileIsNotChosen) {
+    files.Content[path] = files.Content.at(path + ".bak");
+    EXPECT_EQ(Store().Load().Currency.Gems, 42);
+}
+
+// A save the process may not open is not damaged: nothing is moved, nothing replaces it.
+TEST_F(FileSavedGameTest, ASaveThatCannotBeOpenedStopsTheLoadAndStaysWhereItIs) {
+    ASSERT_TRUE(Store().TrySave(Testing::SampleSavedData()));
+    ASSERT_TRUE(Store().TrySave(Other()));
+    const auto before = files.Content;
+    files.ReadErrors[path] = EACCES;
+    try {
+        (void)Store().Load();
+        ADD_FAILURE() << "loaded a save it cannot open";
+    } catch (const SaveAccessError& error) {
+        EXPECT_NE(std::string(error.what()).find(path + " cannot be opened (permission denied)"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(files.Content, before);
+    EXPECT_FALSE(log.Contains("corrupt"));
+}
+
+TEST_F(FileSavedGameTest, ASaveUnderOtherCipherSettingsIsKeptAsideNamingTheSettingsInUse) {
+    CipherSettings other;
+    other.SaltKey = "another salt 123";
+    AesEncryption::UseSettings(other);
+    files.Content[path] = EncodeSave(Testing::SampleSavedData());
+    AesEncryption::UseSettings(CipherSettings{});
+    (void)Store().Load();
+    EXPECT_TRUE(log.Contains("kept as " + Corrupt()));
+    EXPECT_TRUE(log.Contains("the cipher settings in use: given by the program, key length 128")) << log.Lines[0];
 }
 
 TEST_F(FileSavedGameTest, InstallRefusesACodeThatIsNotASave) {

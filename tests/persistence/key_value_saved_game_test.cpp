@@ -52,12 +52,23 @@ TEST(KeyValueSavedGame, RecordWithImpossibleValuesIsNeitherStoredNorLoaded) {
     KeyValueSavedGame store(preferences, "Game");
     store.Save(Testing::SampleSavedData());
     SavedData bad = Testing::SampleSavedData();
-    bad.Currency.Gems = -5;
+    bad.Currency.Coins.Order = -2147483647;
     store.Save(bad);
     EXPECT_EQ(store.Load().Currency.Gems, 42);
 
     preferences.SetString("Game", AesEncryption::Encrypt(ToJson(bad)));
     EXPECT_TRUE(store.Load().Tutorial.IsNeed);
+}
+
+TEST(KeyValueSavedGame, ValuesOutOfRangeLoadBroughtIntoRange) {
+    Testing::MemoryPreferences preferences;
+    KeyValueSavedGame store(preferences, "Game");
+    SavedData damaged = Testing::SampleSavedData();
+    damaged.Currency.Gems = -5;
+    preferences.SetString("Game", AesEncryption::Encrypt(ToJson(damaged)));
+    const SavedData loaded = store.Load();
+    EXPECT_EQ(loaded.Currency.Gems, 0);
+    EXPECT_EQ(loaded.Factories.FactoryCollection, Testing::SampleSavedData().Factories.FactoryCollection);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline Data::SavedData SampleSavedData() {
     d.Researches.ResearchCollection = {{1, true, {1.0, 0}}, {2, false, {3.0000000000000004, 12}}};
     d.Factories.FactoryCollection = {{1, 12}, {3, 1}};
     d.AutoTrade.AutoTradeCollection = {{1, 2, 3}};
-    d.AutoBuilding = {true, {{1, 5, 25}, {2, 0, 10}}};
+    d.AutoBuilding = {true, {{{1, 5, 25}, {2, 0, 10}}}};
     d.Knowledges.KnowledgesCollection = {{1, 3, 2}};
     d.Tutorial = {true, 6};
     d.Session.LastDay = 133496928000000000;

@@ -50,8 +50,9 @@ TEST(SavedDataJson, RoundTripKeepsEveryFieldAndTheText) {
     EXPECT_EQ(ToJson(back), text);
     EXPECT_EQ(back.SystemData.Guid, original.SystemData.Guid);
     EXPECT_EQ(back.Currency.Coins.Mantissa, original.Currency.Coins.Mantissa);
-    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection.size(), 2u);
-    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection[0].TargetLevel, 25);
+    ASSERT_TRUE(back.AutoBuilding.AutoBuildingCollection.has_value());
+    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection->size(), 2u);
+    EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection->at(0).TargetLevel, 25);
     EXPECT_EQ(back.DailyOffer.IsResived, true);
     EXPECT_EQ(back.Analytics.FirstUpgradedFactories.Values, (std::vector<int>{1, 3}));
 }
@@ -122,6 +123,22 @@ TEST(SavedDataJson, NullListsAndRecordsCountAsAbsent) {
     const SavedData d = FromJson<SavedData>(R"({"Boosters":{"Boosters":null},"Analytics":{"FirstUpgradedFactories":null}})");
     EXPECT_TRUE(d.Boosters.Boosters.empty());
     EXPECT_NE(ToJson(d).find(R"("FirstUpgradedFactories":{"Values":[]})"), std::string::npos);
+}
+
+// A saved empty auto-building list carries a switch the player set; no list means a game that
+// never saved automation. The text keeps its one form: both are written as [].
+TEST(SavedDataJson, AnEmptyAutoBuildingListReadsApartFromAnAbsentOne) {
+    const std::string saved = R"("AutoBuilding":{"IsActive":false,"AutoBuildingCollection":[]})";
+    const SavedData empty = FromJson<SavedData>("{" + saved + "}");
+    ASSERT_TRUE(empty.AutoBuilding.AutoBuildingCollection.has_value());
+    EXPECT_TRUE(empty.AutoBuilding.AutoBuildingCollection->empty());
+    for (const char* text : {R"({"AutoBuilding":{"IsActive":false}})",
+                             R"({"AutoBuilding":{"IsActive":false,"AutoBuildingCollection":null}})"}) {
+        EXPECT_FALSE(FromJson<SavedData>(text).AutoBuilding.AutoBuildingCollection.has_value()) << text;
+    }
+    EXPECT_FALSE(StartingSavedData().GetData().AutoBuilding.AutoBuildingCollection.has_value());
+    EXPECT_NE(ToJson(StartingSavedData().GetData()).find(saved), std::string::npos);
+    EXPECT_NE(ToJson(empty).find(saved), std::string::npos);
 }
 
 struct BadText {

@@ -150,7 +150,7 @@ TEST_F(FactoryTest, DamagedSavedLevelsAreBroughtIntoRange) {
     Load({{1, 40}}, {{1, INT_MAX}});
     EXPECT_EQ(Factory(1).Level(), FactoryResource::MaxSavedLevel);
     EXPECT_EQ(Factory(1).ReservedCountResources(), 2 * FactoryResource::MaxSavedLevel);
-    for (int cycle = 0; cycle < 1100; ++cycle) FinishCycle(1);
+    for (int cycle = 0; cycle <= INT_MAX / (2 * FactoryResource::MaxSavedLevel) + 1; ++cycle) FinishCycle(1);
     EXPECT_EQ(Stock(1).Value(), INT_MAX);
 }
 

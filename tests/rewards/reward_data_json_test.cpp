@@ -13,7 +13,7 @@ TEST(RewardDataJsonTest, AuthoredEntriesReadInOrderWithTheirIcons) {
     const auto rewards = ExtendedRewardListFromJson(json::parse(R"([
         {"_icon": "coins_big", "_rewardData": {"_rewardType": 2, "_count": 30}},
         {"_rewardData": {"_count": 15, "_rewardType": 53}},
-        {"_icon": null, "_rewardData": {"_rewardType": 77, "_count": 1}}
+        {"_icon": null, "_rewardData": {"_rewardType": 1, "_count": 1}}
     ])"));
     ASSERT_EQ(rewards.size(), 3u);
     EXPECT_EQ(rewards[0].Icon(), "coins_big");
@@ -22,7 +22,7 @@ TEST(RewardDataJsonTest, AuthoredEntriesReadInOrderWithTheirIcons) {
     EXPECT_EQ(rewards[1].Icon(), "");
     EXPECT_EQ(rewards[1].RewardData().RewardType(), RewardType::AutoTradeBooster);
     EXPECT_EQ(rewards[1].RewardData().Count(), 15);
-    EXPECT_EQ(static_cast<int>(rewards[2].RewardData().RewardType()), 77);
+    EXPECT_EQ(rewards[2].RewardData().RewardType(), RewardType::Gems);
     EXPECT_TRUE(ExtendedRewardListFromJson(json()).empty());
 }
 
@@ -37,6 +37,8 @@ TEST(RewardDataJsonTest, MalformedEntriesAreRefusedWithTheMemberNamed) {
           Case{R"({"_rewardData": {"_rewardType": "Gems", "_count": 2}})", "_rewardType"},
           Case{R"({"_rewardData": {"_rewardType": 1, "_count": 9999999999}})", "_count"},
           Case{R"({"_rewardData": {"_rewardType": 2, "_count": -5}})", "_count"},
+          Case{R"({"_rewardData": {"_rewardType": 99, "_count": 5}})", "_rewardType 99"},
+          Case{R"({"_rewardData": {"_rewardType": 5, "_count": 5}})", "_rewardType 5"},
           Case{R"({"_icon": 5, "_rewardData": {"_rewardType": 1, "_count": 2}})", "_icon"},
           Case{R"([1, 2])", "object"}}) {
         SCOPED_TRACE(c.text);

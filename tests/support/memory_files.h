@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -8,7 +11,9 @@
 namespace Game::Testing {
 
 // Files in memory. A test can make the next write, the next atomic write's final rename, or
-// the next rename fail, to show what a crash or a full disk at that step leaves behind.
+// the next rename fail, to show what a crash or a full disk at that step leaves behind; a
+// failed write reports WriteError (a full disk by default), and a path in ReadErrors exists
+// but cannot be read, with that error.
 class MemoryFiles final : public Platform::IFiles {
 public:
     explicit MemoryFiles(std::string dataPath = "/data") : _dataPath(std::move(dataPath)) {}
@@ -16,13 +21,21 @@ public:
     std::string DataPath() const override { return _dataPath; }
     bool Exists(const std::string& path) const override { return Content.count(path) != 0; }
     std::optional<std::string> ReadAll(const std::string& path) const override {
+        if (const auto error = ReadErrors.find(path); error != ReadErrors.end()) {
+            _lastError = error->second;
+            return std::nullopt;
+        }
         const auto it = Content.find(path);
-        if (it == Content.end()) return std::nullopt;
+        if (it == Content.end()) {
+            _lastError = ENOENT;
+            return std::nullopt;
+        }
         return it->second;
     }
     bool WriteAll(const std::string& path, const std::string& content) override {
-        if (FailNextWrite) {
+        if (FailNextWrite || FailEveryWrite) {
             FailNextWrite = false;
+            _lastError = WriteError;
             return false;
         }
         Content[path] = content;
@@ -51,14 +64,21 @@ public:
         return true;
     }
     bool Remove(const std::string& path) override { return Content.erase(path) != 0; }
+    int LastError() const override { return _lastError; }
+    std::uint64_t FreeBytes(const std::string&) const override { return Free; }
 
     std::map<std::string, std::string> Content;
+    std::map<std::string, int> ReadErrors;
     bool FailNextWrite = false;
+    bool FailEveryWrite = false;
+    int WriteError = ENOSPC;
+    std::uint64_t Free = std::numeric_limits<std::uint64_t>::max();
     bool FailNextRename = false;
     bool CrashBeforeAtomicRename = false;
 
 private:
     std::string _dataPath;
+    mutable int _lastError = 0;
 };
 
 }  // namespace Game::Testing

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,11 @@ TEST_F(SaveCommandTest, BadInputGivesOneLineAndExitOne) {
     files.Content["/in/negative.json"] = ToJson(Record(-4));
     files.Content["/in/not-json.json"] = "{";
     files.Content["/in/not-a-save.quel"] = "hello";
-    files.Content["/in/impossible.quel"] = AesEncryption::Encrypt(ToJson(Record(-4)));
+    Data::SavedData impossible = Record(1);
+    impossible.Currency.Coins = {1.0, 2147483647};
+    files.Content["/in/impossible.quel"] = AesEncryption::Encrypt(ToJson(impossible));
+    files.ReadErrors["/in/folder"] = EISDIR;
+    files.ReadErrors["/in/device"] = ENODEV;
 
     struct Case {
         std::function<int(SaveCommands::Context&)> Run;
@@ -86,13 +91,17 @@ TEST_F(SaveCommandTest, BadInputGivesOneLineAndExitOne) {
     };
     const Case cases[] = {
         {[](auto& c) { return SaveCommands::Encode(c, "/in/wrong-type.json", std::nullopt); }, "Currency.Gems"},
-        {[](auto& c) { return SaveCommands::Encode(c, "/in/negative.json", std::nullopt); }, "Currency.Gems is negative"},
+        {[](auto& c) { return SaveCommands::Encode(c, "/in/negative.json", std::nullopt); },
+         "out of range, Currency.Gems: -4 brought to 0"},
         {[](auto& c) { return SaveCommands::Encode(c, "/in/not-json.json", std::nullopt); }, "not a JSON text"},
         {[](auto& c) { return SaveCommands::Encode(c, "/in/missing.json", std::nullopt); }, "no such file"},
         {[](auto& c) { return SaveCommands::Check(c, std::string("/in/not-a-save.quel")); }, "not a save cipher text"},
         {[](auto& c) { return SaveCommands::Check(c, std::string("/in/impossible.quel")); }, "impossible value"},
         {[](auto& c) { return SaveCommands::Check(c, std::nullopt); }, "/data/SavedGame.quel: no such file"},
         {[](auto& c) { return SaveCommands::Decode(c, std::string("/in/not-a-save.quel")); }, "not a save cipher text"},
+        {[](auto& c) { return SaveCommands::Decode(c, std::string("/in/folder")); }, "/in/folder: it is a folder"},
+        {[](auto& c) { return SaveCommands::Decode(c, std::string("/in/device")); }, "/in/device: it is a device"},
+        {[](auto& c) { return SaveCommands::Check(c, std::string("/in/folder")); }, "/in/folder: it is a folder"},
         {[](auto& c) { return SaveCommands::Export(c); }, "no such file"},
         {[this](auto& c) { return SaveCommands::Import(c, "not a code", noInput); }, "the code is not a save"},
     };
@@ -106,12 +115,67 @@ TEST_F(SaveCommandTest, BadInputGivesOneLineAndExitOne) {
 }
 
 TEST_F(SaveCommandTest, DecodePrintsATextThatDeciphersEvenWhenItsValuesAreImpossible) {
-    const std::string json = ToJson(Record(-4));
+    Data::SavedData impossible = Record(1);
+    impossible.Currency.KnowledgePoints = {1.0, -2147483647};
+    const std::string json = ToJson(impossible);
     files.Content["/in/impossible.quel"] = AesEncryption::Encrypt(json);
     auto& c = Fresh();
     EXPECT_EQ(SaveCommands::Decode(c, std::string("/in/impossible.quel")), 1);
     EXPECT_EQ(out.str(), json + "\n");
-    EXPECT_NE(err.str().find("Currency.Gems is negative"), std::string::npos);
+    EXPECT_NE(err.str().find("Currency.KnowledgePoints has an order out of range"), std::string::npos);
+}
+
+TEST_F(SaveCommandTest, CheckReportsTheRepairsTheGameWouldMake) {
+    Data::SavedData damaged = Record(-4);
+    damaged.Factories.FactoryCollection[1].Level = 2000000;
+    files.Content[save] = AesEncryption::Encrypt(ToJson(damaged));
+    auto& c = Fresh();
+    EXPECT_EQ(SaveCommands::Check(c, std::nullopt), 0) << err.str();
+    EXPECT_NE(out.str().find("would bring into range Currency.Gems: -4 brought to 0"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Factories.FactoryCollection[1].Level: 2000000 brought to 75000 (above its cap)"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(Lines(out), 3);
+}
+
+// Check, decode and export look at the file the game would load: here the complete temporary
+// file of a save cut off between its two renames, newer than the backup.
+TEST_F(SaveCommandTest, ToolsChooseTheFileTheGameWouldLoad) {
+    Data::SavedData older = Record(1);
+    older.SystemData.DateSaved = 100;
+    Data::SavedData newer = Record(2);
+    newer.SystemData.DateSaved = 200;
+    files.Content[save + ".bak"] = EncodeSave(older);
+    files.Content[save + ".tmp"] = EncodeSave(newer);
+
+    auto& c = Fresh();
+    ASSERT_EQ(SaveCommands::Check(c, std::nullopt), 0) << err.str();
+    EXPECT_EQ(out.str(), save + ".tmp: a sound save\n");
+    Fresh();
+    ASSERT_EQ(SaveCommands::Export(c), 0) << err.str();
+    EXPECT_EQ(out.str(), files.Content.at(save + ".tmp") + "\n");
+    Fresh();
+    ASSERT_EQ(SaveCommands::Decode(c, std::nullopt), 0) << err.str();
+    EXPECT_EQ(FromJson<Data::SavedData>(out.str()).Currency.Gems, 2);
+    EXPECT_TRUE(files.Exists(save + ".tmp"));  // the tools change nothing
+
+    files.Content.erase(save + ".tmp");
+    Fresh();
+    ASSERT_EQ(SaveCommands::Export(c), 0) << err.str();
+    EXPECT_EQ(out.str(), files.Content.at(save + ".bak") + "\n");
+}
+
+TEST_F(SaveCommandTest, ImportOnAFullDiskSaysSoInsteadOfBlamingTheCode) {
+    const std::string code = EncodeSave(Record(3));
+    files.FailEveryWrite = true;
+    auto& c = Fresh();
+    std::istringstream none;
+    EXPECT_EQ(SaveCommands::Import(c, code, none), 1);
+    EXPECT_EQ(err.str(), "save: the save could not be written: no space left\n");
+    files.Content["/in/a.json"] = ToJson(Record(1));
+    Fresh();
+    EXPECT_EQ(SaveCommands::Encode(c, "/in/a.json", std::nullopt), 1);
+    EXPECT_EQ(err.str(), "save: the save could not be written: no space left\n");
 }
 
 TEST_F(SaveCommandTest, ExportedCodeImportsIntoAnotherFolderKeepingItsSaveAsBackup) {

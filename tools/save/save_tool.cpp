@@ -2,6 +2,7 @@
 #include "command_registry.h"
 
 #include "persistence/save_commands.h"
+#include "platform/data_folder_lock.h"
 #include "platform/data_path.h"
 #include "platform/disk_files.h"
 #include "platform/stderr_log.h"
@@ -25,9 +26,22 @@ std::optional<std::string> Given(const std::string& value) {
     return value;
 }
 
+// Commands that write the game's save hold the data folder like a game does: a save written
+// under a running game would be overwritten by its next save, and lost.
+enum class Writes { Nothing, GameSave };
+
 template <typename Command>
-int Run(const SaveOptions& options, Command command) {
+int Run(const SaveOptions& options, Command command, Writes writes = Writes::Nothing) {
     Game::Platform::DiskFiles files(Game::Platform::DefaultDataPath(Given(options.DataDir)));
+    std::optional<Game::Platform::DataFolderLock> lock;
+    if (writes == Writes::GameSave) {
+        std::string problem;
+        lock = Game::Platform::DataFolderLock::TryAcquire(files.DataPath(), &problem);
+        if (!lock) {
+            std::cerr << "save: " << problem << "; quit it first\n";
+            return 1;
+        }
+    }
     Game::Platform::StderrLog log;
     Game::Platform::SystemClock clock;
     Game::SaveCommands::Context context{files, log, clock, std::cout, std::cerr};
@@ -59,9 +73,9 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     encode->add_option("JSONFILE", options->JsonFile, "The record's JSON")->required();
     encode->add_option("-o,--output", options->Output, "The save file to write (default: the game's save)");
     encode->callback([options, &exitCode] {
-        exitCode = Run(*options, [&](auto& c) {
-            return Game::SaveCommands::Encode(c, options->JsonFile, Given(options->Output));
-        });
+        exitCode = Run(
+            *options, [&](auto& c) { return Game::SaveCommands::Encode(c, options->JsonFile, Given(options->Output)); },
+            options->Output.empty() ? Writes::GameSave : Writes::Nothing);
     });
 
     CLI::App* exportCommand = save->add_subcommand("export", "Print the game's save as a text code");
@@ -72,7 +86,9 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     CLI::App* importCommand = save->add_subcommand("import", "Install a text code as the game's save");
     importCommand->add_option("CODE", options->Code, "The code, or - to read it from the standard input")->required();
     importCommand->callback([options, &exitCode] {
-        exitCode = Run(*options, [&](auto& c) { return Game::SaveCommands::Import(c, options->Code, std::cin); });
+        exitCode = Run(
+            *options, [&](auto& c) { return Game::SaveCommands::Import(c, options->Code, std::cin); },
+            Writes::GameSave);
     });
 });
 

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include "app/auto_player.h"
+#include "app/screen_auto_player.h"
+#include "app/number_option.h"
 #include "app/simulation.h"
 #include "app/simulation_csv.h"
 #include "command_registry.h"
@@ -25,6 +27,7 @@ struct SimulateOptions {
     std::uint64_t seed = 1;
     std::string csv;
     double frameSeconds = 1.0 / 60.0;
+    bool throughUi = false;
 };
 
 std::string Hours(double seconds) { return fmt::format("{:.2f}h", seconds / 3600.0); }
@@ -37,13 +40,23 @@ void Progress(double done, double total) {
               << fmt::format("{:3.0f}% {} of {}", fraction * 100.0, Hours(done), Hours(total)) << std::flush;
 }
 
+// The sensible ranges: a frame from a millisecond (finer changes nothing but the run time) to
+// a second (coarser skips whole production cycles); a run of up to a year.
+constexpr double MinFrameSeconds = 0.001;
+constexpr double MaxFrameSeconds = 1.0;
+constexpr double MaxHours = 24.0 * 365.0;
+
+CLI::Validator Between(double minimum, double maximum) {
+    return CLI::Validator(
+        [=](std::string& text) { return Game::CheckNumberOption(text, minimum, maximum); }, "NUMBER");
+}
+
+// The CSV file written so far is still all there (a full disk, a device that refuses writes).
+bool Written(std::ofstream& csv) { return static_cast<bool>(csv.flush()); }
+
 int RunSimulate(const SimulateOptions& options) {
     if (!(options.hours > 0.0) || !std::isfinite(options.hours)) {
         std::cerr << "simulate: --hours must be a positive number\n";
-        return 2;
-    }
-    if (!(options.frameSeconds > 0.0) || options.frameSeconds > 1.0) {
-        std::cerr << "simulate: --frame must be in (0, 1] seconds\n";
         return 2;
     }
     std::optional<std::ofstream> csv;
@@ -54,6 +67,10 @@ int RunSimulate(const SimulateOptions& options) {
             return 1;
         }
         *csv << Game::SimulationCsvHeader() << '\n';
+        if (!Written(*csv)) {
+            std::cerr << "simulate: cannot write " << options.csv << "\n";
+            return 1;
+        }
     }
 
     // The run keeps its save in a folder of its own, never in the player's data folder.
@@ -65,6 +82,7 @@ int RunSimulate(const SimulateOptions& options) {
         Game::SimulationOptions simulationOptions;
         simulationOptions.Seed = options.seed;
         simulationOptions.FrameSeconds = options.frameSeconds;
+        simulationOptions.ThroughScreens = options.throughUi;
         simulationOptions.DataPath = dataPath.string();
         simulationOptions.ContentPath = Game::Platform::DefaultContentPath();
         Game::Simulation simulation(simulationOptions);
@@ -106,10 +124,16 @@ int RunSimulate(const SimulateOptions& options) {
         }
         const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         std::cerr << '\n';
+        if (csv && !Written(*csv)) {
+            std::cerr << "simulate: could not write all of " << options.csv << "\n";
+            exitCode = 1;
+        }
 
-        const auto& counts = simulation.Scene().Player()->Counts();
-        std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s\n", Hours(total), options.seed,
-                                 simulation.Frames(), options.frameSeconds);
+        const Game::GameScene& scene = simulation.Scene();
+        const auto& counts = scene.Player() != nullptr ? scene.Player()->Counts() : scene.ScreenPlayer()->Counts();
+        std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s, {}\n", Hours(total), options.seed,
+                                 simulation.Frames(), options.frameSeconds,
+                                 options.throughUi ? "playing through the screens" : "playing through model calls");
         std::cout << fmt::format("CPU time {:.2f} s: {:.0f} simulated seconds per CPU second\n", cpuSeconds,
                                  cpuSeconds > 0.0 ? total / cpuSeconds : 0.0);
         std::cout << fmt::format("End: coins {}, knowledge points {}, gems {}, open factories {}, researched {}, "
@@ -133,6 +157,12 @@ int RunSimulate(const SimulateOptions& options) {
                                  counts.FactoriesBuilt, counts.FactoryLevels, counts.ResearchLevels,
                                  counts.KnowledgeLevels, counts.BonusLevels, counts.Merchants,
                                  counts.AutoBuildingLevels, counts.Sales, counts.DailyBonusClaims);
+        if (const Game::ScreenAutoPlayer* player = scene.ScreenPlayer()) {
+            std::cout << fmt::format("Presses refused (a button missing, hidden, disabled, covered or off screen): {}\n",
+                                     player->Faults().size());
+            for (std::size_t i = 0; i < std::min<std::size_t>(player->Faults().size(), 5); ++i)
+                std::cout << "  " << player->Faults()[i] << '\n';
+        }
     }
     std::error_code ignored;
     std::filesystem::remove_all(dataPath, ignored);
@@ -143,10 +173,16 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SimulateOptions>();
     CLI::App* command = app.add_subcommand(
         "simulate", "Plays the game with the autoplayer on a simulated clock and reports how the run progresses");
-    command->add_option("--hours", options->hours, "Hours of play to simulate")->required();
-    command->add_option("--seed", options->seed, "Seed of the run's random numbers (same seed, same run)");
+    command->add_option("--hours", options->hours, "Hours of play to simulate (more than 0, up to a year)")
+        ->required()
+        ->check(Between(0.0, MaxHours));
+    command->add_option("--seed", options->seed, "Seed of the run's random numbers (same seed, same run)")
+        ->check(CLI::Validator([](std::string& text) { return Game::CheckCountOption(text); }, "SEED"));
     command->add_option("--csv", options->csv, "Write one row per simulated minute to this file");
-    command->add_option("--frame", options->frameSeconds, "Simulated seconds per frame (default 1/60)");
+    command->add_option("--frame", options->frameSeconds, "Simulated seconds per frame, 0.001 to 1 (default 1/60)")
+        ->check(Between(MinFrameSeconds, MaxFrameSeconds));
+    command->add_flag("--through-ui", options->throughUi,
+                      "Play only through the screens (buttons pressed by name, taps on the map) instead of model calls");
     command->callback([options, &exitCode] { exitCode = RunSimulate(*options); });
 });
 

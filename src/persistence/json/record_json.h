@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -27,6 +28,8 @@ using OrderedJson = nlohmann::ordered_json;
 
 template <typename T> struct IsVector : std::false_type {};
 template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T> struct IsOptional : std::false_type {};
+template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T> struct IsListHolder : std::false_type {};
 template <typename T> struct IsListHolder<ListHolder<T>> : std::true_type {};
 
@@ -94,6 +97,13 @@ void Read(const nlohmann::json& in, T& out, const Path& path) {
         if (in.is_null()) return;
         if (!in.is_string()) Reject(path, "a string", in);
         out = in.get_ref<const std::string&>();
+    } else if constexpr (IsOptional<T>::value) {
+        // A value that may be absent: null reads as absent, like a missing member.
+        if (in.is_null()) {
+            out.reset();
+            return;
+        }
+        Read(in, out.emplace(), path);
     } else if constexpr (IsVector<T>::value) {
         // A list the writer left out (null) counts as empty, like a missing member.
         if (in.is_null()) return;
@@ -181,6 +191,11 @@ void Write(std::string& out, const T& value) {
         WriteDouble(out, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         WriteString(out, value);
+    } else if constexpr (IsOptional<T>::value) {
+        // The text has no form for "absent": an absent value is written as its empty one
+        // (an absent list as []), as the format has always been.
+        if (value) Write(out, *value);
+        else Write(out, typename T::value_type{});
     } else if constexpr (IsVector<T>::value) {
         out.push_back('[');
         for (std::size_t i = 0; i < value.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Game::Data {
@@ -16,7 +17,9 @@ struct AutoBuildingSavedData {
 struct AutoBuildingCollectionSavedData {
     // Automatic building switched on.
     bool IsActive = false;
-    std::vector<AutoBuildingSavedData> AutoBuildingCollection;
+    // Absent in a game that never saved automation: that game starts with the switch on. A
+    // saved list, even an empty one, comes with a saved switch, which is kept.
+    std::optional<std::vector<AutoBuildingSavedData>> AutoBuildingCollection;
 
     bool operator==(const AutoBuildingCollectionSavedData&) const = default;
 };

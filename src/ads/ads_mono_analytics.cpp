@@ -1,0 +1,19 @@
+#include "ads/ads_mono_analytics.h"
+
+#include "ads/ads_reward_activator.h"
+#include "analytics/analytics_serivce.h"
+
+namespace QuelLibrary::Ads {
+
+void AdsMonoAnalytics::OnShow() {
+    if (_adsActivator == nullptr) return;
+    _watched = _adsActivator->Watched.Subscribe([this] {
+        if (!_eventText.empty()) Game::Analytics::AnalyticsSerivce::Track(_eventText);
+    });
+}
+
+void AdsMonoAnalytics::OnHide() {
+    _watched.Reset();
+}
+
+}  // namespace QuelLibrary::Ads

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "boosters/booster_type.h"
+#include "base/event.h"
+#include "core/time_convertor.h"
+#include "engine/component.h"
+
+namespace QuelLibrary::Ads {
+class AdsRewardActivator;
+}
+namespace Game::UI {
+class TimerDisplay;
+}
+
+namespace Game {
+
+class BoosterCollection;
+class TemporeryBooster;
+class TimerTemporeryBooster;
+
+// A booster card: a watched ad grants its booster a fixed number of minutes, and the card's
+// countdown follows the booster's end time.
+class AdsTemporeryBoosterBuilder final : public engine::Component {
+public:
+    struct Fields {
+        QuelLibrary::Ads::AdsRewardActivator* adsRewardActivator = nullptr;
+        TimerTemporeryBooster* timerTemporeryBooster = nullptr;
+        UI::TimerDisplay* timerDisplay = nullptr;
+        int timeLifeBooster = 0;
+        BoosterType boosterType = BoosterType::Null;
+    };
+    explicit AdsTemporeryBoosterBuilder(Fields fields) : _fields(fields) {}
+
+    void Construct(BoosterCollection& boosters);
+
+    void Awake() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    TemporeryBooster* Booster() const { return _booster; }
+    BoosterType Type() const { return _fields.boosterType; }
+    int TimeLifeBooster() const { return _fields.timeLifeBooster; }
+
+private:
+    void OnWatchedAds();
+
+    Fields _fields;
+    TemporeryBooster* _booster = nullptr;
+    std::unique_ptr<TimeConvertor> _timeConvertor;
+    Subscription _watched;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/event.h"
+#include "engine/component.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Game {
+
+class Timer;
+
+// Keeps a booster card's watch-ad button off while its countdown runs, so ads do not stack.
+class BlockButtonTemporeryBooster final : public engine::Component {
+public:
+    BlockButtonTemporeryBooster(engine::Button* button, Timer* timer) : _button(button), _timer(timer) {}
+
+    void Awake() override;
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    engine::Button* _button;
+    Timer* _timer;
+    Subscription _started;
+    Subscription _stoped;
+};
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+// What a start with a window can be told on the command line.
+struct DesktopOptions {
+    bool autoplay = false;
+    // The autoplayer plays only through the screens (its taps show in the window).
+    bool autoplayThroughScreens = false;
+    std::optional<std::string> dataDir;
+    double autosave = 60.0;
+    double playSeconds = 0.0;
+    bool fullscreen = false;
+    // Window size in screen coordinates; portrait 540 x 960 unless told otherwise.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Draw this many frames, write the last one to this PNG and quit.
+    std::optional<std::string> screenshot;
+    int frames = 60;
+    // A timed list of pointer and key events to play.
+    std::optional<std::string> script;
+};
+
+// Reads "WxH" (both at least 64 pixels); false leaves the size as it was.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+}  // namespace Game

@@ -1,0 +1,377 @@
+#include "hosts/desktop/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/widgets/image.h"
+#include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "hosts/desktop/image_painter.h"
+
+namespace Game::Desktop {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(engine::Color color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+// The widest rectangle of the art's aspect inside `dst`, centred.
+SDL_FRect FitAspect(const SDL_FRect& dst, int w, int h) {
+    if (w <= 0 || h <= 0 || dst.w <= 0.0f || dst.h <= 0.0f) return dst;
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    SDL_FRect fitted = dst;
+    if (dst.w / dst.h > aspect) {
+        fitted.w = dst.h * aspect;
+        fitted.x = dst.x + (dst.w - fitted.w) / 2.0f;
+    } else {
+        fitted.h = dst.w / aspect;
+        fitted.y = dst.y + (dst.h - fitted.h) / 2.0f;
+    }
+    return fitted;
+}
+
+// The whole pixels a rectangle touches.
+SDL_Rect Cover(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    return {x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0, static_cast<int>(std::ceil(r.y + r.h)) - y0};
+}
+
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+SDL_FRect Renderer::ScreenToSdl(const engine::Rect& rect) const {
+    // Widgets give y up from the area's lower edge; SDL counts down from the top.
+    return {static_cast<float>(_area.x) + rect.x, static_cast<float>(_area.y + _area.h) - (rect.y + rect.height),
+            rect.width, rect.height};
+}
+
+bool Renderer::Clip(const SDL_FRect* part) {
+    SDL_Rect clip = _limit;
+    const SDL_FRect* viewport = _itemClip ? &*_itemClip : nullptr;
+    for (const SDL_FRect* limit : {part, viewport}) {
+        if (limit == nullptr) continue;
+        const SDL_Rect inner = Cover(*limit);
+        SDL_Rect both;
+        // SDL takes an empty clip rectangle for "no clipping"; the caller skips the drawing.
+        if (!SDL_IntersectRect(&clip, &inner, &both) || both.w <= 0 || both.h <= 0) return false;
+        clip = both;
+    }
+    SDL_RenderSetClipRect(_renderer, &clip);
+    return true;
+}
+
+void Renderer::MeasureBounds(const DrawList& list) {
+    const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
+    _bounds.assign(list.Items().size(), SDL_Rect{});
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        const DrawItem& item = list.Items()[i];
+        SDL_FRect dst = ScreenToSdl(item.rect);
+        if (dst.w <= 0.0f || dst.h <= 0.0f) continue;
+        if (item.kind == DrawItem::Kind::Text) {
+            dst = _texts->Place(*static_cast<const engine::Text*>(item.graphic), dst, item.color, item.scale);
+            if (dst.w <= 0.0f || dst.h <= 0.0f) continue;
+        }
+        // A pixel of margin: smooth scaling and whole-pixel rounding may touch the next pixel.
+        SDL_Rect bounds = Cover(dst);
+        bounds = {bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2};
+        if (item.clip) {
+            const SDL_Rect viewport = Cover(ScreenToSdl(*item.clip));
+            if (!SDL_IntersectRect(&bounds, &viewport, &bounds)) continue;
+        }
+        if (!SDL_IntersectRect(&bounds, &area, &bounds)) continue;
+        _bounds[i] = bounds;
+    }
+}
+
+void Renderer::Draw(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
+    _area = area;
+    _outputW = outputW;
+    _outputH = outputH;
+    MeasureBounds(list);
+    _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h});
+    DrawAll(list);
+}
+
+void Renderer::DrawAll(const DrawList& list) {
+    const SDL_Color back = ToSdl(_background);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, back.r, back.g, back.b, 255);
+    const SDL_Rect whole{0, 0, _outputW, _outputH};
+    SDL_RenderFillRect(_renderer, &whole);
+    DrawRegion(list, {_area.x, _area.y, _area.w, _area.h});
+    FinishFrame();
+}
+
+bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
+    if (!(area == _area) || outputW != _outputW || outputH != _outputH) _damage.Reset();
+    _area = area;
+    _outputW = outputW;
+    _outputH = outputH;
+    MeasureBounds(list);
+    const DamageTracker::Damage damage = _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h});
+    if (damage.full) {
+        DrawAll(list);
+        return true;
+    }
+    if (damage.regions.empty()) {
+        // Nothing drawn, but the caches still count the frame.
+        FinishFrame();
+        --_times.frames;
+        return false;
+    }
+    const SDL_Color back = ToSdl(_background);
+    for (const SDL_Rect& region : damage.regions) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, back.r, back.g, back.b, 255);
+        SDL_RenderFillRect(_renderer, &region);
+        DrawRegion(list, region);
+    }
+    FinishFrame();
+    return true;
+}
+
+void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
+    const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
+    if (!SDL_IntersectRect(&area, &region, &_limit)) return;
+    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+        const DrawItem& item = list.Items()[i];
+        if (!SDL_HasIntersection(&_bounds[i], &_limit)) continue;
+        const SDL_FRect dst = ScreenToSdl(item.rect);
+        if (item.clip)
+            _itemClip = ScreenToSdl(*item.clip);
+        else
+            _itemClip.reset();
+        if (!Clip(nullptr)) continue;
+        const auto started = Clock::now();
+        switch (item.kind) {
+            case DrawItem::Kind::WorldSprite:
+                DrawWorldSprite(item, dst);
+                _times.images += Clock::now() - started;
+                break;
+            case DrawItem::Kind::Image:
+                DrawImage(item, dst);
+                _times.images += Clock::now() - started;
+                break;
+            case DrawItem::Kind::Text:
+                _texts->Draw(*static_cast<const engine::Text*>(item.graphic), dst, item.color, item.scale);
+                _times.texts += Clock::now() - started;
+                break;
+        }
+    }
+    _itemClip.reset();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Renderer::FinishFrame() {
+    _sprites->EndFrame();
+    _texts->EndFrame();
+    _rings.EndFrame();
+    _slices.EndFrame();
+    ++_times.frames;
+}
+
+const SpriteCache::Entry* Renderer::Texture(const std::string& sprite, const SDL_FRect& dst, engine::Color tint) {
+    const auto native = _sprites->NativeSize(sprite);
+    if (!native) return nullptr;
+    const float scale = std::max(dst.w / static_cast<float>(native->w), dst.h / static_cast<float>(native->h));
+    const SpriteCache::Entry* entry = _sprites->Get(sprite, scale);
+    if (entry == nullptr) return nullptr;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->texture, c.a);
+    // Opaque art at full opacity is copied, not blended: the same pixels, a fraction of the work.
+    SDL_SetTextureBlendMode(entry->texture, entry->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return entry;
+}
+
+bool Renderer::DrawExact(const std::string& sprite, const SDL_FRect& dst, engine::Color tint) {
+    const int w = static_cast<int>(std::lround(dst.w));
+    const int h = static_cast<int>(std::lround(dst.h));
+    const SpriteCache::Entry* entry = _sprites->Exact(sprite, w, h);
+    // Art of another aspect comes smaller than asked and would need stretching after all.
+    if (entry == nullptr || entry->w != w || entry->h != h) return false;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->texture, c.a);
+    SDL_SetTextureBlendMode(entry->texture, entry->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect place{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer, entry->texture, nullptr, &place);
+    return true;
+}
+
+void Renderer::FillSolid(const SDL_FRect& dst, engine::Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(_renderer, &dst);
+}
+
+void Renderer::DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst) {
+    const auto native = _sprites->NativeSize(sprite);
+    if (!native) {
+        ImagePainter::Placeholder(*_renderer, dst);
+        return;
+    }
+    const float wanted = _tileUnits * item.scale;
+    const SDL_FRect tileSize{0, 0, wanted, wanted * static_cast<float>(native->h) / static_cast<float>(native->w)};
+    const SpriteCache::Entry* entry = Texture(sprite, tileSize, item.color);
+    if (entry == nullptr) {
+        ImagePainter::Placeholder(*_renderer, dst);
+        return;
+    }
+    // Tiles as large as the texture, so each is a plain copy; only those the region shows.
+    const float w = static_cast<float>(entry->w);
+    const float h = static_cast<float>(entry->h);
+    const float left = std::max(dst.x, static_cast<float>(_limit.x));
+    const float top = std::max(dst.y, static_cast<float>(_limit.y));
+    const float right = std::min(dst.x + dst.w, static_cast<float>(_limit.x + _limit.w));
+    const float bottom = std::min(dst.y + dst.h, static_cast<float>(_limit.y + _limit.h));
+    const float startX = dst.x + std::floor((left - dst.x) / w) * w;
+    const float startY = dst.y + std::floor((top - dst.y) / h) * h;
+    for (float y = std::round(startY); y < bottom; y += h)
+        for (float x = std::round(startX); x < right; x += w) {
+            const SDL_FRect tile{x, y, w, h};
+            SDL_RenderCopyF(_renderer, entry->texture, nullptr, &tile);
+        }
+}
+
+void Renderer::DrawWorldSprite(const DrawItem& item, const SDL_FRect& dst) {
+    const auto* sprite = static_cast<const engine::SpriteRenderer*>(item.graphic);
+    const auto arc = sprite->GetMaterial().GetFloat(RingArcParameter);
+    if (sprite->Sprite() == RingSprite && arc) {
+        DrawRing(*arc, dst, item.color, item.scale);
+        return;
+    }
+    if (!_tiled.empty() && sprite->Sprite() == _tiled) {
+        DrawTiles(item, sprite->Sprite(), dst);
+        return;
+    }
+    if (_sprites->IsSolidWhite(sprite->Sprite())) {
+        FillSolid(dst, item.color);
+        return;
+    }
+    // World sprites fill their size.
+    if (!DrawExact(sprite->Sprite(), dst, item.color)) {
+        if (const auto* entry = Texture(sprite->Sprite(), dst, item.color))
+            ImagePainter::Simple(*_renderer, *entry->texture, dst);
+        else
+            ImagePainter::Placeholder(*_renderer, dst);
+    }
+    // A building whose picture carries the ring's parameter gets the ring drawn around it.
+    if (arc) DrawRing(*arc, dst, engine::Color::White(), item.scale);
+}
+
+void Renderer::DrawRing(float arcOpen, const SDL_FRect& dst, engine::Color tint, float) {
+    const int step = RingArcCache::Step(1.0f - arcOpen / 360.0f);
+    if (step <= 0) return;
+    const auto native = _sprites->NativeSize(RingSprite);
+    if (!native) return;
+    // The arc is made at the exact size it shows, so drawing it is a plain copy.
+    const SDL_FRect fitted = FitAspect(dst, native->w, native->h);
+    const int w = static_cast<int>(std::lround(fitted.w));
+    const int h = static_cast<int>(std::lround(fitted.h));
+    SDL_Texture* arc = _rings.Get(RingSprite, w, h, step);
+    if (arc == nullptr) return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(arc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(arc, c.a);
+    const SDL_FRect place{std::round(fitted.x), std::round(fitted.y), static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(_renderer, arc, nullptr, &place);
+}
+
+void Renderer::DrawImage(const DrawItem& item, const SDL_FRect& rect) {
+    const auto* image = static_cast<const engine::Image*>(item.graphic);
+    if (const auto arc = image->GetMaterial().GetFloat(RingArcParameter); arc && image->Sprite() == RingSprite) {
+        DrawRing(*arc, rect, item.color, item.scale);
+        return;
+    }
+    if (image->Sprite().empty()) {
+        // A picture without art is a plain coloured rectangle (backgrounds, blocking panels).
+        FillSolid(rect, item.color);
+        return;
+    }
+    const engine::SliceBorder border = image->Border();
+    const bool sliced = border.left + border.right + border.top + border.bottom > 0.0f &&
+                        (image->Type() == engine::ImageType::Sliced ||
+                         (image->Type() == engine::ImageType::Filled &&
+                          image->GetFillMethod() != engine::FillMethod::Radial360));
+    const auto native = _sprites->NativeSize(image->Sprite());
+    if (!native) {
+        ImagePainter::Placeholder(*_renderer, rect);
+        return;
+    }
+    SDL_FRect dst = rect;
+    if (image->PreserveAspect() && !sliced) dst = FitAspect(rect, native->w, native->h);
+    const bool filled = image->Type() == engine::ImageType::Filled;
+    if (filled && image->FillAmount() <= 0.0f) return;
+    const bool linear = filled && image->GetFillMethod() != engine::FillMethod::Radial360 && image->FillAmount() < 1.0f;
+    if (!(filled && image->GetFillMethod() == engine::FillMethod::Radial360) && _sprites->IsSolidWhite(image->Sprite())) {
+        // A tinted white square (backgrounds, the shade behind a window) is a filled rectangle.
+        SDL_FRect part = dst;
+        if (linear)
+            part = ImagePainter::LinearFillPart(dst, image->GetFillMethod(), image->GetFillOrigin(), image->FillAmount());
+        FillSolid(part, item.color);
+        return;
+    }
+
+    const SpriteCache::Entry* entry = nullptr;
+    if (sliced) {
+        // The border is in the art's own units; on screen it is as wide as the canvas scales it.
+        const SDL_Color c = ToSdl(item.color);
+        entry = _sprites->Get(image->Sprite(), item.scale);
+        if (entry == nullptr) {
+            ImagePainter::Placeholder(*_renderer, dst);
+            return;
+        }
+        SDL_SetTextureColorMod(entry->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(entry->texture, c.a);
+    } else if (!linear && !(filled && image->GetFillMethod() == engine::FillMethod::Radial360) &&
+               DrawExact(image->Sprite(), dst, item.color)) {
+        return;
+    } else {
+        entry = Texture(image->Sprite(), dst, item.color);
+        if (entry == nullptr) {
+            ImagePainter::Placeholder(*_renderer, dst);
+            return;
+        }
+    }
+    if (linear) {
+        const SDL_FRect part = ImagePainter::LinearFillPart(dst, image->GetFillMethod(), image->GetFillOrigin(),
+                                                            image->FillAmount());
+        if (!Clip(&part)) return;
+    }
+    if (filled && image->GetFillMethod() == engine::FillMethod::Radial360) {
+        ImagePainter::Radial(*_renderer, *entry->texture, dst, image->GetFillOrigin(), image->FillClockwise(),
+                             image->FillAmount(), ToSdl(item.color));
+    } else if (sliced) {
+        const engine::SliceBorder source{border.left * entry->scale, border.bottom * entry->scale,
+                                         border.right * entry->scale, border.top * entry->scale};
+        const engine::SliceBorder target{border.left * item.scale, border.bottom * item.scale,
+                                         border.right * item.scale, border.top * item.scale};
+        // The parts meet on whole pixels, so the panel covers these.
+        const float x0 = std::round(dst.x);
+        const float y0 = std::round(dst.y);
+        const int w = static_cast<int>(std::round(dst.x + dst.w) - x0);
+        const int h = static_cast<int>(std::round(dst.y + dst.h) - y0);
+        if (SDL_Texture* panel = _slices.Get(image->Sprite(), *entry->texture, entry->w, entry->h, source, target, w, h)) {
+            const SDL_Color c = ToSdl(item.color);
+            SDL_SetTextureColorMod(panel, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(panel, c.a);
+            const SDL_FRect place{x0, y0, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(_renderer, panel, nullptr, &place);
+        } else {
+            ImagePainter::Sliced(*_renderer, *entry->texture, entry->w, entry->h, source, target, dst);
+        }
+    } else {
+        ImagePainter::Simple(*_renderer, *entry->texture, dst);
+    }
+    if (linear) Clip(nullptr);
+}
+
+}  // namespace Game::Desktop

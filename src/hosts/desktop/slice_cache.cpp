@@ -1,0 +1,87 @@
+#include "hosts/desktop/slice_cache.h"
+
+#include "hosts/desktop/image_painter.h"
+
+namespace Game::Desktop {
+namespace {
+
+constexpr int BakedPerFrame = 8;
+// Larger panels would hold a lot of memory for one copy.
+constexpr int MaxSide = 4096;
+
+}  // namespace
+
+SliceCache::~SliceCache() {
+    for (auto& [key, baked] : _baked) SDL_DestroyTexture(baked.texture);
+}
+
+SDL_Texture* SliceCache::Get(const std::string& sprite, SDL_Texture& parts, int textureW, int textureH,
+                             engine::SliceBorder source, engine::SliceBorder target, int w, int h) {
+    if (w <= 0 || h <= 0 || w > MaxSide || h > MaxSide) return nullptr;
+    // The parts' texture size stands for the step of the art they were cut from.
+    const Key key{sprite, textureW * MaxSide + textureH, w, h, target.left, target.bottom, target.right, target.top};
+    if (auto found = _baked.find(key); found != _baked.end()) {
+        found->second.lastUsed = _frame;
+        return found->second.texture;
+    }
+    std::uint64_t& asked = _asked[key];
+    const bool steady = asked + 1 == _frame;
+    asked = _frame;
+    if (!steady || _madeThisFrame >= BakedPerFrame) return nullptr;
+    ++_madeThisFrame;
+    SDL_Texture* texture = Bake(parts, textureW, textureH, source, target, w, h);
+    if (texture != nullptr) _baked[key] = {texture, _frame};
+    return texture;
+}
+
+SDL_Texture* SliceCache::Bake(SDL_Texture& parts, int textureW, int textureH, engine::SliceBorder source,
+                              engine::SliceBorder target, int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (texture == nullptr) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // The parts are copied as they are, alpha and all; the tint goes on the whole panel later.
+    Uint8 r, g, b, a;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(&parts, &r, &g, &b);
+    SDL_GetTextureAlphaMod(&parts, &a);
+    SDL_GetTextureBlendMode(&parts, &blend);
+    SDL_SetTextureColorMod(&parts, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&parts, 255);
+    SDL_SetTextureBlendMode(&parts, SDL_BLENDMODE_NONE);
+    ImagePainter::Sliced(*_renderer, parts, textureW, textureH, source, target,
+                         {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)});
+    SDL_SetTextureColorMod(&parts, r, g, b);
+    SDL_SetTextureAlphaMod(&parts, a);
+    SDL_SetTextureBlendMode(&parts, blend);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void SliceCache::EndFrame(int keepFrames) {
+    _madeThisFrame = 0;
+    for (auto it = _asked.begin(); it != _asked.end();) it = it->second + 1 < _frame ? _asked.erase(it) : std::next(it);
+    for (auto it = _baked.begin(); it != _baked.end();) {
+        if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _baked.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    ++_frame;
+}
+
+}  // namespace Game::Desktop

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/coin_profit_calculator.h"
+#include "scenes/scene_content.h"
+#include "scenes/widgets.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace Game {
+class CraftResourceWindow;
+class GameInfo;
+class GameScene;
+class ResourceMap;
+class TapOnCraftResourceProduction;
+namespace UI {
+class OfferWindow;
+}
+}  // namespace Game
+
+namespace Game::Scenes {
+
+class SceneHost;
+
+// What the screen builders of the game scene share: the scene, its model, the host, the
+// content, and the places every screen hangs from. A builder receives it, adds its own
+// objects, and may leave what later builders need here (its window, its button).
+struct GameScreens {
+    GameScene* scene = nullptr;
+    GameInfo* info = nullptr;
+    SceneHost* host = nullptr;
+    std::unique_ptr<SceneContent> content;
+
+    // The world: the camera and the map's buildings.
+    engine::GameObject* world = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::GameObject* map = nullptr;
+    ResourceMap* resourceMap = nullptr;
+    TapOnCraftResourceProduction* tap = nullptr;
+
+    // The interface, drawn over the world in this order: HUD, bottom bar, windows.
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* hud = nullptr;
+    // Free places on the HUD for the screens of other features.
+    engine::GameObject* dailyBonusSlot = nullptr;  // the daily-bonus marker
+    engine::GameObject* boostersSlot = nullptr;    // booster cards, under the HUD bar
+    engine::GameObject* bottomBar = nullptr;
+    // The bottom bar's buttons; each window's builder wires its own.
+    ButtonParts researchButton;
+    ButtonParts builtResourcesButton;
+    ButtonParts shopButton;
+    ButtonParts settingsButton;
+    // Every window goes under this layer: a later window is drawn over an earlier one.
+    engine::GameObject* windows = nullptr;
+
+    CraftResourceWindow* resourceWindow = nullptr;
+    // The daily offer's big window, which also shows a shop chest's details (set by the offer
+    // windows' builder, which runs after the shop's: read it when a chest asks, not at build).
+    UI::OfferWindow* bigOfferWindow = nullptr;
+    // The coins per minute of the current economy (waiting times of buy buttons).
+    std::unique_ptr<CoinProfitCalculator> coinIncome;
+
+    const SceneContent& Content() const { return *content; }
+};
+
+// Builds every screen of the game scene (the list is in game_screens.cpp) and returns what
+// they share. Runs in the scene's injection phase, before the start-up sequence.
+std::unique_ptr<GameScreens> BuildGameScreens(GameScene& scene, SceneHost& host, std::unique_ptr<SceneContent> content);
+
+// The builders, one file each.
+void BuildMap(GameScreens& screens);             // scenes/map_screen.cpp
+void BuildHud(GameScreens& screens);             // scenes/hud_screen.cpp
+void BuildBottomBar(GameScreens& screens);       // scenes/bottom_bar_screen.cpp
+void BuildResourceWindow(GameScreens& screens);  // scenes/resource_window_screen.cpp
+
+}  // namespace Game::Scenes

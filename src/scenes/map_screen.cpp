@@ -1,0 +1,95 @@
+// The factory map: the camera over the world, one building per plot of content/Scenes/Map.json,
+// and the tap recogniser that opens a building's resource window.
+
+#include <fmt/format.h>
+
+#include "app/game_initializer.h"
+#include "app/game_scene.h"
+#include "engine/camera/box_collider_2d.h"
+#include "engine/camera/camera.h"
+#include "engine/game_object.h"
+#include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/transform.h"
+#include "scenes/game_screens.h"
+#include "scenes/scene_host.h"
+#include "screens/map/factory_resource_window_creator.h"
+#include "screens/map/resource_factory_progress_display.h"
+#include "screens/map/resource_factory_renderer.h"
+#include "screens/map/resource_map.h"
+#include "screens/map/tap_on_craft_resource_production.h"
+#include "ui/camera_components.h"
+#include "ui/switch_two_entities.h"
+
+namespace Game::Scenes {
+
+namespace {
+
+using engine::GameObject;
+
+engine::SpriteRenderer& Sprite(GameObject& parent, const std::string& name, const std::string& sprite,
+                               engine::Vector2 size, engine::Vector3 position = {}, int order = 0) {
+    GameObject& object = parent.CreateChild(name);
+    object.AddComponent<engine::Transform>(position);
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>(sprite, engine::Color::White(), order);
+    renderer->SetSize(size);
+    return *renderer;
+}
+
+// A plot: the building with its ring, padlock and surplus badge. The plot object is what is
+// hidden while the resource is not researched (and for plots past the catalogue).
+void BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, float size) {
+    GameObject& plot = map.CreateChild(fmt::format("Plot{:02}", index + 1));
+    plot.AddComponent<engine::Transform>(engine::Vector3{slot.Position.x, slot.Position.y, 0.0f});
+    Sprite(plot, "Ground", "building_slot", {size * 1.1f, size * 1.1f}, {}, 1);
+
+    GameObject& building = plot.CreateChild("Building");
+    building.AddComponent<engine::Transform>();
+    building.AddComponent<engine::BoxCollider2D>(engine::Vector2{size, size});
+    engine::SpriteRenderer& ring = Sprite(building, "Ring", "production_ring", {size * 1.05f, size * 1.05f}, {}, 2);
+    engine::SpriteRenderer& picture = Sprite(building, "Picture", slot.Sprite, {size * 0.85f, size * 0.85f}, {}, 3);
+    engine::SpriteRenderer& lock = Sprite(building, "Lock", "lock", {size * 0.45f, size * 0.45f}, {}, 4);
+    engine::SpriteRenderer& badge =
+        Sprite(building, "Surplus", "surplus_ok", {size * 0.3f, size * 0.3f}, {size * 0.38f, size * 0.38f, 0.0f}, 5);
+    // The badge's art is green; the deficit tints it red.
+    auto* surplus = badge.GameObject().AddComponent<QuelLibrary::UI::SwitchTwoSpriteColor>(
+        &badge, engine::Color::White(), Look::Warn);
+    auto* progress = building.AddComponent<ResourceFactoryProgressDisplay>(&ring);
+    building.AddComponent<ResourceFactoryRenderer>(ResourceFactoryRenderer::Fields{
+        surplus, &picture.GameObject(), &lock.GameObject(), progress});
+}
+
+}  // namespace
+
+void BuildMap(GameScreens& screens) {
+    const MapContent& content = screens.Content().Map;
+    SceneHost& host = *screens.host;
+
+    GameObject& world = screens.scene->GameObject().CreateChild("World");
+    world.AddComponent<engine::Transform>();
+    screens.world = &world;
+
+    GameObject& cameraObject = world.CreateChild("MainCamera");
+    cameraObject.AddComponent<engine::Transform>(engine::Vector3{0.0f, 0.0f, -10.0f});
+    screens.camera = cameraObject.AddComponent<engine::Camera>(host.Screen(), content.CameraSize);
+    cameraObject.AddComponent<QuelLibrary::UI::CameraDrag>(host.Input(), *screens.camera, content.MaxOffset);
+    cameraObject.AddComponent<QuelLibrary::UI::CameraSize>(
+        host.Input(), *screens.camera,
+        QuelLibrary::UI::CameraSize::MinMax{content.MinCameraSize, content.MaxCameraSize}, content.ZoomSpeed);
+
+    // Ground large enough for every camera position the limits allow.
+    const float reach = content.MaxOffset * 2.0f + content.MaxCameraSize * 2.0f + 4.0f;
+    Sprite(world, "Ground", content.Ground, {reach, reach * 1.3f}, {}, -10);
+
+    GameObject& map = world.CreateChild("Map");
+    map.AddComponent<engine::Transform>();
+    for (std::size_t i = 0; i < content.Slots.size(); ++i) BuildPlot(map, i, content.Slots[i], content.BuildingSize);
+    screens.map = &map;
+    screens.resourceMap = map.AddComponent<ResourceMap>(&map);
+    screens.tap = world.CreateChild("TapOnCraftResourceProduction")
+                      .AddComponent<TapOnCraftResourceProduction>(host.Input(), *screens.camera);
+
+    screens.scene->WindowCreator().SetTapOnCraftResourceProduction(screens.tap);
+    screens.scene->Initializer().SetResourceMap(*screens.resourceMap);
+}
+
+}  // namespace Game::Scenes

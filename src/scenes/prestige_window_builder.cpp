@@ -1,0 +1,101 @@
+// The prestige window, opened from the HUD, and the loading screen that covers the reload
+// of a conversion.
+
+#include "app/game_info.h"
+#include "app/game_scene.h"
+#include "engine/game_object.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
+#include "scenes/game_screens.h"
+#include "localization/multi_value_localized_text.h"
+#include "scenes/reward_windows_builder.h"
+#include "screens/rewards/closed_obtain_prestige.h"
+#include "screens/rewards/prestige_window.h"
+#include "ui/loading_window.h"
+#include "ui/window_animations.h"
+#include "ui/window_openers.h"
+
+namespace Game::Scenes {
+
+namespace {
+
+using engine::GameObject;
+
+QuelLibrary::UI::LoadingWindow& BuildLoadingWindow(GameScreens& screens) {
+    GameObject& root = Node(*screens.windows, "LoadingWindow", Fill());
+    root.SetActive(false);
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    Panel(root, "Back", Fill(), "white", Look::BarTint, {});
+    Picture(root, "Logo", At({0.5f, 0.5f}, {700, 350}), "logo");
+    GameObject& block = Panel(root, "BlockPanel", Fill(), "white", Look::Clear, {}).GameObject();
+    block.SetActive(false);
+    root.AddComponent<QuelLibrary::UI::EmergenceWindowAnimation>(
+        QuelLibrary::UI::EmergenceWindowAnimation::Fields{group, &block, nullptr});
+    return *root.AddComponent<QuelLibrary::UI::LoadingWindow>();
+}
+
+engine::Text& ValueRow(GameObject& body, const std::string& name, float top, const std::string& labelKey) {
+    GameObject& row = Node(body, name, Row(top, 110));
+    Panel(row, "Back", Fill(), "panel", Look::SectionTint);
+    KeyLabel(row, "Name", Inset(30, 0, 400, 0), Look::Body(), labelKey);
+    return Label(row, "Value", Inset(560, 0, 30, 0), Look::BodyRight(), Look::Ink);
+}
+
+}  // namespace
+
+void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
+    WindowParts window =
+        WindowShell(*screens.windows, "PrestigeWindow", {Look::WindowWidth, 1150}, "prestige.title");
+    AddPopAnimation(window);
+    GameObject& body = *window.body;
+    KeyLabel(body, "Explanation", Row(0, 150), Look::Body(), "prestige.explanation", Look::InkSoft);
+    engine::Text& current = ValueRow(body, "CurrentPrestige", 170, "prestige.current");
+    engine::Text& next = ValueRow(body, "NewPrestige", 300, "prestige.new");
+
+    const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
+    auto column = [buttonWidth](int i, float bottom, float height) {
+        return Layout{{0, 0}, {0, 0}, {0, 0}, {i * (buttonWidth + Look::Gap), bottom}, {buttonWidth, height}};
+    };
+    // The conversions, behind a lock until the run has opened enough factories.
+    GameObject& buttonsPanel = Node(body, "ButtonsPanel", Fill());
+    GameObject& gemsPanel = Node(body, "GemsButtonPanel", Fill());
+    ButtonParts receive = TextButton(buttonsPanel, "PrestigeReceiveButton", column(0, 60, Look::ButtonHeight),
+                                     "prestige.receive");
+    WatchAdButton ad = AddWatchAdButton(buttonsPanel, "PrestigeDoubleButton", column(1, 60, Look::ButtonHeight),
+                                        "prestige.double");
+    ButtonParts gems = TextButton(gemsPanel, "PrestigeGemsButton", column(2, 60, Look::ButtonHeight),
+                                  "prestige.fivefold", "button_green");
+    engine::Text& fivefold = Label(gemsPanel, "FivefoldPrestige", column(2, 200, 56), Look::Small(), Look::Ink);
+    GameObject& priceRow = Node(gemsPanel, "FivefoldPrice", column(2, 0, 56));
+    Picture(priceRow, "Gem", At({0.5f, 0.5f}, {48, 48}, {-50, 0}), "gems");
+    engine::Text& price =
+        Label(priceRow, "Price", At({0.5f, 0.5f}, {100, 56}, {30, 0}), Look::Small(), Look::Ink);
+
+    QuelLibrary::UI::LoadingWindow& loading = BuildLoadingWindow(screens);
+    auto* presenter = window.root->AddComponent<UI::PrestigeWindow>(
+        UI::PrestigeWindow::Fields{&loading, ad.watched, &current, &next, &fivefold, &price, receive.button,
+                                   gems.button, rewards.content.PrestigeFivefoldPrice});
+    presenter->Construct(*rewards.state, screens.scene->Scope().EarnedPrestige());
+
+    GameObject& closedPanel = Node(body, "ClosedPanel", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 300}});
+    engine::TextStyle note = Look::Style(Look::BodySize, engine::HorizontalAlignment::Center);
+    note.wrap = true;
+    KeyLabel(closedPanel, "Locked", Row(0, 160), note, "prestige.locked", Look::InkSoft);
+    engine::Text& opened = Label(closedPanel, "OpenedFactories", Row(180, 90),
+                                 Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true));
+    auto* openedText = opened.GameObject().AddComponent<QuelLibrary::LocalizationSpace::MultiValueLocalizedText>(
+        std::vector<QuelLibrary::LocalizationSpace::MultiValueLocalizedText::ValueData>{
+            {QuelLibrary::LocalizationSpace::MultiValueLocalizedText::TypeValue::Key, "prestige.factories"}},
+        &opened);
+    window.root
+        ->AddComponent<UI::ClosedObtainPrestige>(
+            UI::ClosedObtainPrestige::Fields{&closedPanel, &buttonsPanel, &gemsPanel, openedText})
+        ->Construct(screens.scene->Scope().EarnedPrestige(), screens.info->Factories());
+
+    ButtonParts open = IconButton(*rewards.rewardButtons, "PrestigeButton",
+                                  At({0.5f, 1}, {140, 140}, {0, 0}, {0.5f, 1}), "prestige");
+    open.object->AddComponent<QuelLibrary::UI::WindowOpener>(
+        std::vector<QuelLibrary::UI::WindowOpener::WindowData>{{window.root, open.button}});
+}
+
+}  // namespace Game::Scenes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "base/event.h"
+#include "engine/component.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class ObjectTemplate;
+class Text;
+}  // namespace engine
+
+namespace Game {
+
+class FactoryResource;
+
+// One ingredient of the recipe: its icon and the units one cycle takes at the current level.
+class RecipeDisplayItem final : public engine::Component {
+public:
+    RecipeDisplayItem(engine::Image* icon, engine::Text* tmpCount) : _icon(icon), _tmpCount(tmpCount) {}
+
+    void Awake() override;
+    void Init(const std::string& icon, int countPerOnce, int countResource);
+    void ChangeCountResource(int value);
+
+private:
+    engine::Image* _icon;
+    engine::Text* _tmpCount;
+    int _countPerOnce = 0;
+};
+
+// The recipe of the shown factory: one item per ingredient with a count, in recipe order,
+// made from the item template inside the parent.
+class RecipeDisplay final : public engine::Component {
+public:
+    RecipeDisplay(const engine::ObjectTemplate* itemTemplate, engine::GameObject* parent)
+        : _template(itemTemplate), _parent(parent) {}
+
+    void Awake() override;
+    void Init(FactoryResource& factory);
+    void OnShow() override;
+    void OnHide() override { _levelChanged.Reset(); }
+
+    const std::vector<RecipeDisplayItem*>& Items() const { return _recipeItemCollection; }
+
+private:
+    const engine::ObjectTemplate* _template;
+    engine::GameObject* _parent;
+    std::vector<RecipeDisplayItem*> _recipeItemCollection;
+    FactoryResource* _factory = nullptr;
+    Subscription _levelChanged;
+};
+
+}  // namespace Game

@@ -1,0 +1,132 @@
+#include "screens/rewards/offline_earnings_window.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "analytics/analytics_events.h"
+#include "analytics/analytics_serivce.h"
+#include "core/number_notation.h"
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "localization/localization.h"
+#include "ui/required.h"
+#include "ui/window_animation.h"
+
+namespace Game::UI {
+
+namespace {
+
+std::string Translate(const std::string& key) {
+    const auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
+    return localization != nullptr ? localization->GetValue(key) : key;
+}
+
+// A translated pattern with its numbers put in; a translation whose placeholders do not fit
+// shows as it is rather than failing the window.
+template <typename... Args>
+std::string FormatTranslated(const std::string& key, const Args&... args) {
+    const std::string pattern = Translate(key);
+    try {
+        return fmt::format(fmt::runtime(pattern), args...);
+    } catch (const fmt::format_error&) {
+        return pattern;
+    }
+}
+
+}  // namespace
+
+void OfflineEarningsWindow::Awake() {
+    using QuelLibrary::UI::Required;
+    Required(_fields.progressBar, *this, "OfflineEarningsWindow", "progress bar");
+    Required(_fields.tmpCurrentTime, *this, "OfflineEarningsWindow", "current time text");
+    Required(_fields.tmpMaxTime, *this, "OfflineEarningsWindow", "maximum time text");
+    Required(_fields.tmpCoinReward, *this, "OfflineEarningsWindow", "coin reward text");
+    Required(_fields.tmpResearchReward, *this, "OfflineEarningsWindow", "research reward text");
+    Required(_fields.tmpKnowledgeReward, *this, "OfflineEarningsWindow", "knowledge reward text");
+    Required(_fields.buyButton, *this, "OfflineEarningsWindow", "buy button");
+    if (_fields.priceTripleReward < 0)
+        throw std::invalid_argument("OfflineEarningsWindow on '" + GameObject().Name() +
+                                    "' has a negative price");
+    _buyClicked = _fields.buyButton->OnClick.Subscribe([this] { BuyReward(); });
+    if (_fields.takeButton != nullptr)
+        _takeClicked = _fields.takeButton->OnClick.Subscribe([this] { Take(); });
+    if (_fields.tmpPrice != nullptr) _fields.tmpPrice->SetText(std::to_string(_fields.priceTripleReward));
+}
+
+QuelLibrary::UI::IWindowAnimation& OfflineEarningsWindow::WindowAnimation() {
+    if (_windowAnimation == nullptr) {
+        _windowAnimation = GameObject().GetComponent<QuelLibrary::UI::IWindowAnimation>();
+        if (_windowAnimation == nullptr)
+            throw std::invalid_argument("OfflineEarningsWindow on '" + GameObject().Name() +
+                                        "' has no window animation");
+    }
+    return *_windowAnimation;
+}
+
+void OfflineEarningsWindow::Open(const OfflineEarnings::RewardData& rewardData) {
+    QuelLibrary::UI::Required(_gameState, *this, "OfflineEarningsWindow", "game state");
+    _payout.emplace(rewardData, _gameState->Currency, _gameState->Researches);
+    Render(rewardData);
+    WindowAnimation().Open();
+}
+
+void OfflineEarningsWindow::OnShow() {
+    Analytics::AnalyticsSerivce::Track(Analytics::Events::WinOpenOfflineEarnings);
+    if (_fields.adsWatched != nullptr) _watched = _fields.adsWatched->Subscribe([this] { OnWatchedAds(); });
+    _closing = WindowAnimation().Closing.Subscribe([this] { OnClosing(); });
+    _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) {
+        if (const OfflineEarnings::RewardData* offer = Offer()) Render(*offer);
+    });
+}
+
+void OfflineEarningsWindow::OnHide() {
+    _watched.Reset();
+    _closing.Reset();
+    _notationChanged.Reset();
+}
+
+void OfflineEarningsWindow::BuyReward() {
+    // Gems are taken only for a reward that can still be tripled: not a second time, not
+    // after an ad doubled it, not once it is paid.
+    if (!_payout || !_payout->CanMultiply()) return;
+    if (!_gameState->Currency.Gems().TrySpend(_fields.priceTripleReward)) return;
+    _payout->MultiplyReward(3);
+    WindowAnimation().Close();
+    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseInGameOfflineEarnings);
+}
+
+void OfflineEarningsWindow::Take() {
+    if (_payout && !_payout->IsPaid()) WindowAnimation().Close();
+}
+
+void OfflineEarningsWindow::OnWatchedAds() {
+    if (!_payout || !_payout->MultiplyReward(2)) return;
+    WindowAnimation().Close();
+}
+
+void OfflineEarningsWindow::OnClosing() {
+    if (_payout) _payout->Pay();
+}
+
+void OfflineEarningsWindow::Render(const OfflineEarnings::RewardData& reward) {
+    _fields.tmpCoinReward->SetText(reward.Coins.ToString());
+    _fields.tmpResearchReward->SetText(reward.ResearchPoints.ToString());
+    _fields.tmpKnowledgeReward->SetText(reward.KnowledgePoints.ToString());
+    _fields.progressBar->SetFillAmount(
+        reward.MaxSeconds > 0 ? static_cast<float>(reward.TotalSeconds / reward.MaxSeconds) : 0.0f);
+    const long long minutes = static_cast<long long>(reward.TotalSeconds) / 60;
+    const long long maxMinutes = static_cast<long long>(reward.MaxSeconds) / 60;
+    _fields.tmpCurrentTime->SetText(fmt::format("{}m", minutes));
+    _fields.tmpMaxTime->SetText(fmt::format("Max: {}m", maxMinutes));
+    if (_fields.tmpExplanation != nullptr) {
+        const int share = static_cast<int>(OfflineEarnings::Multiplier * 100 + 0.5);
+        const char* key =
+            reward.TotalSeconds >= reward.MaxSeconds ? "offline.explanation.capped" : "offline.explanation";
+        _fields.tmpExplanation->SetText(FormatTranslated(key, minutes, maxMinutes, share));
+    }
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "base/event.h"
+#include "economy/offline_earnings.h"
+#include "economy/offline_earnings_payout.h"
+#include "engine/component.h"
+#include "screens/rewards/reward_game_state.h"
+#include "ui/window_animation.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Game::UI {
+
+// The offline-earnings window: what the time away earned, taken as it is, doubled for a
+// rewarded ad or tripled for gems. It pays when it starts to close, whichever way, and
+// exactly once; after one doubling or tripling the other offers do nothing.
+class OfflineEarningsWindow final : public engine::Component, public IOfflineEarningsWindow {
+public:
+    struct Fields {
+        engine::Image* progressBar = nullptr;
+        engine::Text* tmpCurrentTime = nullptr;
+        engine::Text* tmpMaxTime = nullptr;
+        engine::Text* tmpCoinReward = nullptr;
+        engine::Text* tmpResearchReward = nullptr;
+        engine::Text* tmpKnowledgeReward = nullptr;
+        // Says how long the player was away, where the count stops and at what share.
+        engine::Text* tmpExplanation = nullptr;
+        engine::Text* tmpPrice = nullptr;
+        // The ad activator's Watched, raised when an ad was watched to the end.
+        Event<>* adsWatched = nullptr;
+        engine::Button* buyButton = nullptr;
+        // Takes the reward as it is (the window's close control does the same).
+        engine::Button* takeButton = nullptr;
+        int priceTripleReward = 0;
+    };
+
+    explicit OfflineEarningsWindow(Fields fields) : _fields(fields) {}
+
+    void Construct(RewardGameState& gameState) { _gameState = &gameState; }
+
+    QuelLibrary::UI::IWindowAnimation& WindowAnimation();
+    Game::Event<>& WindowClosed() override { return WindowAnimation().Closed; }
+    void Open(const OfflineEarnings::RewardData& rewardData) override;
+
+    // The reward on offer while the window is open (after a multiplication, the multiplied one).
+    const OfflineEarnings::RewardData* Offer() const {
+        return _payout && !_payout->IsPaid() ? &_payout->Reward() : nullptr;
+    }
+
+    void Awake() override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void BuyReward();
+    void Take();
+
+private:
+    void OnWatchedAds();
+    void OnClosing();
+    void Render(const OfflineEarnings::RewardData& reward);
+
+    Fields _fields;
+    RewardGameState* _gameState = nullptr;
+    QuelLibrary::UI::IWindowAnimation* _windowAnimation = nullptr;
+    std::optional<OfflineEarningsPayout> _payout;
+    Subscription _buyClicked;
+    Subscription _takeClicked;
+    Subscription _watched;
+    Subscription _closing;
+    Subscription _notationChanged;
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,99 @@
+#include "screens/rewards/prestige_window.h"
+
+#include <string>
+
+#include "analytics/analytics_events.h"
+#include "analytics/analytics_serivce.h"
+#include "core/number_format.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "ui/loading_window.h"
+#include "ui/required.h"
+#include "ui/window_animation.h"
+
+namespace Game::UI {
+
+// The game scene's number, which the conversion reloads.
+constexpr int GameSceneNumber = 1;
+
+void PrestigeWindow::Construct(RewardGameState& gameState, EarnedPrestige& earnedPrestige) {
+    _gameState = &gameState;
+    _earnedPrestige = &earnedPrestige;
+    if (_fields.tmpPriceFivefoldPrestige != nullptr)
+        _fields.tmpPriceFivefoldPrestige->SetText(std::to_string(_fields.price));
+    if (IsShown()) OnShow();
+}
+
+void PrestigeWindow::Awake() {
+    using QuelLibrary::UI::Required;
+    Required(_fields.loadingWindow, *this, "PrestigeWindow", "loading window");
+    Required(_fields.tmpCurrentPrestige, *this, "PrestigeWindow", "current prestige text");
+    Required(_fields.tmpNewPrestige, *this, "PrestigeWindow", "new prestige text");
+    Required(_fields.tmpFivefoldPrestige, *this, "PrestigeWindow", "fivefold prestige text");
+    Required(_fields.receiveButton, *this, "PrestigeWindow", "receive button");
+    Required(_fields.gemsReceiveButton, *this, "PrestigeWindow", "gems receive button");
+    if (_fields.price < 0)
+        throw std::invalid_argument("PrestigeWindow on '" + GameObject().Name() + "' has a negative price");
+    _receiveClicked = _fields.receiveButton->OnClick.Subscribe([this] { RecivePrestige(); });
+    _gemsClicked = _fields.gemsReceiveButton->OnClick.Subscribe([this] { ReciveFivefoldPrestige(); });
+}
+
+void PrestigeWindow::OnShow() {
+    if (_earnedPrestige == nullptr) return;
+    OnEarnedPrestigeChanged(_earnedPrestige->Value());
+    _earnedChanged =
+        _earnedPrestige->ValueChanged.Subscribe([this](double value) { OnEarnedPrestigeChanged(value); });
+    if (_fields.adsDoublePrestige != nullptr)
+        _watched = _fields.adsDoublePrestige->Subscribe([this] { ReciveDoublePrestige(); });
+    _loadingOpened =
+        _fields.loadingWindow->WindowAnimation().Opened.Subscribe([this] { OnLoadingWindowOpened(); });
+}
+
+void PrestigeWindow::OnHide() {
+    _earnedChanged.Reset();
+    _watched.Reset();
+    // The loading window opens over this one; a conversion under way must still hear it.
+    if (!_isConverting) _loadingOpened.Reset();
+}
+
+void PrestigeWindow::OnEarnedPrestigeChanged(double value) {
+    if (_isConverting) return;
+    _rewardPrestige = value;
+    const double prestige = _gameState->Prestige.Value();
+    _fields.tmpCurrentPrestige->SetText(FormatNumber(prestige, 2));
+    _fields.tmpNewPrestige->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
+    _fields.tmpFivefoldPrestige->SetText(FormatNumber(prestige * (1 + 5 * _rewardPrestige), 2));
+}
+
+void PrestigeWindow::RecivePrestige() {
+    StartConversion(1);
+}
+
+void PrestigeWindow::ReciveDoublePrestige() {
+    StartConversion(2);
+}
+
+void PrestigeWindow::ReciveFivefoldPrestige() {
+    if (_isConverting || _gameState == nullptr) return;
+    if (!_gameState->Currency.Gems().TrySpend(_fields.price)) return;
+    StartConversion(5);
+    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseInGamePrestige);
+}
+
+void PrestigeWindow::StartConversion(double factor) {
+    if (_isConverting || _gameState == nullptr) return;
+    _isConverting = true;
+    _rewardPrestige *= factor;
+    _fields.loadingWindow->WindowAnimation().Open();
+}
+
+void PrestigeWindow::OnLoadingWindowOpened() {
+    if (!_isConverting) return;
+    _loadingOpened.Reset();
+    _gameState->UpgradePrestige((_rewardPrestige + 1) * _gameState->Prestige.Value());
+    App().LoadScene(GameSceneNumber);
+}
+
+}  // namespace Game::UI

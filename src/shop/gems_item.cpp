@@ -1,0 +1,43 @@
+#include "shop/gems_item.h"
+
+#include <fmt/format.h>
+
+#include "analytics/analytics_events.h"
+#include "analytics/analytics_serivce.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "localization/localized_text.h"
+#include "ui/iap_buy_button.h"
+
+namespace Game {
+
+void GemsItem::Awake() {
+    if (_widgets.iapBuyButton != nullptr)
+        _completed = _widgets.iapBuyButton->PurchaseComplete.Subscribe(
+            [this](const Platform::StoreProduct& product) { IssuePurchase(product); });
+}
+
+void GemsItem::Init(const GemOfferData& gemOfferData, ICurrency<int>& currency) {
+    _data = gemOfferData;
+    _gems = &currency;
+    _reward = gemOfferData.Amount;
+    if (_widgets.icon != nullptr) _widgets.icon->SetSprite(_data.Icon);
+    if (_widgets.name != nullptr) _widgets.name->SetKey(_data.ProductId);
+    if (_widgets.iapBuyButton != nullptr) _widgets.iapBuyButton->SetProductId(_data.ProductId);
+    _gemsKeyLoc = std::make_unique<QuelLibrary::LocalizationSpace::LocalizationValue>("GEMS");
+    ChangeLocalization();
+}
+
+void GemsItem::ChangeLocalization() {
+    if (_widgets.reward == nullptr || _gemsKeyLoc == nullptr) return;
+    _widgets.reward->SetText(fmt::format("{} {}", _reward, _gemsKeyLoc->Value()));
+}
+
+void GemsItem::IssuePurchase(const Platform::StoreProduct& product) {
+    if (_gems == nullptr) return;
+    _gems->Add(_reward);
+    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
+    Purchased.Invoke(_data.Icon, _data.ProductId);
+}
+
+}  // namespace Game

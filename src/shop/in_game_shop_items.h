@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "core/scientific_notation.h"
+#include "localization/localization_item.h"
+#include "localization/localization_value.h"
+#include "shop/in_game_shop_item.h"
+
+namespace Game {
+
+class AccrualResearchPoints;
+class TemporeryBooster;
+
+// Minutes of coin income for gems; the page sets the amount each time it is shown.
+class CoinsShopItem final : public InGameShopItem {
+public:
+    using InGameShopItem::InGameShopItem;
+    void Init(const InGameOfferData& data, ICurrency<int>& gems, ICurrency<ScientificNotation>& coins);
+    void SetReward(ScientificNotation reward);
+    ScientificNotation Reward() const { return _reward; }
+
+protected:
+    void Credit() override;
+
+private:
+    ICurrency<ScientificNotation>* _coins = nullptr;
+    ScientificNotation _reward;
+};
+
+// Minutes of research for gems, poured into the unresearched resources.
+class ResearchShopItem final : public InGameShopItem {
+public:
+    using InGameShopItem::InGameShopItem;
+    void Init(const InGameOfferData& data, ICurrency<int>& gems, AccrualResearchPoints& researchPoints);
+    void SetReward(ScientificNotation reward);
+    ScientificNotation Reward() const { return _reward; }
+
+protected:
+    void Credit() override;
+
+private:
+    AccrualResearchPoints* _researchPoints = nullptr;
+    ScientificNotation _reward;
+};
+
+// Minutes of knowledge-point income for gems. It keeps its template's picture.
+class KnowledgeShopItem final : public InGameShopItem {
+public:
+    using InGameShopItem::InGameShopItem;
+    void Init(const InGameOfferData& data, ICurrency<int>& gems,
+              ICurrency<ScientificNotation>& knowledgePoints);
+    void SetReward(ScientificNotation reward);
+    ScientificNotation Reward() const { return _reward; }
+
+protected:
+    void Credit() override;
+
+private:
+    ICurrency<ScientificNotation>* _knowledgePoints = nullptr;
+    ScientificNotation _reward;
+};
+
+// Minutes of one booster for gems; the reward reads "+30MIN" in the current language.
+class BoosterShopItem final : public InGameShopItem,
+                              public QuelLibrary::LocalizationSpace::ILocalizationItem {
+public:
+    using InGameShopItem::InGameShopItem;
+    void Init(const InGameOfferData& data, ICurrency<int>& gems, TemporeryBooster& booster);
+    void ChangeLocalization() override;
+    void OnShow() override { ChangeLocalization(); }
+
+protected:
+    void Credit() override;
+
+private:
+    TemporeryBooster* _booster = nullptr;
+    std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _minutes;
+};
+
+}  // namespace Game

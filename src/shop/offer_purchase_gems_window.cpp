@@ -1,0 +1,56 @@
+#include "shop/offer_purchase_gems_window.h"
+
+#include <fmt/format.h>
+
+#include "analytics/analytics_events.h"
+#include "analytics/analytics_serivce.h"
+#include "engine/game_object.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "localization/localized_text.h"
+#include "shop/recived_shop_item_window.h"
+#include "ui/iap_buy_button.h"
+#include "ui/required.h"
+#include "ui/window_animation.h"
+
+namespace Game {
+
+using QuelLibrary::UI::Required;
+
+void OfferPurchaseGemsWindow::Awake() {
+    Required(_fields.iapBuyButton, *this, "OfferPurchaseGemsWindow", "purchase button");
+    _completed = _fields.iapBuyButton->PurchaseComplete.Subscribe(
+        [this](const Platform::StoreProduct& product) { IssueReward(product); });
+}
+
+void OfferPurchaseGemsWindow::Init(ICurrency<int>& gems) {
+    _windowAnimation = GameObject().GetComponent<QuelLibrary::UI::IWindowAnimation>();
+    Required(_windowAnimation, *this, "OfferPurchaseGemsWindow", "window animation");
+    _gems = &gems;
+    _gemsKeyLoc = std::make_unique<QuelLibrary::LocalizationSpace::LocalizationValue>("GEMS");
+}
+
+void OfferPurchaseGemsWindow::Open(const GemOfferData& offerData) {
+    _offerData = offerData;
+    if (_fields.name != nullptr) _fields.name->SetKey(offerData.ProductId);
+    if (_fields.icon != nullptr) _fields.icon->SetSprite(offerData.Icon);
+    _fields.iapBuyButton->SetProductId(offerData.ProductId);
+    ChangeLocalization();
+    if (_windowAnimation != nullptr) _windowAnimation->Open();
+}
+
+void OfferPurchaseGemsWindow::ChangeLocalization() {
+    if (_fields.tmpReward == nullptr || !_offerData || _gemsKeyLoc == nullptr) return;
+    _fields.tmpReward->SetText(fmt::format("{} {}", _offerData->Amount, _gemsKeyLoc->Value()));
+}
+
+void OfferPurchaseGemsWindow::IssueReward(const Platform::StoreProduct& product) {
+    if (_gems == nullptr || !_offerData || product.Id != _offerData->ProductId) return;
+    _gems->Add(_offerData->Amount);
+    if (_fields.recivedShopItemWindow != nullptr)
+        _fields.recivedShopItemWindow->Init(_offerData->Icon, _offerData->ProductId);
+    if (_windowAnimation != nullptr) _windowAnimation->Close();
+    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(_offerData->ProductId));
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/component.h"
+#include "localization/localization_item.h"
+#include "localization/localization_value.h"
+#include "rewards/reward_data.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Game {
+
+// One content row of a chest pack: its picture and "<count> <description>".
+class RewardChestItem final : public engine::Component,
+                              public QuelLibrary::LocalizationSpace::ILocalizationItem {
+public:
+    RewardChestItem(engine::Image* icon, engine::Text* tmpCount) : _icon(icon), _tmpCount(tmpCount) {}
+
+    void Init(const std::string& icon, const RewardObject& count, const std::string& keyDescription);
+    void GetReward(const RewardObject& count);
+    void ChangeLocalization() override;
+    void OnShow() override;
+
+private:
+    engine::Image* _icon;
+    engine::Text* _tmpCount;
+    RewardObject _count;
+    std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _localizationValue;
+    bool _initialised = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+namespace Game {
+
+class BoosterCollection;
+class FactoryResourceCollection;
+class GameCurrency;
+class KnowledgeResourceCollection;
+class ResearchResourceCollection;
+
+// The parts of the game state the shop prices against and credits to, and the save. The game
+// scene fills it from its game-state root, which sits a floor above the shop.
+struct ShopGameState {
+    GameCurrency* Currency = nullptr;
+    FactoryResourceCollection* Factories = nullptr;
+    KnowledgeResourceCollection* Knowledges = nullptr;
+    ResearchResourceCollection* Researches = nullptr;
+    BoosterCollection* Boosters = nullptr;
+    // Writes the game to its save file.
+    std::function<void()> SaveData;
+};
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#include "shop/shop_page.h"
+
+#include "engine/widgets/object_template.h"
+#include "shop/recived_shop_item_window.h"
+
+namespace Game {
+
+using QuelLibrary::UI::Required;
+
+void ShopPage::Show() {
+    GameObject().SetActive(true);
+}
+
+void ShopPage::Hide() {
+    GameObject().SetActive(false);
+}
+
+void ShopPage::OpenRecivedWindow(const std::string& sprite, const std::string& name) {
+    if (_fields.recivedWindow != nullptr) _fields.recivedWindow->Init(sprite, name);
+}
+
+void ShopPage::ObservePurchased(PurchasedEvent& purchased) {
+    _purchased.push_back(purchased.Subscribe(
+        [this](const std::string& sprite, const std::string& name) { OpenRecivedWindow(sprite, name); }));
+}
+
+engine::GameObject& ShopPage::Instantiate() {
+    const engine::ObjectTemplate& itemTemplate =
+        Required(_fields.itemTemplate, *this, "ShopPage", "item template");
+    engine::GameObject& container = Required(_fields.itemContainer, *this, "ShopPage", "item container");
+    return itemTemplate.Instantiate(container);
+}
+
+}  // namespace Game

@@ -1,0 +1,14 @@
+#include "tutorial/dialog_tutorial.h"
+
+#include "localization/localization.h"
+#include "engine/widgets/text_sink.h"
+
+namespace Game::Tutorial {
+
+void DialogTutorial::ChangeLocalization() {
+    auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
+    if (_dialog == nullptr || localization == nullptr) return;
+    _dialog->SetText(localization->GetValue(_keyLocalization));
+}
+
+}  // namespace Game::Tutorial

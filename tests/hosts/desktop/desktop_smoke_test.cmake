@@ -1,0 +1,57 @@
+# The game in its window, with no display: SDL's dummy video driver, its software renderer and
+# its dummy sound card.
+#  1. a scripted session from an empty data folder (splash, the first factory and its next level,
+#     the research window, Russian, quit) checks its frames and exits 0; the save tool accepts
+#     the save it leaves;
+#  2. with no display at all the game says so in one line, exits 2 and writes nothing.
+# Called by ctest with GAME, TOOLS, CONTENT, SCRIPT, SUPPRESSIONS and WORK (a scratch folder).
+
+foreach(name GAME TOOLS CONTENT SCRIPT WORK)
+  if(NOT DEFINED ${name})
+    message(FATAL_ERROR "${name} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data")
+
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy
+          SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "${GAME}" --window 600x960 --data-dir "${WORK}/data" --script "${SCRIPT}"
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 240)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the scripted session ended with ${result}\n${output}\n${errors}")
+endif()
+foreach(shot 1_map 2_resource_window 3_bought 4_research 5_russian)
+  if(NOT EXISTS "${WORK}/${shot}.png")
+    message(FATAL_ERROR "the session wrote no ${shot}.png\n${output}")
+  endif()
+endforeach()
+if(NOT EXISTS "${WORK}/data/SavedGame.quel")
+  message(FATAL_ERROR "the session left no save\n${output}\n${errors}")
+endif()
+execute_process(
+  COMMAND "${TOOLS}" save --data-dir "${WORK}/data" check
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the save tool refused the session's save (${result})\n${output}\n${errors}")
+endif()
+
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+          "CHAINWORKS_CONTENT_DIR=${CONTENT}" "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "${GAME}" --data-dir "${WORK}/no-display"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 2)
+  message(FATAL_ERROR "with no display the game gave ${result}, not 2\n${output}\n${errors}")
+endif()
+if(NOT errors MATCHES "no display; use --headless or set SDL_VIDEODRIVER")
+  message(FATAL_ERROR "with no display the game did not say so\n${errors}")
+endif()
+if(EXISTS "${WORK}/no-display")
+  message(FATAL_ERROR "a start with no display wrote into its data folder")
+endif()
+
+file(REMOVE_RECURSE "${WORK}")

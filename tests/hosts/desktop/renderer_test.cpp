@@ -1,0 +1,249 @@
+#include "hosts/desktop/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "hosts/desktop/picture.h"
+#include "support/content_dir.h"
+#include "support/fake_services.h"
+
+namespace Game::Desktop {
+namespace {
+
+using engine::RectTransform;
+
+constexpr int W = 540;
+constexpr int H = 960;
+constexpr std::uint32_t Background = 0xFF204060;
+
+// The real drawing code on SDL's software renderer over a plain surface (no window needed),
+// with art written for the test: a white square and the production ring.
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(0), 0);
+        ASSERT_EQ(TTF_Init(), 0);
+    }
+    static void TearDownTestSuite() {
+        TTF_Quit();
+        SDL_Quit();
+    }
+
+    RendererTest() {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "white.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#ffffff"/></svg>)";
+        std::ofstream(folder / "production_ring.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
+        std::ofstream(folder / "broken.svg") << "not a picture";
+        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        sprites.emplace(*sdl, ArtLoader(folder.string()), fakes.log);
+        fonts.emplace("/usr/share/fonts/truetype/dejavu");
+        texts.emplace(*sdl, *fonts);
+        renderer.emplace(*sdl, *sprites, *texts);
+        renderer->SetBackground({0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
+        canvas = &app.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>(engine::Vector2{W, H});
+        canvas->AddComponent<RectTransform>(RectTransform::Stretch());
+    }
+    ~RendererTest() override {
+        renderer.reset();
+        texts.reset();
+        fonts.reset();
+        sprites.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        std::filesystem::remove_all(folder);
+    }
+
+    // An image over the canvas rectangle from (x, y) (layout units, lower left) of w x h.
+    engine::Image& AddImage(const std::string& sprite, float x, float y, float w, float h) {
+        auto& object = canvas->CreateChild(sprite);
+        object.AddComponent<RectTransform>(RectTransform::Layout{{0, 0}, {0, 0}, {0, 0}, {x, y}, {w, h}});
+        return *object.AddComponent<engine::Image>(sprite);
+    }
+
+    // Draws one frame into a 540 x 960 area and reads it back; pixel (x, y) with y up.
+    std::uint32_t Pixel(int x, int y) const { return picture.At(x, H - 1 - y) | 0xFF000000u; }
+    void DrawFrame(PixelRect area = {0, 0, W, H}) {
+        list.Collect(app, {static_cast<float>(area.w), static_cast<float>(area.h)});
+        renderer->Draw(list, area, W, H);
+        ASSERT_TRUE(picture.Read(*sdl));
+    }
+
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "chainworks_renderer_art";
+    Testing::FakeServices fakes;
+    Platform::Services services = fakes.Services();
+    engine::Application app{services};
+    engine::GameObject* canvas = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::optional<SpriteCache> sprites;
+    std::optional<Fonts> fonts;
+    std::optional<TextCache> texts;
+    std::optional<Renderer> renderer;
+    DrawList list;
+    Picture picture;
+};
+
+TEST_F(RendererTest, TintsAndFillsImagesByTheirFillMethod) {
+    // 1080 x 1920 layout units on a 540 x 960 area: half a pixel a unit.
+    AddImage("white", 0, 0, 400, 400).SetColor({1, 0, 0, 1});
+    auto& bar = AddImage("white", 0, 1000, 1000, 100);
+    bar.SetFillMethod(engine::FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    auto& pie = AddImage("white", 500, 0, 400, 400);
+    pie.SetFillMethod(engine::FillMethod::Radial360, 2, true);
+    pie.SetFillAmount(0.25f);
+    DrawFrame();
+    EXPECT_EQ(Pixel(100, 100), 0xFFFF0000u) << "tinted red";
+    EXPECT_EQ(Pixel(100, 525), 0xFFFFFFFFu) << "the bar's filled left half";
+    EXPECT_EQ(Pixel(400, 525), Background) << "the bar's empty right half";
+    EXPECT_EQ(Pixel(250 + 150, 100 + 50), 0xFFFFFFFFu) << "a quarter turn from the top, clockwise: the upper right";
+    EXPECT_EQ(Pixel(250 + 50, 100 + 150), Background) << "upper left still empty";
+    EXPECT_EQ(Pixel(250 + 50, 100 + 50), Background) << "lower left still empty";
+}
+
+TEST_F(RendererTest, TheProductionRingShowsTheDegreesNoLongerOpen) {
+    auto& ring = AddImage("production_ring", 0, 0, 400, 400);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 270.0f);
+    DrawFrame();
+    EXPECT_EQ(Pixel(150, 150), 0xFF00FF00u) << "90 degrees closed: the upper right quarter";
+    EXPECT_EQ(Pixel(50, 150), Background);
+    EXPECT_EQ(Pixel(150, 50), Background);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 0.0f);
+    DrawFrame();
+    EXPECT_EQ(Pixel(50, 50), 0xFF00FF00u) << "nothing open: the whole ring";
+}
+
+// Redrawing only what changed leaves the same picture as drawing everything, and leaves the
+// pixels of unchanged parts alone.
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    auto& moving = AddImage("white", 100, 100, 200, 200);
+    moving.SetColor({1, 0, 0, 0.5f});
+    auto& ring = AddImage("production_ring", 500, 100, 300, 300);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 300.0f);
+    auto& going = AddImage("white", 100, 800, 300, 100);
+    auto& object = canvas->CreateChild("Label");
+    object.AddComponent<RectTransform>(RectTransform::Layout{{0, 0}, {0, 0}, {0, 0}, {0, 1200}, {1080, 200}});
+    auto* label = object.AddComponent<engine::Text>("1,234 coins");
+    label->SetStyle({80.0f, engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle, false, false, 18.0f, false});
+    list.Collect(app, {W, H});
+    EXPECT_TRUE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the first frame draws everything";
+    list.Collect(app, {W, H});
+    EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "nothing changed, nothing drawn";
+
+    SDL_RenderFlush(sdl);
+    // A mark far from every change: a full redraw would paint over it.
+    constexpr int MarkX = 500;
+    constexpr int MarkY = 30;
+    static_cast<std::uint32_t*>(surface->pixels)[MarkY * (surface->pitch / 4) + MarkX] = 0xFFFF00FFu;
+    moving.GameObject().GetComponent<RectTransform>()->SetAnchoredPosition({160, 140});
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
+    going.GameObject().SetActive(false);
+    AddImage("white", 700, 800, 200, 200).SetColor({0, 0, 1, 1});
+    label->SetText("99 coins");
+    list.Collect(app, {W, H});
+    EXPECT_TRUE(renderer->DrawChanges(list, {0, 0, W, H}, W, H));
+    ASSERT_TRUE(picture.Read(*sdl));
+    const Picture changed = picture;
+    EXPECT_EQ(changed.At(MarkX, MarkY), 0xFFFF00FFu) << "the unchanged part was not drawn again";
+
+    DrawFrame();
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (!(x == MarkX && y == MarkY) && changed.At(x, y) != picture.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "redrawing the changes matches drawing everything";
+}
+
+TEST_F(RendererTest, AMissingOrBrokenSpriteIsAPlaceholderLoggedOnce) {
+    AddImage("no_such_art", 0, 0, 200, 200);
+    AddImage("broken", 400, 0, 200, 200);
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(Pixel(10, 50), 0xFFFF00FFu);
+    EXPECT_EQ(Pixel(210, 50), 0xFFFF00FFu);
+    ASSERT_EQ(fakes.log.Lines.size(), 2u);
+    EXPECT_TRUE(fakes.log.Contains("no_such_art.svg is missing"));
+    EXPECT_TRUE(fakes.log.Contains("broken.svg is not a readable picture"));
+}
+
+TEST_F(RendererTest, NothingIsDrawnOutsideTheLetterbox) {
+    AddImage("white", 0, 0, 1080, 1920);
+    DrawFrame({100, 0, 340, 604});
+    EXPECT_EQ(Pixel(50, 500), Background) << "left bar";
+    EXPECT_EQ(Pixel(500, 500), Background) << "right bar";
+    EXPECT_EQ(Pixel(270, H - 300), 0xFFFFFFFFu) << "inside";
+    EXPECT_EQ(Pixel(270, 100), Background) << "below the area";
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsRectangleAndLaidOutOnlyWhenItChanges) {
+    auto& object = canvas->CreateChild("Label");
+    object.AddComponent<RectTransform>(RectTransform::Layout{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {1080, 200}});
+    auto* label = object.AddComponent<engine::Text>("1,234 <color=#FF0000>coins</color>");
+    label->SetStyle({80.0f, engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle, false, false, 18.0f, true});
+    DrawFrame();
+    int white = 0;
+    int red = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < W; ++x) {
+            white += Pixel(x, y) == 0xFFFFFFFFu;
+            red += Pixel(x, y) == 0xFFFF0000u;
+        }
+    EXPECT_GT(white, 50) << "the digits in the label's white";
+    EXPECT_GT(red, 50) << "the coloured run";
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(texts->Renders(), 1u) << "an unchanged text keeps its texture";
+    label->SetText("2,000 coins");
+    DrawFrame();
+    EXPECT_EQ(texts->Renders(), 2u);
+}
+
+// Every sprite the game names is drawn by the loader the game uses; a missing or unreadable
+// file fails here. While the art is being made this lists what is still missing.
+TEST(Art, EverySpriteInTheListLoads) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    const std::string content = Testing::ContentDir();
+    std::ifstream file(content + "/Scenes/Sprites.json");
+    ASSERT_TRUE(file) << "no sprite list";
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string json = text.str();
+    // The list's names, read plainly so the test needs no more than the loader.
+    std::vector<std::string> names;
+    for (std::size_t at = json.find("\"Name\""); at != std::string::npos; at = json.find("\"Name\"", at + 1)) {
+        const auto open = json.find('"', json.find(':', at) + 1);
+        names.push_back(json.substr(open + 1, json.find('"', open + 1) - open - 1));
+    }
+    ASSERT_GT(names.size(), 90u);
+    const ArtLoader loader(content + "/Art");
+    int loaded = 0;
+    std::string failures;
+    for (const auto& name : names) {
+        std::string error;
+        SDL_Surface* surface = loader.Load(name, 64, 64, error);
+        if (surface != nullptr && surface->w > 0) ++loaded;
+        else failures += "\n  " + error;
+        if (surface != nullptr) SDL_FreeSurface(surface);
+    }
+    SDL_Quit();
+    EXPECT_EQ(loaded, static_cast<int>(names.size())) << loaded << " of " << names.size() << " sprites load:" << failures;
+}
+
+}  // namespace
+}  // namespace Game::Desktop

@@ -1,0 +1,114 @@
+// The HUD's auto-building switch and counters, and the compact level block.
+
+#include <gtest/gtest.h>
+
+#include "app/game_info.h"
+#include "automation/auto_building.h"
+#include "automation/auto_building_collection.h"
+#include "automation/auto_building_process.h"
+#include "economy/coin_profit_calculator.h"
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "scenes/screen_finger.h"
+#include "scenes/screens_world.h"
+#include "scenes/widgets.h"
+#include "screens/resource_window/factory_resource_level_display.h"
+#include "ui/multiplier.h"
+#include "ui/switch_two_entities.h"
+
+namespace Game::Testing {
+namespace {
+
+class HudScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.Load();
+        info = &world.Scene().Info();
+        world.Settle();
+    }
+    engine::GameObject& Hud() const { return *world.Screens().hud; }
+    std::string Text(const std::string& block, const std::string& name = "Value") const {
+        return world.Find(name, world.Find(block, &Hud()))->GetComponent<engine::Text>()->GetText();
+    }
+    ScreensWorld world;
+    GameInfo* info = nullptr;
+};
+
+TEST_F(HudScreenTest, TheCountersShowTheWalletAndTheIncomePerMinute) {
+    info->Currency().Gems().Add(7);
+    EXPECT_EQ(Text("Gems"), std::to_string(info->Currency().Gems().Value()));
+    EXPECT_EQ(Text("Coins"), info->Currency().Coins().Value().ToString());
+    EXPECT_EQ(Text("KnowledgePoints"), info->Currency().KnowledgePoints().Value().ToString());
+    info->Factories().GetItem(1)->Upgrade(2);
+    const std::string perMinute = world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText();
+    EXPECT_EQ(perMinute, "+" + CoinProfitCalculator(info->Factories()).Calculate(1.0).ToString() + "/min");
+}
+
+TEST_F(HudScreenTest, TheAutoBuildingSwitchTurnsAutomationOnAndOffAndShowsTheCraneWhenOff) {
+    AutoBuildingActivity& activity = info->AutoBuilding().AutoBuildingActivity();
+    const bool before = activity.IsActive();
+    engine::GameObject& button = *world.Find("AutoBuildingButton", &Hud());
+    // Pressed directly: a new game's tutorial may hold the HUD's buttons.
+    button.GetComponent<engine::Button>()->OnClick.Invoke();
+    EXPECT_EQ(activity.IsActive(), !before);
+    if (activity.IsActive()) button.GetComponent<engine::Button>()->OnClick.Invoke();
+    EXPECT_FALSE(activity.IsActive());
+    EXPECT_EQ(world.Find("Icon", &button)->GetComponent<engine::Image>()->Sprite(), "auto_building");
+}
+
+TEST_F(HudScreenTest, TheSwitchShowsTheResourceBeingBuilt) {
+    FactoryResource& wood = *info->Factories().GetItem(1);
+    ResearchResource& research = *info->Researches().GetItem(1);
+    research.Add(research.TargetPoints().Value());
+    wood.Upgrade(1);
+    // A target far above what the coins buy, so wood stays in the queue being built.
+    AutoBuilding& building = *info->AutoBuilding().GetItem(1);
+    for (int i = 0; i < 20; ++i) building.Upgrade();
+    while (building.TargetLevel() < building.Level()) building.AddTargetLevel();
+    info->AutoBuilding().AutoBuildingActivity().SetActive(true);
+    info->Currency().Coins().Add(wood.PriceUpgrade().GetPriceForLevel(2));
+    for (int i = 0; i < 3; ++i) {
+        world.fake.clock.Advance(std::chrono::seconds(4));
+        world.Frames(5);
+    }
+    ASSERT_GT(wood.Level(), 1) << "automation built nothing";
+    ASSERT_LT(wood.Level(), building.TargetLevel());
+    engine::GameObject& button = *world.Find("AutoBuildingButton", &Hud());
+    EXPECT_EQ(world.Find("Icon", &button)->GetComponent<engine::Image>()->Sprite(), "resource_wood");
+    info->AutoBuilding().AutoBuildingActivity().SetActive(false);
+    EXPECT_EQ(world.Find("Icon", &button)->GetComponent<engine::Image>()->Sprite(), "auto_building");
+}
+
+TEST_F(HudScreenTest, TheCompactLevelBlockPricesTheMultipliersLevelsAndBuysThem) {
+    FactoryResource& wood = *info->Factories().GetItem(1);
+    wood.Upgrade(2);
+    engine::GameObject& block = Scenes::Node(*world.Screens().canvas, "LevelBlock", Scenes::At({0.5f, 0.5f}, {600, 400}));
+    block.SetActive(false);
+    engine::Text& level = Scenes::Label(block, "Level", Scenes::Row(0, 60), Scenes::Look::Body());
+    engine::Text& count = Scenes::Label(block, "Count", Scenes::Row(60, 60), Scenes::Look::Body());
+    Scenes::ButtonParts upgrade = Scenes::TextButton(block, "Upgrade", Scenes::Row(130, 130));
+    Scenes::ButtonParts step = Scenes::TextButton(block, "Step", Scenes::Row(270, 130));
+    auto* multiplier = step.object->AddComponent<QuelLibrary::UI::Multiplier>(step.button);
+    auto* activity = upgrade.object->AddComponent<QuelLibrary::UI::SwitchButtonActivity>(upgrade.button);
+    auto* display = block.AddComponent<FactoryResourceLevelDisplay>(
+        FactoryResourceLevelDisplay::Fields{&level, &count, upgrade.label, multiplier, activity});
+    auto& coins = info->Currency().Coins();
+    ASSERT_TRUE(coins.TrySpend(coins.Value()));
+    coins.Add(wood.PriceUpgrade().GetPriceForLevel(5));
+    display->Init(wood, coins);
+    block.SetActive(true);
+    EXPECT_EQ(level.GetText(), "Level: 2");
+    EXPECT_EQ(count.GetText(), "x" + std::to_string(2 * wood.CountProduction()));
+    step.button->Click();
+    EXPECT_EQ(upgrade.label->GetText(), wood.PriceUpgrade().GetPriceForLevel(5).ToString());
+    EXPECT_TRUE(upgrade.button->Interactable());
+    upgrade.button->Click();
+    EXPECT_EQ(wood.Level(), 7);
+    EXPECT_EQ(level.GetText(), "Level: 7");
+    EXPECT_FALSE(upgrade.button->Interactable()) << "nothing left to pay the next five with";
+}
+
+}  // namespace
+}  // namespace Game::Testing

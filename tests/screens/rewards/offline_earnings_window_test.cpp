@@ -1,0 +1,127 @@
+#include "screens/rewards/offline_earnings_window.h"
+
+#include <chrono>
+
+#include "economy/offline_earnings.h"
+#include "screens/rewards/rewards_fixture.h"
+
+namespace Game::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class OfflineEarningsWindowTest : public RewardsTest {
+protected:
+    OfflineEarningsWindowTest() {
+        engine::GameObject& root = WindowRoot("OfflineEarningsWindow", &closeButton);
+        bar = ImageOn(root, "Bar");
+        currentTime = TextOn(root, "Current");
+        maxTime = TextOn(root, "Max");
+        coinsText = TextOn(root, "Coins");
+        explanation = TextOn(root, "Explanation");
+        buyButton = ButtonOn(root, "Triple");
+        takeButton = ButtonOn(root, "Take");
+        window = root.AddComponent<UI::OfflineEarningsWindow>(UI::OfflineEarningsWindow::Fields{
+            bar, currentTime, maxTime, coinsText, TextOn(root, "Research"), TextOn(root, "Knowledge"),
+            explanation, TextOn(root, "Price"), &watched, buyButton, takeButton, 20});
+        window->Construct(state);
+    }
+
+    // The game was saved `away` ago; the start-up offer opens the window.
+    void OpenAfter(TimeSpan away) {
+        const std::int64_t saved = Platform::ToFileTime(fakes.clock.Now());
+        fakes.clock.Advance(away);
+        earnings =
+            std::make_unique<OfflineEarnings>(fakes.clock, saved, economy.factories, economy.knowledges,
+                                              economy.researches.ResearchLevel(), *window);
+        closedEvents = earnings->Closed.Subscribe([this] { ++closed; });
+        earnings->Open();
+    }
+    bool IsOpen() const { return window->GameObject().ActiveSelf(); }
+
+    Event<> watched;
+    engine::Button* closeButton = nullptr;
+    engine::Image* bar = nullptr;
+    engine::Text* currentTime = nullptr;
+    engine::Text* maxTime = nullptr;
+    engine::Text* coinsText = nullptr;
+    engine::Text* explanation = nullptr;
+    engine::Button* buyButton = nullptr;
+    engine::Button* takeButton = nullptr;
+    UI::OfflineEarningsWindow* window = nullptr;
+    std::unique_ptr<OfflineEarnings> earnings;
+    Subscription closedEvents;
+    int closed = 0;
+};
+
+TEST_F(OfflineEarningsWindowTest, FiftyNineSecondsAwayShowNothing) {
+    OpenAfter(59s);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OfflineEarningsWindowTest, TheWindowSaysHowLongAndWhatTheCapIs) {
+    OpenAfter(61s);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(currentTime->GetText(), "1m");
+    EXPECT_EQ(maxTime->GetText(), "Max: 120m");
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 61.0f / 7200.0f);
+    EXPECT_EQ(coinsText->GetText(), window->Offer()->Coins.ToString());
+    EXPECT_FALSE(explanation->GetText().empty());
+    EXPECT_EQ(analyticsSdk.Names(), (std::vector<std::string>{"Win_Open_Offline_Earnings"}));
+}
+
+TEST_F(OfflineEarningsWindowTest, ThreeDaysAwayCountAsTwoHours) {
+    OpenAfter(72h);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+    EXPECT_EQ(currentTime->GetText(), "120m");
+}
+
+TEST_F(OfflineEarningsWindowTest, TakingPaysOnceHoweverOftenItIsTapped) {
+    OpenAfter(30min);
+    const double offered = AsDouble(window->Offer()->Coins);
+    ASSERT_GT(offered, 0);
+    takeButton->Click();
+    takeButton->Click();
+    closeButton->Click();
+    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), offered);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OfflineEarningsWindowTest, AnAdDoublesOnceAndALateAdPaysNothing) {
+    OpenAfter(30min);
+    const double offered = AsDouble(window->Offer()->Coins);
+    watched.Invoke();
+    watched.Invoke();
+    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 2 * offered);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(OfflineEarningsWindowTest, GemsTripleOnceAndAShortfallSpendsNothing) {
+    OpenAfter(30min);
+    const double offered = AsDouble(window->Offer()->Coins);
+    currency.Gems().Add(19);
+    buyButton->Click();
+    EXPECT_EQ(currency.Gems().Value(), 19);
+    EXPECT_TRUE(IsOpen());
+
+    currency.Gems().Add(21);
+    buyButton->Click();
+    buyButton->Click();
+    EXPECT_EQ(currency.Gems().Value(), 20);
+    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 3 * offered);
+    const auto names = analyticsSdk.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Purchase_InGame_Offline_Earnings"), 1);
+}
+
+TEST_F(OfflineEarningsWindowTest, ResearchPointsGoToTheResearchPool) {
+    // 30 minutes at research level 1: 0.4 x 1800 s = 720 points, doubled by an ad.
+    OpenAfter(30min);
+    EXPECT_DOUBLE_EQ(AsDouble(window->Offer()->ResearchPoints), 720);
+    watched.Invoke();
+    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 1440);
+}
+
+}  // namespace
+}  // namespace Game::Testing

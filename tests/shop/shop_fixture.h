@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analytics/fake_analytics_sdk.h"
+#include "boosters/booster_collection.h"
+#include "core/game_currency.h"
+#include "economy/economy_fixture.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/object_template.h"
+#include "engine/widgets/text.h"
+#include "localization/localized_text.h"
+#include "shop/chest_shop_item.h"
+#include "shop/gems_item.h"
+#include "shop/in_game_shop_items.h"
+#include "shop/recived_shop_item_window.h"
+#include "shop/reward_chest_item.h"
+#include "shop/shop_game_state.h"
+#include "shop/test_store.h"
+#include "support/fake_services.h"
+#include "ui/iap_buy_button.h"
+
+namespace Game::Testing {
+
+// A running application with the TEST STORE, a small economy with a wallet of 50 gems, and the
+// bricks the shop's pages and windows are made of: item templates whose rows carry a "Buy"
+// button, and a purchase confirmation that counts the saves it runs.
+struct ShopWorld {
+    ShopWorld() {
+        fakes.assets.Texts["Localization/English.json"] =
+            R"({"Data":[{"Key":"GEMS","Value":"Gems"},{"Key":"MIN","Value":"min"},{"Key":"shop.coins.small","Value":"Sack"}]})";
+        auto& storeObject = app.CreateObject("TestStore");
+        store = storeObject.AddComponent<Purchasing::TestStore>(
+            std::vector<Platform::StoreProduct>{{"gems_50", "50 gems", "0.99 USD"},
+                                                {"gems_200", "200 gems", "2.99 USD"},
+                                                {"gems_500", "500 gems", "4.99 USD"},
+                                                {"chest_small", "Small chest", "1.99 USD"}});
+        state = ShopGameState{&currency,           &economy.factories, &economy.knowledges,
+                              &economy.researches, &boosters,          [this] { ++saves; }};
+        received = MakeReceivedWindow();
+    }
+
+    static engine::Button* Buy(engine::GameObject& row) {
+        for (std::size_t i = 0; i < row.ChildCount(); ++i)
+            if (row.Child(i).Name() == "Buy") return row.Child(i).GetComponent<engine::Button>();
+        return nullptr;
+    }
+
+    RecivedShopItemWindow* MakeReceivedWindow() {
+        auto& root = app.CreateObject("Received");
+        root.SetActive(false);
+        auto* group = root.AddComponent<engine::CanvasGroup>();
+        auto& block = root.CreateChild("Block");
+        auto* close = root.CreateChild("Close").AddComponent<engine::Button>();
+        auto* icon = root.CreateChild("Icon").AddComponent<engine::Image>();
+        auto* nameText = root.CreateChild("Name").AddComponent<engine::Text>();
+        auto* name = root.Child(3).AddComponent<QuelLibrary::LocalizationSpace::LocalizedText>("", nameText);
+        auto* window = root.AddComponent<RecivedShopItemWindow>(
+            QuelLibrary::UI::Window::Fields{"", nullptr, close}, &block, group, icon, name);
+        window->Init(state.SaveData);
+        return window;
+    }
+
+    // A row of a good bought with gems.
+    template <typename Item>
+    static engine::ObjectTemplate GoodTemplate() {
+        return engine::ObjectTemplate("Good", [](engine::GameObject& root) {
+            InGameShopItem::Widgets widgets;
+            widgets.icon = root.CreateChild("Icon").AddComponent<engine::Image>("template_icon");
+            widgets.price = root.CreateChild("Price").AddComponent<engine::Text>();
+            widgets.reward = root.CreateChild("Reward").AddComponent<engine::Text>();
+            widgets.buyButton = root.CreateChild("Buy").AddComponent<engine::Button>();
+            root.AddComponent<Item>(widgets);
+        });
+    }
+    static engine::ObjectTemplate GemsTemplate() {
+        return engine::ObjectTemplate("GemsPack", [](engine::GameObject& root) {
+            auto* reward = root.CreateChild("Reward").AddComponent<engine::Text>();
+            auto* button = root.CreateChild("Buy").AddComponent<engine::Button>();
+            auto* price = root.CreateChild("Price").AddComponent<engine::Text>();
+            auto* iap = root.Child(1).AddComponent<Purchasing::IapBuyButton>(button, std::string(), price);
+            root.AddComponent<GemsItem>(GemsItem::Widgets{nullptr, nullptr, reward, iap});
+        });
+    }
+    static engine::ObjectTemplate ChestTemplate() {
+        return engine::ObjectTemplate("ChestPack", [](engine::GameObject& root) {
+            ChestShopItem::Widgets widgets;
+            auto* button = root.CreateChild("Buy").AddComponent<engine::Button>();
+            widgets.iapBuyButton = root.Child(0).AddComponent<Purchasing::IapBuyButton>(button);
+            widgets.openExtended = root.CreateChild("Details").AddComponent<engine::Button>();
+            for (int i = 0; i < 2; ++i) {
+                auto& line = root.CreateChild("Content");
+                widgets.rewardItems.push_back(line.AddComponent<RewardChestItem>(
+                    line.AddComponent<engine::Image>(),
+                    line.CreateChild("Count").AddComponent<engine::Text>()));
+            }
+            root.AddComponent<ChestShopItem>(widgets);
+        });
+    }
+
+    FakeServices fakes;
+    engine::Application app{fakes.Services()};
+    FakeAnalyticsSdk analytics;
+    SmallEconomy economy{{{1, 1}}, {{1, 1, 0}}, 2};
+    GameCurrency currency{Data::GameCurrencySavedData{50, {}, {}}};
+    BoosterCollection boosters{Data::BoosterCollectionSavedData{}, fakes.clock};
+    Purchasing::TestStore* store = nullptr;
+    int saves = 0;
+    ShopGameState state;
+    RecivedShopItemWindow* received = nullptr;
+};
+
+}  // namespace Game::Testing

@@ -1,0 +1,50 @@
+# The command lines of both programs: what a person types wrongly gets one clear line and a
+# failing status, --version and help answer with status 0.
+# Called by ctest with GAME, TOOLS and WORK (a scratch folder).
+
+foreach(name GAME TOOLS WORK)
+  if(NOT DEFINED ${name})
+    message(FATAL_ERROR "${name} is not set")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+# expect(STATUS PATTERN program args...): the run ends with STATUS ("nonzero" for any failure)
+# and its output matches PATTERN.
+function(expect status pattern)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  set(text "${out}${err}")
+  if(status STREQUAL "nonzero")
+    if(result EQUAL 0)
+      message(SEND_ERROR "'${ARGN}' should have failed\n${text}")
+    endif()
+  elseif(NOT result EQUAL ${status})
+    message(SEND_ERROR "'${ARGN}' ended with ${result}, not ${status}\n${text}")
+  endif()
+  if(NOT text MATCHES "${pattern}")
+    message(SEND_ERROR "'${ARGN}' did not say '${pattern}'\n${text}")
+  endif()
+endfunction()
+
+expect(0 "Chainworks [0-9]" "${GAME}" --version)
+expect(0 "chainworks-tools [0-9]" "${TOOLS}" --version)
+expect(0 "simulate" "${TOOLS}" help)
+expect(0 "0 \\(the default\\) plays until stopped" "${GAME}" --help)
+
+foreach(value nan inf -inf)
+  expect(nonzero "--autosave: must be a number from 0 to 1000000000, not ${value}"
+         "${GAME}" --headless --data-dir "${WORK}/data" --autosave ${value})
+  expect(nonzero "--play-seconds: must be a number from 0 to 1000000000, not ${value}"
+         "${GAME}" --headless --data-dir "${WORK}/data" --play-seconds ${value})
+  expect(nonzero "--hours: must be a number" "${TOOLS}" simulate --hours ${value})
+  expect(nonzero "--frame: must be a number from 0.001 to 1, not ${value}" "${TOOLS}" simulate --hours 1 --frame ${value})
+endforeach()
+expect(nonzero "--frame: must be a number from 0.001 to 1, not 1e-300" "${TOOLS}" simulate --hours 1 --frame 1e-300)
+expect(nonzero "--seed: must be a whole number from 0" "${TOOLS}" simulate --hours 1 --seed -1)
+if(EXISTS /dev/full)
+  expect(1 "simulate: cannot write /dev/full" "${TOOLS}" simulate --hours 0.01 --csv /dev/full)
+endif()
+expect(1 "simulate: cannot write ${WORK}" "${TOOLS}" simulate --hours 0.01 --csv "${WORK}")
+expect(1 "save: ${WORK}: it is a folder, not a file" "${TOOLS}" save decode "${WORK}")
+expect(1 "save: /dev/zero: it is a device" "${TOOLS}" save decode /dev/zero)
