@@ -10,8 +10,7 @@
 // periodic save on (kept in memory, as the simulator keeps it; the prestige resets write and
 // read the file). The counter `simulated_per_cpu` is seconds of play per CPU second, over six
 // hours and over the whole first day (`chainworks-tools simulate --hours 24`). Target: at least
-// 120,000 on the day, twice what the simulator did while it looked the scene up in every frame
-// and synced a save file every simulated minute.
+// 120,000 on the day. Compare builds side by side in one run; the machines are shared.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -82,6 +82,13 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _initializer->SetAutoSaveInterval(settings.AutoSaveIntervalSeconds);
     _initializer->SetPeriodicSaveStore(settings.PeriodicSaveStore);
 
+    // The model-call autoplayer plays through the model, never tapping, so it plays as a
+    // player who knows the game: the first-run tutorial, which waits for taps, is passed before
+    // the screens are built (otherwise it would hold the controls and the start-up offers for
+    // the whole run).
+    if (settings.Autoplay && !settings.AutoplayThroughScreens && info.StateTutorial().IsNeed())
+        info.StateTutorial().OnPassed();
+
     // Injection: every screen is built and given the game state before the start-up sequence.
     if (content != nullptr) _screens = Scenes::BuildGameScreens(*this, *settings.Host, std::move(content));
     if (!_researchQueueClaimed) QueueResearch();

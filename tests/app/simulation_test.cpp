@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/simulation.h"
 #include "app_test_world.h"
 #include "support/content_dir.h"
@@ -15,7 +17,7 @@ namespace {
 struct ScratchFolder {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() /
-        ("chainworks-simulation-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+        ("chainworks-simulation-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(::getpid()) + "-" +
          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     ScratchFolder() {
         std::filesystem::remove_all(path);

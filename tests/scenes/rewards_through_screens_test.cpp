@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/game_info.h"
 #include "app/game_scene.h"
 #include "app/screen_auto_player.h"
@@ -27,7 +29,7 @@ class RewardsThroughScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("chainworks-rewards-through-screens-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("chainworks-rewards-through-screens-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -35,10 +35,14 @@ struct ScreensWorld {
         services.assets = &assets;
     }
 
+    // Turns on the model-call autoplayer for the loads that follow.
+    bool modelAutoplay = false;
+
     GameScene& Load() {
         GameSceneSettings settings;
         settings.AutoSaveIntervalSeconds = 0.0;
         settings.Host = &host;
+        settings.Autoplay = modelAutoplay;
         app = std::make_unique<engine::Application>(
             services,
             std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, GameScene::Builder(settings)}});

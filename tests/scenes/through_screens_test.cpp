@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
 #include "app/game_info.h"
 #include "app/game_scene.h"
 #include "app/screen_auto_player.h"
@@ -31,7 +33,7 @@ class ThroughScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("chainworks-through-screens-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                 ("chainworks-through-screens-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         SimulationOptions options;

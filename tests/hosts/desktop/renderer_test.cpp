@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -83,7 +86,10 @@ protected:
         ASSERT_TRUE(picture.Read(*sdl));
     }
 
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "chainworks_renderer_art";
+    // One folder per test process: ctest runs these tests side by side, and one removing a
+    // shared folder pulled the art from under another.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("chainworks_renderer_art_" + std::to_string(::getpid()));
     Testing::FakeServices fakes;
     Platform::Services services = fakes.Services();
     engine::Application app{services};
