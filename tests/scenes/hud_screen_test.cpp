@@ -41,6 +41,8 @@ TEST_F(HudScreenTest, TheCountersShowTheWalletAndTheIncomePerMinute) {
     EXPECT_EQ(Text("Gems"), std::to_string(info->Currency().Gems().Value()));
     EXPECT_EQ(Text("Coins"), info->Currency().Coins().Value().ToString());
     EXPECT_EQ(Text("KnowledgePoints"), info->Currency().KnowledgePoints().Value().ToString());
+    // Nothing bought yet: no income, although rewards count a floor of a coin a cycle.
+    EXPECT_EQ(world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText(), "+0/min");
     info->Factories().GetItem(1)->Upgrade(2);
     const std::string perMinute = world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText();
     EXPECT_EQ(perMinute, "+" + CoinProfitCalculator(info->Factories()).Calculate(1.0).ToString() + "/min");

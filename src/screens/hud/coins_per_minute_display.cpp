@@ -33,7 +33,11 @@ void CoinsPerMinuteDisplay::OnShow() {
 
 void CoinsPerMinuteDisplay::Render() {
     if (_factories == nullptr) return;
-    const ScientificNotation perMinute = CoinProfitCalculator(*_factories).Calculate(1.0);
+    // The calculator has a floor of one coin a cycle, which rewards need; an income figure must
+    // not claim coins before a factory has been bought.
+    bool anyOpen = false;
+    for (const FactoryResource& factory : *_factories) anyOpen = anyOpen || factory.Level() > 0;
+    const ScientificNotation perMinute = anyOpen ? CoinProfitCalculator(*_factories).Calculate(1.0) : ScientificNotation();
     auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
     const std::string unit = localization != nullptr ? localization->GetValue(_unitKey) : std::string();
     std::string text = "+" + perMinute.ToString() + unit;
