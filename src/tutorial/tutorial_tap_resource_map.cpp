@@ -1,49 +1,21 @@
 #include "tutorial/tutorial_tap_resource_map.h"
 
-#include "engine/camera/box_collider_2d.h"
-#include "engine/camera/camera.h"
-#include "engine/game_object.h"
-#include "engine/input/input.h"
 #include "platform/services.h"
 #include "production/factory_resource.h"
-#include "screens/map/resource_factory_renderer.h"
 
 namespace Game::Tutorial {
 
 void TutorialTapResourceMap::Update(float) {
     // Between the tutorial's map steps nobody waits for a tap.
     if (!OnTap.HasSubscribers()) {
-        _pressed = false;
+        _gesture.Reset();
         return;
     }
-    if (!_input->GetMouseButtonDown(0) && !_input->GetMouseButtonUp(0)) return;
-    if (_input->IsPointerOverUi()) {
-        if (_input->GetMouseButtonDown(0)) _pressed = false;
-        return;
-    }
-    const engine::Vector2 position = _input->MousePosition();
-    if (_input->GetMouseButtonDown(0)) {
-        _timeDown = Services().clock->Now();
-        _mouseDownPosition = {position.x, position.y, 0.0f};
-        _pressed = true;
-    }
-    if (_input->GetMouseButtonUp(0) && _pressed) {
-        _pressed = false;
-        const engine::Vector2 down{_mouseDownPosition.x, _mouseDownPosition.y};
-        const bool near = (position - down).Length() <= MaxDistance;
-        const bool quick = Services().clock->Now() - _timeDown <= MaxDuration;
-        if (near && quick) TryTap(position);
-    }
-}
-
-void TutorialTapResourceMap::TryTap(engine::Vector2 screenPoint) {
-    const engine::Vector3 world = _camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
-    engine::BoxCollider2D* collider = engine::OverlapPoint(App(), {world.x, world.y});
-    if (collider == nullptr) return;
-    auto* renderer = collider->GameObject().GetComponent<ResourceFactoryRenderer>();
-    if (renderer == nullptr || renderer->Factory() == nullptr) return;
-    FactoryResource& factory = *renderer->Factory();
-    if (_targetUID == 0 || _targetUID == factory.Id()) OnTap.Invoke(factory);
+    const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->Now());
+    if (!tap) return;
+    FactoryResource* factory = FactoryAtScreenPoint(App(), *_camera, *tap);
+    if (factory == nullptr) return;
+    if (_targetUID == 0 || _targetUID == factory->Id()) OnTap.Invoke(*factory);
 }
 
 }  // namespace Game::Tutorial

@@ -2,8 +2,7 @@
 
 #include "base/event.h"
 #include "engine/component.h"
-#include "engine/widgets/geometry.h"
-#include "platform/clock.h"
+#include "screens/map/map_tap_gesture.h"
 
 namespace engine {
 class Camera;
@@ -18,9 +17,6 @@ class FactoryResource;
 // at most 50 pixels apart and 300 ms apart. A drag (the map pans) or a long press is no tap.
 class TapOnCraftResourceProduction final : public engine::Component {
 public:
-    static constexpr float MaxDistance = 50.0f;
-    static constexpr auto MaxDuration = std::chrono::milliseconds(300);
-
     TapOnCraftResourceProduction(const engine::Input& input, const engine::Camera& camera)
         : _input(&input), _camera(&camera) {}
 
@@ -32,13 +28,9 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    void TryTap(engine::Vector2 screenPoint);
-
     const engine::Input* _input;
     const engine::Camera* _camera;
-    DateTime _timeDown{};
-    engine::Vector3 _mouseDownPosition{};
-    bool _pressed = false;
+    MapTapGesture _gesture;
 };
 
 }  // namespace Game
