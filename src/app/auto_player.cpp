@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/autoplay_choices.h"
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "core/buy.h"
@@ -18,21 +19,6 @@
 #include "ui/window_animation.h"
 
 namespace Game {
-
-namespace {
-
-// Coins one more level of the factory earns per cycle: its output at the boosted sell price,
-// less what its ingredients would have sold for.
-double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceCollection& factories) {
-    double value = factory.CountProduction() * factory.SellPrice().Value().ToDouble();
-    for (const auto& line : factory.Recipe()) {
-        if (const FactoryResource* ingredient = factories.GetItem(line.Resource().Config().Id()))
-            value -= line.Count() * ingredient->SellPrice().Value().ToDouble();
-    }
-    return value;
-}
-
-}  // namespace
 
 void AutoPlayer::Update(float deltaTime) {
     if (_scene == nullptr || _resetRequested) return;
@@ -81,18 +67,7 @@ int AutoPlayer::OpenFactories() const {
     return open;
 }
 
-// The cheapest researched factory not built yet.
-FactoryResource* AutoPlayer::NextFactory() const {
-    GameInfo& info = _scene->Info();
-    FactoryResource* next = nullptr;
-    for (FactoryResource& factory : info.Factories()) {
-        if (factory.Level() != 0) continue;
-        const ResearchResource* research = info.Researches().GetItem(factory.Id());
-        if (research == nullptr || !research->IsResearched()) continue;
-        if (next == nullptr || factory.PriceUpgrade().Value() < next->PriceUpgrade().Value()) next = &factory;
-    }
-    return next;
-}
+FactoryResource* AutoPlayer::NextFactory() const { return NextFactoryToBuild(_scene->Info()); }
 
 // The start-up offer of the time away, taken with the window's ordinary close.
 void AutoPlayer::TakeOfflineEarnings() {

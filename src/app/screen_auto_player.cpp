@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "app/autoplay_choices.h"
 #include "app/game_scene.h"
 #include "automation/auto_building.h"
 #include "automation/auto_building_collection.h"
@@ -34,22 +35,6 @@ constexpr const char* SponsoredBreakName = "SponsoredBreak";
 constexpr const char* SponsoredBreakCloseName = "SponsoredBreakCloseButton";
 // Steps that repeat themselves (panning toward a building, stepping the multiplier) stop here.
 constexpr int MaxRepeats = 8;
-
-double ToDouble(ScientificNotation value) {
-    if (value.IsZero()) return 0.0;
-    if (value.Order() > 300) return 1e300;
-    if (value.Order() < -300) return 0.0;
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
-// Coins one more level of the factory earns per cycle, less what its ingredients sell for.
-double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceCollection& factories) {
-    double value = factory.CountProduction() * ToDouble(factory.SellPrice().Value());
-    for (const auto& line : factory.Recipe())
-        if (const FactoryResource* ingredient = factories.GetItem(line.Resource().Config().Id()))
-            value -= line.Count() * ToDouble(ingredient->SellPrice().Value());
-    return value;
-}
 
 }  // namespace
 
@@ -143,18 +128,7 @@ void ScreenAutoPlayer::PressWhile(const std::string& button, std::function<bool(
     });
 }
 
-// The cheapest researched factory not built yet.
-FactoryResource* ScreenAutoPlayer::NextFactory() const {
-    GameInfo& info = _scene->Info();
-    FactoryResource* next = nullptr;
-    for (FactoryResource& factory : info.Factories()) {
-        if (factory.Level() != 0) continue;
-        const ResearchResource* research = info.Researches().GetItem(factory.Id());
-        if (research == nullptr || !research->IsResearched()) continue;
-        if (next == nullptr || factory.PriceUpgrade().Value() < next->PriceUpgrade().Value()) next = &factory;
-    }
-    return next;
-}
+FactoryResource* ScreenAutoPlayer::NextFactory() const { return NextFactoryToBuild(_scene->Info()); }
 
 // The affordable factory level with the best return per coin; a factory waiting for its
 // ingredients gains nothing, the ingredients it waits for gain twice as much.
@@ -174,7 +148,7 @@ FactoryResource* ScreenAutoPlayer::BestUpgrade() const {
         const bool inDeficit =
             consumption != nullptr && consumption->Consumption() > factory.CountProduction() * factory.Level();
         if (wanted.contains(factory.Id()) || inDeficit) value = std::max(value, 1.0) * 2.0;
-        const double score = value / std::max(ToDouble(factory.PriceUpgrade().Value()), 1e-9);
+        const double score = value / std::max(factory.PriceUpgrade().Value().ToDouble(), 1e-9);
         if (score > bestScore) {
             bestScore = score;
             best = &factory;
@@ -334,17 +308,17 @@ void ScreenAutoPlayer::Plan() {
             PlanBuild(*next);
             return;
         }
-        const double perMinute = ToDouble(CoinProfitCalculator(info.Factories()).Calculate(1.0));
-        saving = ToDouble(next->PriceUpgrade().Value()) <= perMinute * AutoPlayer::SaveForFactoryMinutes;
+        const double perMinute = CoinProfitCalculator(info.Factories()).Calculate(1.0).ToDouble();
+        saving = next->PriceUpgrade().Value().ToDouble() <= perMinute * AutoPlayer::SaveForFactoryMinutes;
     }
 
     const ResearchResource* active = _scene->Researching().ActiveResource();
     if (active != nullptr && !active->IsResearched()) {
-        const double remaining = ToDouble(active->TargetPoints().Value() - active->CurrentPoints());
+        const double remaining = (active->TargetPoints().Value() - active->CurrentPoints()).ToDouble();
         const double speed = std::max(static_cast<double>(_scene->Scope().ResearchSpeed().Value()), 1e-9);
         const double share = saving ? 0.05 : 0.3;
         if (remaining / speed >= 120.0 &&
-            ToDouble(info.Researches().ResearchLevel().PriceUpgrade()) <= ToDouble(coins.Value()) * share) {
+            info.Researches().ResearchLevel().PriceUpgrade().ToDouble() <= coins.Value().ToDouble() * share) {
             PlanResearch();
             return;
         }
@@ -390,10 +364,10 @@ void ScreenAutoPlayer::PlanResearch() {
         GameInfo& info = _scene->Info();
         const ResearchResource* active = _scene->Researching().ActiveResource();
         if (active == nullptr || active->IsResearched()) return Outcome::Skip;
-        const double remaining = ToDouble(active->TargetPoints().Value() - active->CurrentPoints());
+        const double remaining = (active->TargetPoints().Value() - active->CurrentPoints()).ToDouble();
         const double speed = std::max(static_cast<double>(_scene->Scope().ResearchSpeed().Value()), 1e-9);
         const ScientificNotation price = info.Researches().ResearchLevel().PriceUpgrade();
-        if (remaining / speed < 120.0 || ToDouble(price) > ToDouble(info.Currency().Coins().Value()) * 0.3)
+        if (remaining / speed < 120.0 || price.ToDouble() > info.Currency().Coins().Value().ToDouble() * 0.3)
             return Outcome::Skip;
         if (!_finger->Press("ResearchLevelUpgradeButton", Window(ResearchWindowName))) return Outcome::Skip;
         ++_counts.ResearchLevels;
@@ -429,8 +403,8 @@ void ScreenAutoPlayer::PlanVisit(FactoryResource& factory, bool upgrade) {
                                    ->GetComponent<QuelLibrary::UI::Multiplier>();
             int wanted = 1;
             for (int step : _screens->Content().Windows.MultiplierSteps)
-                if (step <= 10 && ToDouble(target->PriceUpgrade().GetPriceForLevel(step)) * 2.0 <=
-                                      ToDouble(info->Currency().Coins().Value()))
+                if (step <= 10 && target->PriceUpgrade().GetPriceForLevel(step).ToDouble() * 2.0 <=
+                                      info->Currency().Coins().Value().ToDouble())
                     wanted = step;
             return std::make_pair(multiplier, wanted);
         };
@@ -458,14 +432,14 @@ void ScreenAutoPlayer::PlanVisit(FactoryResource& factory, bool upgrade) {
             const ConsumptionResource* consumption = _scene->WindowCreator().Find(id);
             const long long surplus = 1LL * target->CountProduction() * target->Level() -
                                       (consumption != nullptr ? consumption->Consumption() : 0) - trade->ActiveMerchants();
-            if (surplus <= 0 || ToDouble(trade->UpgradePrice()) > ToDouble(info->Currency().Coins().Value()) * 0.1)
+            if (surplus <= 0 || trade->UpgradePrice().ToDouble() > info->Currency().Coins().Value().ToDouble() * 0.1)
                 return false;
             ++_counts.Merchants;
             return true;
         });
         PressWhile("MerchantAddButton", [trade] { return trade->ActiveMerchants() < trade->Level(); }, MaxRepeats);
         PressWhile("AutoBuildingBuyButton", [this, building, info] {
-            if (ToDouble(building->UpgradePrice()) > ToDouble(info->Currency().Coins().Value()) * 0.05) return false;
+            if (building->UpgradePrice().ToDouble() > info->Currency().Coins().Value().ToDouble() * 0.05) return false;
             ++_counts.AutoBuildingLevels;
             return true;
         });
