@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_initializer.h"
 #include "app/auto_player.h"
+#include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
 #include "app/screen_auto_player.h"
 #include "screens/rewards/offline_earnings_window.h"
@@ -49,8 +50,9 @@ void GameScene::Build(const GameSceneSettings& settings) {
     GameInfo& info = _scope->Info();
     engine::GameObject& root = GameObject();
 
-    // The per-frame work, in the order it runs each frame: production first, so the coins of
-    // a finished cycle are there for everything after it.
+    // The per-frame work, in the order it runs each frame: the device-clock rule first, then
+    // production, so the coins of a finished cycle are there for everything after it.
+    root.CreateChild("DeviceClockWatcher").AddComponent<DeviceClockWatcher>()->Construct(info);
     _productionTimer = root.CreateChild("ProductionTimer").AddComponent<ProductionTimer>();
     _researching = root.CreateChild("ResearchingResource").AddComponent<ResearchingResource>();
     _researching->Construct(_scope->ResearchSpeed());
