@@ -19,6 +19,12 @@ void Timer::Stop() {
 void Timer::Update(float) {
     if (!_isActive) return;
     const Platform::IClock& clock = *Services().clock;
+    // A clock that reads earlier than the countdown's start was set back: the countdown moves
+    // back with it, so a short wait (the auto-building's few seconds) never becomes hours.
+    if (const DateTime now = clock.Now(); now < _startTime) {
+        _endTime -= _startTime - now;
+        _startTime = now;
+    }
     if (clock.Now() > _endTime) {
         _isActive = false;
         Stoped.Invoke();

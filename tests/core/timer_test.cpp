@@ -85,3 +85,17 @@ TEST_F(TimerTest, AHiddenTimerDoesNotAdvance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimerTest, AClockSetBackMovesTheCountdownBackWithIt) {
+    timer->StartTimer(Now() + 3s);
+    fakes.clock.Jump(-10h);
+    app.Frame(0.1f);
+    EXPECT_EQ(timer->EndTime() - Now(), 3s);
+    fakes.clock.Advance(4s);
+    app.Frame(0.1f);
+    EXPECT_FALSE(timer->IsActive());
+}
+
+}  // namespace
