@@ -18,6 +18,6 @@ void MultiplierDisplay::OnShow() {
     _valueChanged = _multiplier->ValueChanged.Subscribe([this](int value) { Render(value); });
 }
 
-void MultiplierDisplay::Render(int value) { _tmpValue->SetText(fmt::format("x{0}", value)); }
+void MultiplierDisplay::Render(int value) { _tmpValue->SetText(fmt::format("×{0}", value)); }
 
 }  // namespace Game::UI
