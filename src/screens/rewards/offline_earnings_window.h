@@ -20,7 +20,8 @@ namespace Game::UI {
 
 // The offline-earnings window: what the time away earned, taken as it is, doubled for a
 // rewarded ad or tripled for gems. It pays when it starts to close, whichever way, and
-// exactly once; after one doubling or tripling the other offers do nothing.
+// exactly once; after one doubling or tripling the other offers do nothing. The payment and
+// the offer it clears go into one save. While open it follows the offer as it grows.
 class OfflineEarningsWindow final : public engine::Component, public IOfflineEarningsWindow {
 public:
     struct Fields {
@@ -47,7 +48,7 @@ public:
 
     QuelLibrary::UI::IWindowAnimation& WindowAnimation();
     Game::Event<>& WindowClosed() override { return WindowAnimation().Closed; }
-    void Open(const OfflineEarnings::RewardData& rewardData) override;
+    void Open(PendingOfflineEarnings& offer) override;
 
     // The reward on offer while the window is open (after a multiplication, the multiplied one).
     const OfflineEarnings::RewardData* Offer() const {
@@ -78,6 +79,7 @@ private:
     Subscription _languageChanged;
     // The away time in the language's units ("2h", "2ч").
     MinutesConvertor _minutes;
+    Subscription _offerChanged;
 };
 
 }  // namespace Game::UI
