@@ -100,10 +100,10 @@ TEST_F(ResourceWindowScreenTest, TheMultiplierPricesTenLevelsAndRechecksTheCoins
     Open(*wood);
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x5");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×5");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(5).ToString());
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x10");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×10");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(10).ToString());
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
     EXPECT_FALSE(Text("WaitTime").empty()) << "an unaffordable upgrade says how long until it is not";
@@ -209,12 +209,12 @@ TEST_F(ResourceWindowScreenTest, TheRecipeListsEachIngredientWithItsCountAtTheLe
     ASSERT_EQ(recipe->ChildCount(), crafted->Recipe().Count());
     std::size_t i = 0;
     for (const auto& line : crafted->Recipe()) {
-        EXPECT_EQ(recipe->Child(i).Child(1).GetComponent<engine::Text>()->GetText(), "x" + std::to_string(3 * line.Count()));
+        EXPECT_EQ(recipe->Child(i).Child(1).GetComponent<engine::Text>()->GetText(), "×" + std::to_string(3 * line.Count()));
         ++i;
     }
     crafted->Upgrade(1);
     EXPECT_EQ(recipe->Child(0).Child(1).GetComponent<engine::Text>()->GetText(),
-              "x" + std::to_string(4 * crafted->Recipe().begin()->Count()));
+              "×" + std::to_string(4 * crafted->Recipe().begin()->Count()));
 }
 
 TEST_F(ResourceWindowScreenTest, MerchantsAndAutoBuildingAreBoughtAndSetThroughTheirButtons) {
