@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/time_convertor.h"
+#include "core/itime_convertor.h"
 
 namespace Game {
 

@@ -1,10 +1,10 @@
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "core/time_hours_converter.h"
 #include "core/time_minutes_converter.h"
 #include "engine/application.h"
