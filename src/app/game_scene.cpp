@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_initializer.h"
 #include "app/auto_player.h"
+#include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
 #include "app/screen_auto_player.h"
 #include "screens/rewards/offline_earnings_window.h"
@@ -49,8 +50,9 @@ void GameScene::Build(const GameSceneSettings& settings) {
     GameInfo& info = _scope->Info();
     engine::GameObject& root = GameObject();
 
-    // The per-frame work, in the order it runs each frame: production first, so the coins of
-    // a finished cycle are there for everything after it.
+    // The per-frame work, in the order it runs each frame: the device-clock rule first, then
+    // production, so the coins of a finished cycle are there for everything after it.
+    root.CreateChild("DeviceClockWatcher").AddComponent<DeviceClockWatcher>()->Construct(info);
     _productionTimer = root.CreateChild("ProductionTimer").AddComponent<ProductionTimer>();
     _researching = root.CreateChild("ResearchingResource").AddComponent<ResearchingResource>();
     _researching->Construct(_scope->ResearchSpeed());
@@ -67,11 +69,14 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _windowCreator->Construct(info.Factories(), info.AutoTrade(), info.Currency().Coins(),
                               info.Boosters().GetItem(BoosterType::AutoTrade));
 
-    // Measured from the moment of the last save, which the game state read from the file.
-    _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches());
+    // The time away is measured now, once, from the moment of the last save, which the game
+    // state read from the file; it joins an offer a previous run left untaken.
+    _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches(),
+                                                                             [&info] { info.SaveData(); });
     _offlineEarnings = std::make_unique<Game::OfflineEarnings>(
-        *Services().clock, info.SystemData().DateSaved, info.Factories(), info.Knowledges(),
-        info.Researches().ResearchLevel(), *_offlineEarningsWindow);
+        *Services().clock, info.Factories(), info.Knowledges(), info.Researches().ResearchLevel(),
+        info.OfflineOffer(), *_offlineEarningsWindow);
+    _offlineEarnings->MeasureAbsence(info.SystemData().DateSaved);
 
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
@@ -104,11 +109,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
 }
 
 void GameScene::SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window) {
-    GameInfo& info = Info();
     _offlineEarningsOnScreen = &window;
-    _offlineEarnings = std::make_unique<Game::OfflineEarnings>(*Services().clock, info.SystemData().DateSaved,
-                                                               info.Factories(), info.Knowledges(),
-                                                               info.Researches().ResearchLevel(), window);
+    _offlineEarnings->SetWindow(window);
 }
 
 // What the research window does when the scene is set up: every factory not built yet is

@@ -1,5 +1,6 @@
 #include "app/game_scope.h"
 
+#include "app/device_clock_rule.h"
 #include "persistence/convertor_saved_game.h"
 #include "production/craft_resource_catalogue.h"
 
@@ -10,7 +11,10 @@ GameScope::GameScope(Platform::Services& services) : _services(&services) {
     // legacy save, which the store below converts when it is newer than the file.
     ConvertorSavedGame store(*services.files, *services.preferences, *services.log, *services.clock,
                              GameInfo::SavedGameFileName);
-    const Data::SavedData savedData = store.Load();
+    Data::SavedData savedData = store.Load();
+    // A clock set back while the game was closed moves the saved moments back before anything
+    // is built from them.
+    BringToDeviceClock(savedData, *services.clock);
     _configs = LoadCraftResourceCatalogue(*services.assets, services.log);
 
     _currency = std::make_unique<GameCurrency>(savedData.Currency);

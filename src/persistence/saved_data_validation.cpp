@@ -102,12 +102,17 @@ std::optional<std::string> FindImpossibleValue(const Data::SavedData& d) {
     c.Finite(d.Prestige.Value, "Prestige.Value");
     ForItems(d.Researches.ResearchCollection, "Researches.ResearchCollection",
              [&](const auto& r, const ItemPath& p) { c.Amount(r.ResearchPoints, p.With(".ResearchPoints")); });
+    c.Finite(d.OfflineEarnings.Seconds, "OfflineEarnings.Seconds");
+    c.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
+    c.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
+    c.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
     return c.Problem();
 }
 
 std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     Repairer r;
     r.AtLeastZero(d.SystemData.DateSaved, "SystemData.DateSaved");
+    r.AtLeastZero(d.SystemData.LatestTime, "SystemData.LatestTime");
     r.AtLeastZero(d.Currency.Gems, "Currency.Gems");
     r.Amount(d.Currency.Coins, "Currency.Coins");
     r.Amount(d.Currency.KnowledgePoints, "Currency.KnowledgePoints");
@@ -139,11 +144,16 @@ std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     r.AtLeastZero(d.DailyBonus.DateNextRecive, "DailyBonus.DateNextRecive");
     r.AtLeastZero(d.FreeDailyChest.DateRecived, "FreeDailyChest.DateRecived");
     r.AtLeastZero(d.FreeDailyChest.Day, "FreeDailyChest.Day");
+    r.AtLeastZero(d.FreeDailyChest.CalendarDateRecived, "FreeDailyChest.CalendarDateRecived");
     r.AtLeastZero(d.DailyOffer.Step, "DailyOffer.Step");
     r.AtLeastZero(d.DailyOffer.CountImpression, "DailyOffer.CountImpression");
     r.AtLeastZero(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");
     ForItems(d.Boosters.Boosters, "Boosters.Boosters",
              [&](auto& x, const ItemPath& p) { r.AtLeastZero(x.EndTime, p.With(".EndTime")); });
+    r.AtLeastZero(d.OfflineEarnings.Seconds, "OfflineEarnings.Seconds");
+    r.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
+    r.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
+    r.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
     return r.Lines();
 }
 

@@ -9,7 +9,9 @@
 #include "persistence/records/daily_saved_data.h"
 #include "persistence/records/factory_resource_saved_data.h"
 #include "persistence/records/knowledge_saved_data.h"
+#include "persistence/records/offline_earnings_saved_data.h"
 #include "persistence/records/prestige_saved_data.h"
+#include "persistence/records/purchases_saved_data.h"
 #include "persistence/records/research_saved_data.h"
 #include "persistence/records/session_saved_data.h"
 #include "persistence/records/tutorial_saved_data.h"
@@ -24,6 +26,10 @@ struct SystemData {
     std::string Guid;
     // File time of the save; 0 in the starting record.
     std::int64_t DateSaved = 0;
+    // File time of the latest device time the game has seen: a start, or a resume, whose
+    // clock reads earlier than this was set back, and every saved moment is moved back with
+    // it. 0 when not known (a save of an older version: its DateSaved stands in).
+    std::int64_t LatestTime = 0;
 
     bool operator==(const SystemData&) const = default;
 };
@@ -46,6 +52,9 @@ struct SavedData {
     DailyOfferSavedData DailyOffer;
     BoosterCollectionSavedData Boosters;
     AnalyticsSavedData Analytics;
+    // Kept beside the original game's fields; a save without them loads with none.
+    OfflineEarningsSavedData OfflineEarnings;
+    PurchasesSavedData Purchases;
 };
 
 }  // namespace Game::Data

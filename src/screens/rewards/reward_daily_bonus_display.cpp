@@ -35,11 +35,14 @@ void RewardDailyBonusDisplay::OnShow() {
     _fields.timer->StartTimer(_dailyBonus->DateNextRecive());
     _changed = _dailyBonus->Changed.Subscribe(
         [this](DailyBonusCollection& changed) { OnChangeDailyBonus(changed); });
+    _dateMoved = _dailyBonus->DateMoved.Subscribe(
+        [this](DailyBonusCollection& moved) { OnChangeDailyBonus(moved); });
     _stoped = _fields.timer->Stoped.Subscribe([this] { SetActiveReward(true); });
 }
 
 void RewardDailyBonusDisplay::OnHide() {
     _changed.Reset();
+    _dateMoved.Reset();
     _stoped.Reset();
 }
 

@@ -50,6 +50,7 @@ private:
     DailyBonusCollection* _dailyBonus = nullptr;
     TimeHoursConverter _timeConverter;
     Subscription _changed;
+    Subscription _dateMoved;
     Subscription _stoped;
 };
 
