@@ -60,8 +60,9 @@ void GameScene::Build(const GameSceneSettings& settings) {
     engine::GameObject& root = GameObject();
 
     // The per-frame work, in the order it runs each frame: the device-clock rule first, then
-    // the model's time-driven work on the scope's ticker (production first, so the coins of a
-    // finished cycle are there for everything after it: the screens, the autoplayer).
+    // the model's time-driven work on the scope's ticker, which this object moves by the frame
+    // time early in the frame, so the coins of a finished cycle are there for everything after
+    // it (the screens, the autoplayer).
     root.CreateChild("DeviceClockWatcher").AddComponent<DeviceClockWatcher>()->Construct(info);
     root.CreateChild("ModelTicker").AddComponent<ModelTicker>(*_scope);
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace QuelLibrary::LocalizationSpace {
+namespace Game {
 
 namespace {
 
@@ -17,4 +17,4 @@ const NumberCulture& CurrentNumberCulture() { return Current(); }
 
 void SetNumberCulture(NumberCulture culture) { Current() = std::move(culture); }
 
-}  // namespace QuelLibrary::LocalizationSpace
+}  // namespace Game

@@ -10,6 +10,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
+#include "notifications/reminder_moment.h"
+#include "notifications/reminders_content.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
 #include "scenes/reward_windows_builder.h"
@@ -174,6 +176,13 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
                                                                &rewards.dailyBonusDays);
     rewards.initializers.push_back(std::make_unique<DailyBonusCheckerStep>(*checker));
     screens.scene->Initializer().Displays().SetDailyBonusChecker(rewards.initializers.back().get());
+
+    // The daily-bonus reminder comes when the bonus can really be claimed.
+    DailyBonusCollection& bonus = screens.info->DailyBonus();
+    auto* moment = open.object->AddComponent<QuelLibrary::Notification::ReminderMoment>(
+        std::string(QuelLibrary::Notification::DailyBonusMoment),
+        [&bonus] { return std::optional<DateTime>(bonus.DateNextRecive()); });
+    moment->Keep(bonus.Changed.Subscribe([moment](DailyBonusCollection&) { moment->Moved(); }));
 }
 
 }  // namespace Game::Scenes

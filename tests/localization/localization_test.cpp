@@ -138,7 +138,7 @@ TEST_F(LocalizationTest, ChangingTheLanguageNotifiesObserversThenItemsAndStoresI
 }
 
 TEST_F(LocalizationTest, TheTableOfTheLanguageGivesTheNumberMarksAndATableWithoutThemTheNeutralOnes) {
-    using QuelLibrary::LocalizationSpace::CurrentNumberCulture;
+    using Game::CurrentNumberCulture;
     {
         engine::Application app(fakes.Services());
         Localization& localization = *Localization::Instance();

@@ -133,8 +133,8 @@ TEST_F(DisplaysTest, MultiplierLabelCyclesWithItsButton) {
     auto* multiplier = object.AddComponent<QuelLibrary::UI::Multiplier>(button);
     auto* text = object.AddComponent<engine::Text>();
     object.AddComponent<MultiplierDisplay>(multiplier, text);
-    EXPECT_EQ("x1", text->GetText());
-    for (const char* expected : {"x5", "x10", "x25", "x50", "x100", "x1", "x5"}) {
+    EXPECT_EQ("×1", text->GetText());
+    for (const char* expected : {"×5", "×10", "×25", "×50", "×100", "×1", "×5"}) {
         button->Click();
         EXPECT_EQ(expected, text->GetText());
     }
