@@ -5,24 +5,23 @@
 #include <map>
 
 #include "app/autoplay_choices.h"
-#include "app/game_initializer.h"
-#include "app/game_scene.h"
+#include "app/daily_bonus_calendar.h"
+#include "app/game_scope.h"
+#include "app/headless_offline_earnings_window.h"
 #include "core/buy.h"
 #include "production/factory_sale.h"
 #include "economy/coin_profit_calculator.h"
 #include "platform/services.h"
-#include "engine/application.h"
 #include "production/consumption_resource.h"
-#include "research/research_resource_selector.h"
 #include "research/researching_resource.h"
-#include "screens/rewards/offer_window.h"
 #include "screens/rewards/offline_earnings_window.h"
-#include "ui/window_animation.h"
 
 namespace Game {
 
-void AutoPlayer::Update(float deltaTime) {
-    if (_scene == nullptr || _resetRequested) return;
+GameInfo& AutoPlayer::Info() const { return _game->Scope().Info(); }
+
+void AutoPlayer::Advance(float deltaTime) {
+    if (_resetRequested) return;
     if (!std::isfinite(deltaTime) || deltaTime < 0.0f) return;
     _playSeconds += deltaTime;
     _sinceDecision += deltaTime;
@@ -34,7 +33,7 @@ void AutoPlayer::Update(float deltaTime) {
     _sinceDecision = 0.0f;
     // With screens the start-up offers open one after another, so the window is looked at
     // at every decision.
-    if (_scene->OfflineEarningsOnScreen() != nullptr) TakeOfflineEarnings();
+    if (_game->OfflineEarningsOnScreen() != nullptr) TakeOfflineEarnings();
     Decide();
 }
 
@@ -56,42 +55,41 @@ void AutoPlayer::Decide() {
 }
 
 const ConsumptionResource* AutoPlayer::ConsumptionOf(int id) const {
-    for (const auto& consumption : _scene->ConsumptionResourceCollection())
+    for (const auto& consumption : _game->Scope().ConsumptionResources())
         if (consumption->Id() == id) return consumption.get();
     return nullptr;
 }
 
 int AutoPlayer::OpenFactories() const {
     int open = 0;
-    for (const FactoryResource& factory : _scene->Info().Factories())
+    for (const FactoryResource& factory : Info().Factories())
         if (factory.Level() > 0) ++open;
     return open;
 }
 
-FactoryResource* AutoPlayer::NextFactory() const { return NextFactoryToBuild(_scene->Info()); }
+FactoryResource* AutoPlayer::NextFactory() const { return NextFactoryToBuild(Info()); }
 
 // The start-up offer of the time away, taken with the window's ordinary close.
 void AutoPlayer::TakeOfflineEarnings() {
-    if (UI::OfflineEarningsWindow* window = _scene->OfflineEarningsOnScreen()) {
+    if (UI::OfflineEarningsWindow* window = _game->OfflineEarningsOnScreen()) {
         // The start-up offers come one after another; the autoplayer buys no offer, so an
         // offer window before the offline earnings is closed, and the earnings are taken
         // with the window's take button.
-        for (UI::OfferWindow* offer : _scene->App().FindObjectsOfType<UI::OfferWindow>())
-            if (offer->GameObject().ActiveSelf()) offer->WindowAnimation().Close();
+        _game->CloseOfferWindows();
         if (window->Offer() == nullptr) return;
         window->Take();
         ++_counts.OfflineEarnings;
         return;
     }
-    _scene->OfflineEarnings().Open();
-    if (_scene->OfflineEarningsWindow().Offer() == nullptr) return;
-    _scene->OfflineEarningsWindow().Close();
+    _game->OfflineEarnings().Open();
+    if (_game->OfflineEarningsWindow().Offer() == nullptr) return;
+    _game->OfflineEarningsWindow().Close();
     ++_counts.OfflineEarnings;
 }
 
 // The daily-bonus window's claim button, pressed as soon as the waiting period is over.
 void AutoPlayer::ClaimDailyBonus() {
-    DailyBonusCalendar& calendar = _scene->Initializer().DailyBonus();
+    DailyBonusCalendar& calendar = _game->DailyBonus();
     if (!calendar.CanClaim() || calendar.DayOnOffer() == nullptr) return;
     calendar.ReciveReward();
     ++_counts.DailyBonusClaims;
@@ -100,7 +98,7 @@ void AutoPlayer::ClaimDailyBonus() {
 // The warehouse's sale: units in stock at the resource's boosted sell price. Only what the
 // built consumers will not need in the next few cycles is sold.
 void AutoPlayer::SellSurplus() {
-    GameInfo& info = _scene->Info();
+    GameInfo& info = Info();
     for (FactoryResource& factory : info.Factories()) {
         if (factory.Level() == 0) continue;
         const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
@@ -112,12 +110,12 @@ void AutoPlayer::SellSurplus() {
 }
 
 void AutoPlayer::BuildFactories() {
-    auto& coins = _scene->Info().Currency().Coins();
+    auto& coins = Info().Currency().Coins();
     _savingForFactory = false;
     while (FactoryResource* next = NextFactory()) {
         const ScientificNotation price = next->PriceUpgrade().Value();
         if (!TryBuy(coins, price, *next)) {
-            const CoinProfitCalculator income(_scene->Info().Factories());
+            const CoinProfitCalculator income(Info().Factories());
             _savingForFactory = price <= income.Calculate(SaveForFactoryMinutes);
             return;
         }
@@ -127,14 +125,14 @@ void AutoPlayer::BuildFactories() {
 
 // Research levels while research is what holds the run back.
 void AutoPlayer::BuyResearchLevels() {
-    GameInfo& info = _scene->Info();
-    const ResearchResource* active = _scene->Researching().ActiveResource();
+    GameInfo& info = Info();
+    const ResearchResource* active = _game->Scope().Researching().ActiveResource();
     if (active == nullptr || active->IsResearched()) return;
     ResearchResourceLevel& level = info.Researches().ResearchLevel();
     auto& coins = info.Currency().Coins();
     for (int bought = 0; bought < 10; ++bought) {
         const double remaining = (active->TargetPoints().Value() - active->CurrentPoints()).ToDouble();
-        const double speed = std::max(static_cast<double>(_scene->Scope().ResearchSpeed().Value()), 1e-9);
+        const double speed = std::max(static_cast<double>(_game->Scope().ResearchSpeed().Value()), 1e-9);
         if (remaining / speed < 120.0) return;
         const ScientificNotation price = level.PriceUpgrade();
         const double share = _savingForFactory ? 0.05 : 0.3;
@@ -146,7 +144,7 @@ void AutoPlayer::BuyResearchLevels() {
 // A merchant for every resource whose factory makes more than its consumers and merchants take.
 void AutoPlayer::BuyMerchants() {
     if (_savingForFactory) return;
-    GameInfo& info = _scene->Info();
+    GameInfo& info = Info();
     auto& coins = info.Currency().Coins();
     for (FactoryResource& factory : info.Factories()) {
         if (factory.Level() == 0) continue;
@@ -166,7 +164,7 @@ void AutoPlayer::BuyMerchants() {
 // Cheap auto-building levels, each with the target moved up to the new limit.
 void AutoPlayer::BuyAutoBuilding() {
     if (_savingForFactory) return;
-    GameInfo& info = _scene->Info();
+    GameInfo& info = Info();
     auto& coins = info.Currency().Coins();
     if (!info.AutoBuilding().AutoBuildingActivity().IsActive()) info.AutoBuilding().AutoBuildingActivity().SetActive(true);
     for (FactoryResource& factory : info.Factories()) {
@@ -184,7 +182,7 @@ void AutoPlayer::BuyAutoBuilding() {
 // nothing from a level; the ingredients it waits for gain twice as much.
 void AutoPlayer::UpgradeFactories() {
     if (_savingForFactory) return;
-    GameInfo& info = _scene->Info();
+    GameInfo& info = Info();
     auto& coins = info.Currency().Coins();
     for (int bought = 0; bought < 50; ++bought) {
         std::map<int, bool> wanted;
@@ -216,7 +214,7 @@ void AutoPlayer::UpgradeFactories() {
 // Knowledge points go to whichever is cheaper: a knowledge level of a built factory (more
 // points per cycle) or a bonus level of the factory that earns most (a higher sell price).
 void AutoPlayer::BuyKnowledge() {
-    GameInfo& info = _scene->Info();
+    GameInfo& info = Info();
     auto& points = info.Currency().KnowledgePoints();
     for (int bought = 0; bought < 20; ++bought) {
         KnowledgeResource* cheapest = nullptr;
@@ -251,14 +249,14 @@ void AutoPlayer::BuyKnowledge() {
 // The prestige window's plain conversion: multiplier × (1 + earned), written as a new run,
 // then the scene reload that rebuilds everything from it.
 bool AutoPlayer::TryPrestige() {
-    GameInfo& info = _scene->Info();
-    const double earned = _scene->Scope().EarnedPrestige().Value();
+    GameInfo& info = Info();
+    const double earned = _game->Scope().EarnedPrestige().Value();
     if (earned < MinimumEarnedPrestige) return false;
     if (_playSeconds - _lastOpenedAt < StallSeconds) return false;
     const double prestige = info.Prestige().Value();
     info.UpgradePrestige((earned + 1.0) * prestige);
     _resetRequested = true;
-    App().LoadScene(GameScene::SceneNumber);
+    _game->Reload();
     return true;
 }
 

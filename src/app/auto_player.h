@@ -4,13 +4,36 @@
 #include <optional>
 #include <vector>
 
-#include "engine/component.h"
 
 namespace Game {
 
 class FactoryResource;
-class GameScene;
 class ConsumptionResource;
+class DailyBonusCalendar;
+class GameInfo;
+class GameScope;
+class HeadlessOfflineEarningsWindow;
+class OfflineEarnings;
+namespace UI {
+class OfflineEarningsWindow;
+}
+
+// What the autoplayer plays on: the game scene (with or without screens), or the model alone
+// in a simulated run.
+class IAutoPlayedGame {
+public:
+    virtual ~IAutoPlayedGame() = default;
+    virtual GameScope& Scope() const = 0;
+    virtual DailyBonusCalendar& DailyBonus() const = 0;
+    virtual Game::OfflineEarnings& OfflineEarnings() const = 0;
+    virtual HeadlessOfflineEarningsWindow& OfflineEarningsWindow() const = 0;
+    // The offline-earnings window on the screen, or null without screens.
+    virtual UI::OfflineEarningsWindow* OfflineEarningsOnScreen() const = 0;
+    // Closes the start-up offer windows shown on the screen (none without screens).
+    virtual void CloseOfferWindows() = 0;
+    // The prestige reset has written a new run: the game is to be built again from it.
+    virtual void Reload() = 0;
+};
 
 // What the autoplayer has done since the scene was loaded.
 struct AutoPlayerCounts {
@@ -32,8 +55,9 @@ struct AutoPlayerCounts {
 // auto-building levels and targets, spends coins on factory levels and knowledge points on
 // knowledge and bonus levels, claims the daily bonus, takes the offline earnings, and resets
 // for prestige once a run has stalled and the reset pays. It decides once per second of play,
-// so it costs little next to the frame work.
-class AutoPlayer final : public engine::Component {
+// so it costs little next to the frame work. It is a plain object the game moves on with the
+// seconds played, so a scene and a scene-less simulation drive it alike.
+class AutoPlayer final {
 public:
     static constexpr float DecisionInterval = 1.0f;
     // A run counts as stalled when no factory was built for this long.
@@ -45,12 +69,16 @@ public:
     // Consumers' stock kept in the warehouse, in cycles of their current demand.
     static constexpr int ReserveCycles = 3;
 
-    void Construct(GameScene& scene) { _scene = &scene; }
-    void Update(float deltaTime) override;
+    explicit AutoPlayer(IAutoPlayedGame& game) : _game(&game) {}
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    // The seconds of one frame (or step) of play, counted in single precision as frames are.
+    void Advance(float deltaTime);
 
     const AutoPlayerCounts& Counts() const { return _counts; }
-    // True once the autoplayer has written the prestige reset; the scene reload follows at the
-    // end of the frame.
+    // True once the autoplayer has written the prestige reset; the reload follows (a scene's
+    // at the end of the frame).
     bool ResetRequested() const { return _resetRequested; }
 
     // One round of decisions, as the per-second step makes it.
@@ -72,7 +100,9 @@ private:
     FactoryResource* NextFactory() const;
     int OpenFactories() const;
 
-    GameScene* _scene = nullptr;
+    GameInfo& Info() const;
+
+    IAutoPlayedGame* _game;
     AutoPlayerCounts _counts;
     float _sinceDecision = 0.0f;
     double _playSeconds = 0.0;

@@ -5,7 +5,9 @@
 #include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
 #include "app/screen_auto_player.h"
+#include "screens/rewards/offer_window.h"
 #include "screens/rewards/offline_earnings_window.h"
+#include "ui/window_animation.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
@@ -45,6 +47,16 @@ public:
 
 private:
     GameScope* _scope;
+};
+
+// The engine's frame moving the autoplayer, after the screens.
+class AutoPlayerDriver final : public engine::Component {
+public:
+    explicit AutoPlayerDriver(AutoPlayer& player) : _player(&player) {}
+    void Update(float deltaTime) override { _player->Advance(deltaTime); }
+
+private:
+    AutoPlayer* _player;
 };
 
 }  // namespace
@@ -106,10 +118,19 @@ void GameScene::Build(const GameSceneSettings& settings) {
         _screenPlayer = root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>();
         _screenPlayer->Construct(*this, *_screens, *settings.Host);
     } else if (settings.Autoplay) {
-        _autoPlayer = root.CreateChild("AutoPlayer").AddComponent<AutoPlayer>();
-        _autoPlayer->Construct(*this);
+        _autoPlayer = std::make_unique<AutoPlayer>(*this);
+        root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(*_autoPlayer);
     }
 }
+
+DailyBonusCalendar& GameScene::DailyBonus() const { return _initializer->DailyBonus(); }
+
+void GameScene::CloseOfferWindows() {
+    for (UI::OfferWindow* offer : App().FindObjectsOfType<UI::OfferWindow>())
+        if (offer->GameObject().ActiveSelf()) offer->WindowAnimation().Close();
+}
+
+void GameScene::Reload() { App().LoadScene(SceneNumber); }
 
 void GameScene::SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window) {
     _offlineEarningsOnScreen = &window;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/auto_player.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
 #include "economy/offline_earnings.h"
@@ -51,7 +52,7 @@ struct GameSceneSettings {
 // frame), the map's window creator, the screens when the host has a screen, and the start-up object with its save
 // hooks. It sits on the scene's root object "Game"; the scene's other objects are its
 // children, so unloading the scene takes everything down together.
-class GameScene final : public engine::Component {
+class GameScene final : public engine::Component, public IAutoPlayedGame {
 public:
     static constexpr int SceneNumber = 1;
 
@@ -66,7 +67,7 @@ public:
 
     void Build(const GameSceneSettings& settings);
 
-    GameScope& Scope() const { return *_scope; }
+    GameScope& Scope() const override { return *_scope; }
     GameInfo& Info() const { return _scope->Info(); }
     const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResourceCollection() const;
     FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
@@ -80,14 +81,19 @@ public:
     GameInitializer& Initializer() const { return *_initializer; }
     AutoBuildingProcess& AutoBuilding() const { return _scope->AutoBuilding(); }
     // The offline earnings measured at this load, and the window that holds them until taken.
-    Game::OfflineEarnings& OfflineEarnings() const { return *_offlineEarnings; }
-    HeadlessOfflineEarningsWindow& OfflineEarningsWindow() const { return *_offlineEarningsWindow; }
+    Game::OfflineEarnings& OfflineEarnings() const override { return *_offlineEarnings; }
+    HeadlessOfflineEarningsWindow& OfflineEarningsWindow() const override { return *_offlineEarningsWindow; }
     // With screens, the offline-earnings window takes the headless one's place: the start-up
     // offer opens it, and the autoplayer takes the reward through it.
     void SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window);
-    UI::OfflineEarningsWindow* OfflineEarningsOnScreen() const { return _offlineEarningsOnScreen; }
+    UI::OfflineEarningsWindow* OfflineEarningsOnScreen() const override { return _offlineEarningsOnScreen; }
+    DailyBonusCalendar& DailyBonus() const override;
+    // The start-up offer windows that are open are closed.
+    void CloseOfferWindows() override;
+    // Loads the game scene again at the end of the frame (after the prestige reset's write).
+    void Reload() override;
     // Null unless the autoplayer plays.
-    AutoPlayer* Player() const { return _autoPlayer; }
+    AutoPlayer* Player() const { return _autoPlayer.get(); }
     // Null unless the autoplayer plays through the screens.
     ScreenAutoPlayer* ScreenPlayer() const { return _screenPlayer; }
 
@@ -103,7 +109,7 @@ private:
     std::unique_ptr<Game::OfflineEarnings> _offlineEarnings;
     UI::OfflineEarningsWindow* _offlineEarningsOnScreen = nullptr;
     GameInitializer* _initializer = nullptr;
-    AutoPlayer* _autoPlayer = nullptr;
+    std::unique_ptr<AutoPlayer> _autoPlayer;
     ScreenAutoPlayer* _screenPlayer = nullptr;
 };
 

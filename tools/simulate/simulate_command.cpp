@@ -17,6 +17,7 @@
 #include "app/auto_player.h"
 #include "app/screen_auto_player.h"
 #include "app/number_option.h"
+#include "app/model_simulation.h"
 #include "app/simulation.h"
 #include "app/simulation_csv.h"
 #include "command_registry.h"
@@ -50,6 +51,112 @@ CLI::Validator Between(double minimum, double maximum) {
 // The CSV file written so far is still all there (a full disk, a device that refuses writes).
 bool Written(std::ofstream& csv) { return static_cast<bool>(csv.flush()); }
 
+Game::GameInfo& InfoOf(const Game::Simulation& simulation) { return simulation.Scene().Info(); }
+Game::GameInfo& InfoOf(const Game::ModelSimulation& simulation) { return simulation.Session().Info(); }
+std::uint64_t StepsOf(const Game::Simulation& simulation) { return simulation.Frames(); }
+std::uint64_t StepsOf(const Game::ModelSimulation& simulation) { return simulation.Steps(); }
+const Game::AutoPlayerCounts& CountsOf(const Game::Simulation& simulation) {
+    const Game::GameScene& scene = simulation.Scene();
+    return scene.Player() != nullptr ? scene.Player()->Counts() : scene.ScreenPlayer()->Counts();
+}
+const Game::AutoPlayerCounts& CountsOf(const Game::ModelSimulation& simulation) {
+    return simulation.Session().Player()->Counts();
+}
+const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::Simulation& simulation) {
+    return simulation.Scene().ScreenPlayer();
+}
+const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::ModelSimulation&) { return nullptr; }
+
+// Plays the run minute by minute, writes the CSV rows and prints the summary.
+template <typename TSimulation>
+int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<std::ofstream>& csv) {
+    int exitCode = 0;
+
+    const double total = options.hours * 3600.0;
+    std::vector<double> firstOpened(InfoOf(simulation).Factories().Count() + 1, -1.0);
+    std::vector<double> prestigeAt;
+    int prestiges = 0;
+    double longestWait = 0.0;
+    double lastProgress = 0.0;
+    int bestOpen = 0;
+    int lastOpen = 0;
+    Game::SimulationSample last = simulation.Sample();
+    const std::clock_t cpuStart = std::clock();
+    const auto wallStart = std::chrono::steady_clock::now();
+    // A terminal that cannot clear a line gets the lines instead of a bar.
+    const char* term = std::getenv("TERM");
+    const bool terminal = ::isatty(STDERR_FILENO) == 1 && !(term != nullptr && std::string(term) == "dumb");
+    Tools::Simulate::SimulationProgress progress(
+        std::cerr, Tools::Simulate::SimulationProgress::Choose(terminal, options.verbose), total,
+        [wallStart] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(); });
+    if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
+    // Count whole minutes rather than comparing the clock with the end: frames never add up
+    // to a minute exactly, and a remainder under half a frame would otherwise never be
+    // played, leaving the loop writing the same last row for ever.
+    const long minutes = static_cast<long>(std::ceil(total / 60.0 - 1e-9));
+    for (long minute = 1; minute <= minutes; ++minute) {
+        const double target = std::min(60.0 * static_cast<double>(minute), total);
+        simulation.Run(std::max(0.0, target - simulation.Seconds()));
+        last = simulation.Sample();
+        if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
+        if (last.OpenFactories > bestOpen) {
+            for (int n = bestOpen + 1; n <= last.OpenFactories && n < static_cast<int>(firstOpened.size()); ++n)
+                firstOpened[n] = last.Seconds;
+            bestOpen = last.OpenFactories;
+        }
+        if (simulation.Prestiges() != prestiges) {
+            prestiges = simulation.Prestiges();
+            prestigeAt.push_back(last.Seconds);
+            lastProgress = last.Seconds;
+        }
+        if (last.OpenFactories > lastOpen) lastProgress = last.Seconds;
+        lastOpen = last.OpenFactories;
+        longestWait = std::max(longestWait, last.Seconds - lastProgress);
+        progress.Update(last.Seconds, last.OpenFactories);
+    }
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    progress.Finish();
+    if (csv && !Written(*csv)) {
+        std::cerr << "simulate: could not write all of " << options.csv << "\n";
+        exitCode = 1;
+    }
+
+    const Game::AutoPlayerCounts& counts = CountsOf(simulation);
+    std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s, {}\n", Hours(total), options.seed,
+                             StepsOf(simulation), options.frameSeconds,
+                             options.throughUi ? "playing through the screens" : "playing through model calls");
+    std::cout << fmt::format("CPU time {:.2f} s: {:.0f} simulated seconds per CPU second\n", cpuSeconds,
+                             cpuSeconds > 0.0 ? total / cpuSeconds : 0.0);
+    std::cout << fmt::format("End: coins {}, knowledge points {}, gems {}, open factories {}, researched {}, "
+                             "research level {}, prestige {:.3f}, earned prestige {:.3f}\n",
+                             last.Coins.ToString(), last.KnowledgePoints.ToString(), last.Gems, last.OpenFactories,
+                             last.ResearchedResources, last.ResearchLevel, last.Prestige, last.EarnedPrestige);
+    std::cout << "Factories first open (count: hours):";
+    for (std::size_t n = 1; n < firstOpened.size(); ++n)
+        std::cout << ' ' << n << ':' << (firstOpened[n] < 0.0 ? std::string("-") : Hours(firstOpened[n]));
+    std::cout << '\n';
+    std::cout << fmt::format("Prestige resets: {}", prestiges);
+    for (double at : prestigeAt) std::cout << ' ' << Hours(at);
+    std::cout << '\n';
+    std::cout << fmt::format("Longest time without a new factory or a reset: {}\n", Hours(longestWait));
+    // Kept in the save, so it counts the claims of every run, not only of the last scene.
+    std::cout << fmt::format("Daily-bonus days claimed in all: {}\n",
+                             InfoOf(simulation).DailyBonus().TotalDaysReceived());
+    std::cout << fmt::format("Last scene's autoplayer: {} factories built, {} factory levels, {} research levels, "
+                             "{} knowledge levels, {} bonus levels, {} merchants, {} auto-building levels, "
+                             "{} sales, {} daily bonus claims\n",
+                             counts.FactoriesBuilt, counts.FactoryLevels, counts.ResearchLevels,
+                             counts.KnowledgeLevels, counts.BonusLevels, counts.Merchants,
+                             counts.AutoBuildingLevels, counts.Sales, counts.DailyBonusClaims);
+    if (const Game::ScreenAutoPlayer* player = ScreenPlayerOf(simulation)) {
+        std::cout << fmt::format("Presses refused (a button missing, hidden, disabled, covered or off screen): {}\n",
+                                 player->Faults().size());
+        for (std::size_t i = 0; i < std::min<std::size_t>(player->Faults().size(), 5); ++i)
+            std::cout << "  " << player->Faults()[i] << '\n';
+    }
+    return exitCode;
+}
+
 int RunSimulate(const SimulateOptions& options) {
     if (!(options.hours > 0.0) || !std::isfinite(options.hours)) {
         std::cerr << "simulate: --hours must be a positive number\n";
@@ -81,90 +188,14 @@ int RunSimulate(const SimulateOptions& options) {
         simulationOptions.ThroughScreens = options.throughUi;
         simulationOptions.DataPath = dataPath.string();
         simulationOptions.ContentPath = Game::Platform::DefaultContentPath();
-        Game::Simulation simulation(simulationOptions);
-
-        const double total = options.hours * 3600.0;
-        std::vector<double> firstOpened(simulation.Scene().Info().Factories().Count() + 1, -1.0);
-        std::vector<double> prestigeAt;
-        int prestiges = 0;
-        double longestWait = 0.0;
-        double lastProgress = 0.0;
-        int bestOpen = 0;
-        int lastOpen = 0;
-        Game::SimulationSample last = simulation.Sample();
-        const std::clock_t cpuStart = std::clock();
-        const auto wallStart = std::chrono::steady_clock::now();
-        // A terminal that cannot clear a line gets the lines instead of a bar.
-        const char* term = std::getenv("TERM");
-        const bool terminal = ::isatty(STDERR_FILENO) == 1 && !(term != nullptr && std::string(term) == "dumb");
-        Tools::Simulate::SimulationProgress progress(
-            std::cerr, Tools::Simulate::SimulationProgress::Choose(terminal, options.verbose), total,
-            [wallStart] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(); });
-        if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
-        // Count whole minutes rather than comparing the clock with the end: frames never add up
-        // to a minute exactly, and a remainder under half a frame would otherwise never be
-        // played, leaving the loop writing the same last row for ever.
-        const long minutes = static_cast<long>(std::ceil(total / 60.0 - 1e-9));
-        for (long minute = 1; minute <= minutes; ++minute) {
-            const double target = std::min(60.0 * static_cast<double>(minute), total);
-            simulation.Run(std::max(0.0, target - simulation.Seconds()));
-            last = simulation.Sample();
-            if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
-            if (last.OpenFactories > bestOpen) {
-                for (int n = bestOpen + 1; n <= last.OpenFactories && n < static_cast<int>(firstOpened.size()); ++n)
-                    firstOpened[n] = last.Seconds;
-                bestOpen = last.OpenFactories;
-            }
-            if (simulation.Prestiges() != prestiges) {
-                prestiges = simulation.Prestiges();
-                prestigeAt.push_back(last.Seconds);
-                lastProgress = last.Seconds;
-            }
-            if (last.OpenFactories > lastOpen) lastProgress = last.Seconds;
-            lastOpen = last.OpenFactories;
-            longestWait = std::max(longestWait, last.Seconds - lastProgress);
-            progress.Update(last.Seconds, last.OpenFactories);
-        }
-        const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        progress.Finish();
-        if (csv && !Written(*csv)) {
-            std::cerr << "simulate: could not write all of " << options.csv << "\n";
-            exitCode = 1;
-        }
-
-        const Game::GameScene& scene = simulation.Scene();
-        const auto& counts = scene.Player() != nullptr ? scene.Player()->Counts() : scene.ScreenPlayer()->Counts();
-        std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s, {}\n", Hours(total), options.seed,
-                                 simulation.Frames(), options.frameSeconds,
-                                 options.throughUi ? "playing through the screens" : "playing through model calls");
-        std::cout << fmt::format("CPU time {:.2f} s: {:.0f} simulated seconds per CPU second\n", cpuSeconds,
-                                 cpuSeconds > 0.0 ? total / cpuSeconds : 0.0);
-        std::cout << fmt::format("End: coins {}, knowledge points {}, gems {}, open factories {}, researched {}, "
-                                 "research level {}, prestige {:.3f}, earned prestige {:.3f}\n",
-                                 last.Coins.ToString(), last.KnowledgePoints.ToString(), last.Gems, last.OpenFactories,
-                                 last.ResearchedResources, last.ResearchLevel, last.Prestige, last.EarnedPrestige);
-        std::cout << "Factories first open (count: hours):";
-        for (std::size_t n = 1; n < firstOpened.size(); ++n)
-            std::cout << ' ' << n << ':' << (firstOpened[n] < 0.0 ? std::string("-") : Hours(firstOpened[n]));
-        std::cout << '\n';
-        std::cout << fmt::format("Prestige resets: {}", prestiges);
-        for (double at : prestigeAt) std::cout << ' ' << Hours(at);
-        std::cout << '\n';
-        std::cout << fmt::format("Longest time without a new factory or a reset: {}\n", Hours(longestWait));
-        // Kept in the save, so it counts the claims of every run, not only of the last scene.
-        std::cout << fmt::format("Daily-bonus days claimed in all: {}\n",
-                                 simulation.Scene().Info().DailyBonus().TotalDaysReceived());
-        std::cout << fmt::format("Last scene's autoplayer: {} factories built, {} factory levels, {} research levels, "
-                                 "{} knowledge levels, {} bonus levels, {} merchants, {} auto-building levels, "
-                                 "{} sales, {} daily bonus claims\n",
-                                 counts.FactoriesBuilt, counts.FactoryLevels, counts.ResearchLevels,
-                                 counts.KnowledgeLevels, counts.BonusLevels, counts.Merchants,
-                                 counts.AutoBuildingLevels, counts.Sales, counts.DailyBonusClaims);
-        if (const Game::ScreenAutoPlayer* player = scene.ScreenPlayer()) {
-            std::cout << fmt::format("Presses refused (a button missing, hidden, disabled, covered or off screen): {}\n",
-                                     player->Faults().size());
-            for (std::size_t i = 0; i < std::min<std::size_t>(player->Faults().size(), 5); ++i)
-                std::cout << "  " << player->Faults()[i] << '\n';
+        // Through the screens the run needs the game scene and a host; through model calls it
+        // plays the game without a scene.
+        if (options.throughUi) {
+            Game::Simulation simulation(simulationOptions);
+            exitCode = Play(simulation, options, csv);
+        } else {
+            Game::ModelSimulation simulation(simulationOptions);
+            exitCode = Play(simulation, options, csv);
         }
     }
     std::error_code ignored;

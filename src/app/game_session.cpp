@@ -1,0 +1,70 @@
+#include "app/game_session.h"
+
+#include <cmath>
+
+#include "app/game_info.h"
+
+namespace Game {
+
+GameSession::GameSession(Platform::Services& services, Settings settings) : _settings(settings) {
+    _scope = std::make_unique<GameScope>(services);
+    GameInfo& info = _scope->Info();
+
+    _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches(),
+                                                                             [&info] { info.SaveData(); });
+    _offlineEarnings = std::make_unique<Game::OfflineEarnings>(
+        *services.clock, info.Factories(), info.Knowledges(), info.Researches().ResearchLevel(), info.OfflineOffer(),
+        *_offlineEarningsWindow);
+    _offlineEarnings->MeasureAbsence(info.SystemData().DateSaved);
+
+    // The autoplayer plays as a player who knows the game: it passes the first-run tutorial.
+    if (_settings.Autoplay && info.StateTutorial().IsNeed()) info.StateTutorial().OnPassed();
+
+    // Every factory not built yet is offered to the research queue, which takes it once its
+    // ingredients are researched.
+    for (FactoryResource& factory : info.Factories()) {
+        if (factory.Level() != 0) continue;
+        ResearchResource* research = info.Researches().GetItem(factory.Id());
+        if (research == nullptr) continue;
+        _states.push_back(std::make_unique<StateResource>(info.Researches(), factory, *research));
+        _scope->Selector().AddResource(*_states.back(), *research);
+    }
+
+    // The start-up steps of the game scene that concern the model, in their order.
+    _dailyBonus = std::make_unique<DailyBonusCalendar>();
+    _dailyBonus->Init(info, *services.assets, *services.clock);
+    _knowledge.Init(info);
+    _analytics = std::make_unique<Analytics::AnalyticsInitializer>();
+    _analytics->Init(info.Analytics().FirstUpgradedFactories, info.Factories(), info.DailyBonus(),
+                     info.StateTutorial());
+    _scope->ProductionTimer().Init(info.Factories());
+
+    if (_settings.Autoplay) _autoPlayer = std::make_unique<AutoPlayer>(*this);
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Advance(float seconds) {
+    Info().WatchClock();
+    _scope->Advance(seconds);
+    if (_settings.AutoSaveIntervalSeconds > 0.0 && std::isfinite(seconds) && seconds > 0.0f) {
+        _secondsSinceSave += seconds;
+        if (_secondsSinceSave >= _settings.AutoSaveIntervalSeconds) SavePeriodically();
+    }
+    if (_autoPlayer != nullptr) _autoPlayer->Advance(seconds);
+}
+
+void GameSession::Quit() {
+    _secondsSinceSave = 0.0;
+    Info().SaveData();
+}
+
+void GameSession::SavePeriodically() {
+    _secondsSinceSave = 0.0;
+    if (_settings.PeriodicSaveStore != nullptr)
+        Info().SaveData(*_settings.PeriodicSaveStore);
+    else
+        Info().SaveData();
+}
+
+}  // namespace Game

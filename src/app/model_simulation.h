@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/game_session.h"
+#include "app/memory_saved_game.h"
+#include "app/simulated_clock.h"
+#include "app/simulation.h"
+#include "platform/directory_assets.h"
+#include "platform/disk_files.h"
+#include "platform/host_device.h"
+#include "platform/json_preferences.h"
+#include "platform/log.h"
+#include "platform/standard_random.h"
+
+namespace Game {
+
+// The balance simulator's run: the model-call autoplayer on the game without a scene
+// (GameSession), on a simulated clock, as fast as the machine allows. Each step moves the
+// clock and the session by the frame time the game's scene would see, so a run plays the
+// same game, step for step, as the game scene without screens; the engine's frame loop,
+// scene objects and run-long services are not built at all. The same seed gives the same run.
+//
+// The periodic saves go to memory; the quit save and the prestige reset write the file, and
+// every new session (a restart, the rebuild after a reset) reads it, as in the game.
+class ModelSimulation {
+public:
+    explicit ModelSimulation(SimulationOptions options);
+    ModelSimulation(const ModelSimulation&) = delete;
+    ModelSimulation& operator=(const ModelSimulation&) = delete;
+    ~ModelSimulation();
+
+    // Plays until `seconds` more of play have passed.
+    void Run(double seconds);
+    // Quits (the quit save writes the file) and starts a new session from it.
+    void Restart();
+
+    SimulationSample Sample() const;
+    double Seconds() const { return _clock.ElapsedSeconds(); }
+    std::uint64_t Steps() const { return _steps; }
+    int Prestiges() const { return _prestiges; }
+
+    GameSession& Session() const { return *_session; }
+    const MemorySavedGame& PeriodicSaves() const { return _periodicSaves; }
+
+private:
+    class QuietLog final : public Platform::ILog {
+    public:
+        void Write(std::string_view) override {}
+    };
+
+    void StartSession();
+    void Step();
+
+    SimulationOptions _options;
+    SimulatedClock _clock;
+    Platform::StandardRandom _random;
+    Platform::DiskFiles _files;
+    QuietLog _log;
+    std::unique_ptr<Platform::JsonPreferences> _preferences;
+    Platform::DirectoryAssets _assets;
+    Platform::HostDevice _device;
+    Platform::Services _services;
+    MemorySavedGame _periodicSaves;
+    std::unique_ptr<GameSession> _session;
+    std::uint64_t _steps = 0;
+    int _prestiges = 0;
+    double _lastPrestige = 1.0;
+};
+
+}  // namespace Game
