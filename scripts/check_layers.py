@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ or tools/ includes a folder on a floor above its own.
+"""Fails when a file under src/ or tools/ includes a folder on a floor above its own, or when
+two folders include each other (even on one floor).
 
 The floors, bottom to top. A file may include its own floor or any floor below it. A name
 with a slash is a sub-folder that sits on another floor than its parent: the saved records
@@ -26,6 +27,15 @@ FLOORS = [
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
+# Folders that may include each other: production, research and automation are one library.
+KNOT = {"production", "research", "automation"}
+# Pairs that still include each other both ways and are being taken apart. The check refuses
+# any other pair, and a listed pair that no longer includes both ways must leave the list.
+OWED = {
+    frozenset({"app", "scenes"}),  # the scene builds its screens; the autoplayers sit in app
+    frozenset({"economy", "rewards"}),  # offline earnings are a start-up offer
+    frozenset({"screens", "tutorial"}),  # the tutorial taps the map; screens read its state
+}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -38,6 +48,8 @@ def unit(path):
 def check(root):
     problems = []
     unknown = set()
+    arrows = {}
+    seen = set()
     for top in ("src", "tools"):
         base = os.path.join(root, top)
         for folder, _, files in os.walk(base):
@@ -50,15 +62,30 @@ def check(root):
                 if own not in FLOOR:
                     unknown.add(own)
                     continue
+                seen.add(own)
                 with open(path, encoding="utf-8", errors="replace") as text:
                     for number, line in enumerate(text, 1):
                         match = INCLUDE.match(line)
                         if not match:
                             continue
                         included = unit(match.group(1))
+                        if included in FLOOR and included != own:
+                            arrows.setdefault((own, included), f"{top}/{relative}:{number}")
                         if included in FLOOR and FLOOR[included] > FLOOR[own]:
                             problems.append(f"{top}/{relative}:{number}: {own} includes {match.group(1)}, "
                                             f"a floor above its own ({included})")
+    for (a, b), where in sorted(arrows.items()):
+        if a >= b or (b, a) not in arrows or {a, b} <= KNOT:
+            continue
+        if frozenset({a, b}) in OWED:
+            continue
+        problems.append(f"{where}: {a} and {b} include each other (also {arrows[(b, a)]}); "
+                        f"a pair of folders includes one way only")
+    for pair in sorted(OWED, key=sorted):
+        a, b = sorted(pair)
+        if {a, b} <= seen and ((a, b) not in arrows or (b, a) not in arrows):
+            problems.append(f"{a} and {b} no longer include each other: take the pair off OWED in "
+                            f"scripts/check_layers.py")
     for folder in sorted(unknown):
         problems.append(f"src/{folder}/: a folder with no floor; add it to FLOORS in scripts/check_layers.py")
     return problems
@@ -72,7 +99,7 @@ def main():
     if problems:
         print(f"{len(problems)} include(s) break the layering", file=sys.stderr)
         return 1
-    print("layering: every include stays on its floor or below")
+    print("layering: every include stays on its floor or below, and no two folders include each other")
     return 0
 
 

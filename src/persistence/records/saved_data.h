@@ -5,7 +5,7 @@
 #include "persistence/records/auto_trade_saved_data.h"
 #include "persistence/records/booster_saved_data.h"
 #include "persistence/records/craft_resource_saved_data.h"
-#include "persistence/records/currency_saved_data.h"
+#include "core/currency_saved_data.h"
 #include "persistence/records/daily_saved_data.h"
 #include "persistence/records/factory_resource_saved_data.h"
 #include "persistence/records/knowledge_saved_data.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "production/state.h"
