@@ -14,6 +14,7 @@ ModelSimulation::ModelSimulation(SimulationOptions options)
       _assets(_options.ContentPath) {
     _services = Platform::Services{&_clock, &_random, &_files, _preferences.get(), &_assets, &_log, &_device};
     StartSession();
+    _lastPrestige = _session->Info().Prestige().Value();
 }
 
 ModelSimulation::~ModelSimulation() = default;
@@ -25,7 +26,6 @@ void ModelSimulation::StartSession() {
     settings.Autoplay = _options.Scene.Autoplay;
     _session.reset();
     _session = std::make_unique<GameSession>(_services, settings);
-    _lastPrestige = _session->Info().Prestige().Value();
 }
 
 void ModelSimulation::Step() {
@@ -52,6 +52,7 @@ void ModelSimulation::Run(double seconds) {
 void ModelSimulation::Restart() {
     _session->Quit();
     StartSession();
+    _lastPrestige = _session->Info().Prestige().Value();
 }
 
 SimulationSample ModelSimulation::Sample() const {

@@ -73,6 +73,20 @@ TEST(SimulationTest, TheSceneIsTheOneTheLastLoadBuilt) {
     EXPECT_EQ(simulation.Prestiges(), 1);
 }
 
+// A prestige reset written during a run rebuilds the game from the new record and counts as
+// one reset.
+TEST(ModelSimulationTest, APrestigeResetRebuildsTheGameAndIsCounted) {
+    ScratchFolder folder;
+    ModelSimulation simulation(Options(folder));
+    simulation.Run(60.0);
+    simulation.Session().Info().UpgradePrestige(3.0);
+    simulation.Session().Reload();
+    simulation.Run(0.1);
+    EXPECT_FALSE(simulation.Session().Info().PrestigeResetWritten()) << "a new game, built from the reset's record";
+    EXPECT_EQ(simulation.Session().Info().Prestige().Value(), 3.0);
+    EXPECT_EQ(simulation.Prestiges(), 1);
+}
+
 // The game's content with a stand-in ad network that never fails: its loads then draw
 // nothing from the game's random source (a failing one draws once per load, which moves every
 // later factory cycle of a scene, and a game without a scene has no ad network at all).
