@@ -3,6 +3,7 @@
 #include "automation/auto_trade_collection.h"
 #include "engine/game_object.h"
 #include "tutorial/first_factory_upgrade.h"
+#include "ui/open_windows.h"
 
 namespace Game::Tutorial {
 
@@ -31,15 +32,8 @@ void MerchantsHint::Finish() {
 
 void MerchantsHint::Update(float) {
     if (!_pending || _fields.bubble == nullptr) return;
-    const bool shown = !AnyWindowOpen();
+    const bool shown = !QuelLibrary::UI::AnyWindowOpen(_fields.windows);
     if (_fields.bubble->ActiveSelf() != shown) _fields.bubble->SetActive(shown);
-}
-
-bool MerchantsHint::AnyWindowOpen() const {
-    if (_fields.windows == nullptr) return false;
-    for (std::size_t i = 0; i < _fields.windows->ChildCount(); ++i)
-        if (_fields.windows->Child(i).ActiveSelf()) return true;
-    return false;
 }
 
 }  // namespace Game::Tutorial

@@ -40,7 +40,6 @@ public:
 private:
     void Begin();
     void Finish();
-    bool AnyWindowOpen() const;
 
     Fields _fields;
     AutoTradeCollection* _merchants = nullptr;

@@ -46,13 +46,10 @@ TEST(PrestigeLockTest, TheConversionsOpenOnceTheRunHasOpenedEnoughFactories) {
     EXPECT_FALSE(world.Find("ClosedPanel", &window)->ActiveInHierarchy());
     EXPECT_TRUE(start.ActiveInHierarchy());
 
-    // The first upgrade brought up the rate prompt over the window; once it has popped up it is
-    // closed.
+    // Nothing comes up over the window (the rate prompt of a prestiged game was asked at the
+    // start, and is never asked over a window).
     world.Settle();
-    engine::GameObject& rate = *world.Find("RateGameWindow");
-    ASSERT_TRUE(rate.ActiveSelf());
-    world.Tap(*world.Find("CloseButton", &rate));
-    ASSERT_FALSE(rate.ActiveSelf());
+    EXPECT_FALSE(world.Find("RateGameWindow")->ActiveSelf());
 
     // Now the restart is asked, and confirmed: 10 x (1 + 3 x 0.002), the three openings at
     // the low gain.
