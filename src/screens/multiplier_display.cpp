@@ -29,7 +29,7 @@ void MultiplierDisplay::Render(int value) {
         _tmpValue->SetText(localization != nullptr ? localization->GetValue(MaxKey) : std::string("Max"));
         return;
     }
-    _tmpValue->SetText(fmt::format("x{0}", value));
+    _tmpValue->SetText(fmt::format("×{0}", value));
 }
 
 }  // namespace Game::UI

@@ -100,10 +100,10 @@ TEST_F(ResourceWindowScreenTest, TheMultiplierPricesTenLevelsAndRechecksTheCoins
     Open(*wood);
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x5");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×5");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(5).ToString());
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x10");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×10");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(10).ToString());
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
     // Nothing comes in by itself without a merchant: no waiting time to promise.
@@ -138,7 +138,7 @@ TEST_F(ResourceWindowScreenTest, MaxBuysAsManyLevelsAsTheCoinsPay) {
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
     // And the cycle goes round to x1 after Max.
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x1");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×1");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().Value().ToString());
 }
 
@@ -151,7 +151,7 @@ TEST_F(ResourceWindowScreenTest, AtTheLevelCapTheButtonReadsMaxLevelAndIsOff) {
     SetCoins(three * 10.0);
     Open(*wood);
     Press("MultiplierButton");
-    ASSERT_EQ(Text("MultiplierButton/Label"), "x5");
+    ASSERT_EQ(Text("MultiplierButton/Label"), "×5");
     EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv " + std::to_string(cap) + " · " + three.ToString());
     EXPECT_EQ(Text("WaitTime"), "Levels left: 3");
     Press("UpgradeButton");
@@ -213,12 +213,12 @@ TEST_F(ResourceWindowScreenTest, TheRecipeListsEachIngredientWithItsCountAtTheLe
     ASSERT_EQ(recipe->ChildCount(), crafted->Recipe().Count());
     std::size_t i = 0;
     for (const auto& line : crafted->Recipe()) {
-        EXPECT_EQ(recipe->Child(i).Child(1).GetComponent<engine::Text>()->GetText(), "x" + std::to_string(3 * line.Count()));
+        EXPECT_EQ(recipe->Child(i).Child(1).GetComponent<engine::Text>()->GetText(), "×" + std::to_string(3 * line.Count()));
         ++i;
     }
     crafted->Upgrade(1);
     EXPECT_EQ(recipe->Child(0).Child(1).GetComponent<engine::Text>()->GetText(),
-              "x" + std::to_string(4 * crafted->Recipe().begin()->Count()));
+              "×" + std::to_string(4 * crafted->Recipe().begin()->Count()));
 }
 
 TEST_F(ResourceWindowScreenTest, MerchantsAndAutoBuildingAreBoughtAndSetThroughTheirButtons) {
