@@ -30,7 +30,8 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _dailyBonus(std::make_unique<DailyBonusCollection>(savedData.DailyBonus, *services.clock)),
       _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
-      _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)) {
+      _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
+      _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)) {
     // A new game has never been saved; from now on it counts as saved at its creation, so
     // that offline earnings never pay for the time before the game existed.
     if (_systemData.DateSaved == 0) _systemData.DateSaved = Platform::ToFileTime(_clock->Now());
@@ -74,6 +75,7 @@ Data::SavedData GameInfo::GetData() const {
     data.Boosters.Boosters = _boosters->GetData();
     data.Analytics.FirstUpgradedFactories = _analytics->GetData();
     data.OfflineEarnings = _offlineEarnings->GetData();
+    data.Purchases.Transactions = _purchases->GetData();
     return data;
 }
 
