@@ -1,5 +1,9 @@
 #include "app/game_info.h"
 
+#include <algorithm>
+
+#include "platform/local_day.h"
+
 #include "economy/prestige_reset.h"
 #include "persistence/convertor_saved_game.h"
 
@@ -31,7 +35,10 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
       _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
-      _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)) {
+      _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)),
+      _clockWatch(*services.clock, savedData.SystemData.LatestTime != 0
+                                       ? Platform::FromFileTime(savedData.SystemData.LatestTime)
+                                       : services.clock->Now()) {
     // A new game has never been saved; from now on it counts as saved at its creation, so
     // that offline earnings never pay for the time before the game existed.
     if (_systemData.DateSaved == 0) _systemData.DateSaved = Platform::ToFileTime(_clock->Now());
@@ -58,7 +65,9 @@ void GameInfo::SaveData(ISaveLoadSavedGame& store) {
 Data::SavedData GameInfo::GetData() const {
     Data::SavedData data;
     data.SystemData.Guid = _systemData.Guid;
-    data.SystemData.DateSaved = Platform::ToFileTime(_clock->Now());
+    const DateTime now = _clock->Now();
+    data.SystemData.DateSaved = Platform::ToFileTime(now);
+    data.SystemData.LatestTime = Platform::ToFileTime(std::max(now, _clockWatch.LatestSeen()));
     data.Currency = _currency->GetData();
     data.Prestige.Value = _prestige->Value();
     data.Resources.ResourceCollection = _resources->GetData();
@@ -77,6 +86,29 @@ Data::SavedData GameInfo::GetData() const {
     data.OfflineEarnings = _offlineEarnings->GetData();
     data.Purchases.Transactions = _purchases->GetData();
     return data;
+}
+
+TimeSpan GameInfo::WatchClock() {
+    const TimeSpan jump = _clockWatch.Check();
+    MoveTimes(jump);
+    return jump;
+}
+
+TimeSpan GameInfo::ResumeClock() {
+    const TimeSpan jump = _clockWatch.Resume();
+    MoveTimes(jump);
+    return jump;
+}
+
+void GameInfo::MoveTimes(TimeSpan jump) {
+    if (jump == TimeSpan::zero()) return;
+    // The save's moment moves too: the time since it is what the next offline offer measures.
+    _systemData.DateSaved =
+        Platform::ToFileTime(Platform::AddSaturating(Platform::FromFileTime(_systemData.DateSaved), jump));
+    _session->MoveTimes(jump);
+    _dailyBonus->MoveTimes(jump);
+    _freeDailyChest->MoveTimes(jump);
+    _boosters->MoveTimes(jump);
 }
 
 void GameInfo::UpgradePrestige(double prestige) {

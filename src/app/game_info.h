@@ -9,6 +9,7 @@
 #include "automation/auto_building_collection.h"
 #include "automation/auto_trade_collection.h"
 #include "boosters/booster_collection.h"
+#include "core/device_clock_watch.h"
 #include "core/game_currency.h"
 #include "economy/offline_earnings.h"
 #include "economy/prestige.h"
@@ -92,6 +93,19 @@ public:
     // True once UpgradePrestige has written the next run.
     bool PrestigeResetWritten() const { return _prestigeResetWritten; }
 
+    // Each frame, before anything else reads the clock: a jump of the device clock (either
+    // way, told from real time) moves every moment the game keeps by the jump, so boosters
+    // keep the time they had left and the daily bonus, the chest and the daily offer come due
+    // at the same real moment as before. Returns the jump (zero for none).
+    TimeSpan WatchClock();
+    // When the application resumes from a pause: the time away counts as time, but a clock
+    // set back while paused moves the moments back as above.
+    TimeSpan ResumeClock();
+    // Moves every moment of the live state by `jump`.
+    void MoveTimes(TimeSpan jump);
+    // The latest device time the game has seen (saved with the game).
+    DateTime LatestTimeSeen() const { return _clockWatch.LatestSeen(); }
+
 private:
     const Platform::IClock* _clock;
     std::unique_ptr<ISaveLoadSavedGame> _saveLoadSavedGame;
@@ -113,6 +127,7 @@ private:
     std::unique_ptr<AnalyticsGameInfo> _analytics;
     std::unique_ptr<PendingOfflineEarnings> _offlineEarnings;
     std::unique_ptr<PurchaseLedger> _purchases;
+    DeviceClockWatch _clockWatch;
     bool _prestigeResetWritten = false;
     std::optional<std::string> _lastSaveProblem;
     std::optional<std::string> _saveFailureNotice;

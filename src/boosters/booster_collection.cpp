@@ -33,6 +33,10 @@ void BoosterCollection::CheckExpired(DateTime now) {
     for (std::size_t i = 0; i < _boosters.size(); ++i) _boosters[i]->CheckExpired(now);
 }
 
+void BoosterCollection::MoveTimes(TimeSpan jump) {
+    for (std::size_t i = 0; i < _boosters.size(); ++i) _boosters[i]->MoveTimes(jump);
+}
+
 std::vector<Data::BoosterSavedData> BoosterCollection::GetData() const {
     std::vector<Data::BoosterSavedData> result;
     result.reserve(_boosters.size());

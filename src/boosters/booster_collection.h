@@ -34,6 +34,9 @@ public:
     // hold yet: it is created during the walk and checked in it too.
     void CheckExpired(DateTime now);
 
+    // The device clock jumped by `jump`: every booster keeps the time it had left.
+    void MoveTimes(TimeSpan jump);
+
     // One record per booster, in enumeration order, expired ones included.
     std::vector<Data::BoosterSavedData> GetData() const;
 

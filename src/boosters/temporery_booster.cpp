@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/local_day.h"
+
 namespace Game {
 
 TemporeryBooster::TemporeryBooster(const Platform::IClock& clock, int value, TimeSpan time)
@@ -28,6 +30,11 @@ void TemporeryBooster::Add(TimeSpan time) {
     const TimeSpan grant = std::max(time, TimeSpan::zero());
     _endTime = _endTime > DateTime::max() - grant ? DateTime::max() : _endTime + grant;
     SetActive(true);
+    TimeChanged.Invoke(*this);
+}
+
+void TemporeryBooster::MoveTimes(TimeSpan jump) {
+    _endTime = Platform::AddSaturating(_endTime, jump);
     TimeChanged.Invoke(*this);
 }
 

@@ -33,6 +33,10 @@ public:
     // grant can never shorten a booster; the end time stops at the clock's last instant.
     void Add(TimeSpan time) override;
 
+    // The device clock jumped by `jump`: the end time moves with it, so the booster keeps the
+    // time it had left. TimeChanged is raised (the countdowns restart); nothing else is.
+    void MoveTimes(TimeSpan jump);
+
     DateTime EndTime() const { return _endTime; }
     // The stored flag alone, regardless of the clock.
     bool IsFlagged() const { return _isActive; }

@@ -5,16 +5,17 @@
 namespace Game {
 
 Session::Session(const Data::SessionSavedData& savedData, const Platform::IClock& clock) : _clock(&clock) {
-    const std::int64_t lastDay = savedData.LastDay == 0
-                                     ? Platform::ToFileTime(_clock->Now() - std::chrono::days(5))
-                                     : savedData.LastDay;
-    _lastDay = Platform::FromFileTime(lastDay);
-    if (_lastDay != _clock->Today()) SetNewDay();
+    const DateTime lastDay = savedData.LastDay == 0 ? clock.Now() - std::chrono::days(5)
+                                                    : Platform::FromFileTime(savedData.LastDay);
+    _lastDay = Platform::LocalDayOf(clock, lastDay);
+    if (IsNewDay()) SetNewDay();
 }
+
+bool Session::IsNewDay() const { return Platform::LocalDayOf(*_clock, _clock->Now()) > _lastDay; }
 
 void Session::SetNewDay() {
     _isFirstForCurrentDay = true;
-    _lastDay = _clock->Today();
+    _lastDay = Platform::LocalDayOf(*_clock, _clock->Now());
 }
 
 }  // namespace Game

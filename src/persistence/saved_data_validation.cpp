@@ -112,6 +112,7 @@ std::optional<std::string> FindImpossibleValue(const Data::SavedData& d) {
 std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     Repairer r;
     r.AtLeastZero(d.SystemData.DateSaved, "SystemData.DateSaved");
+    r.AtLeastZero(d.SystemData.LatestTime, "SystemData.LatestTime");
     r.AtLeastZero(d.Currency.Gems, "Currency.Gems");
     r.Amount(d.Currency.Coins, "Currency.Coins");
     r.Amount(d.Currency.KnowledgePoints, "Currency.KnowledgePoints");
@@ -143,6 +144,7 @@ std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     r.AtLeastZero(d.DailyBonus.DateNextRecive, "DailyBonus.DateNextRecive");
     r.AtLeastZero(d.FreeDailyChest.DateRecived, "FreeDailyChest.DateRecived");
     r.AtLeastZero(d.FreeDailyChest.Day, "FreeDailyChest.Day");
+    r.AtLeastZero(d.FreeDailyChest.CalendarDateRecived, "FreeDailyChest.CalendarDateRecived");
     r.AtLeastZero(d.DailyOffer.Step, "DailyOffer.Step");
     r.AtLeastZero(d.DailyOffer.CountImpression, "DailyOffer.CountImpression");
     r.AtLeastZero(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/saturating.h"
+#include "platform/local_day.h"
 
 namespace Game {
 
@@ -25,6 +26,11 @@ void DailyBonusCollection::OnBonusRecived() {
 void DailyBonusCollection::ResetDays() {
     _daysReceived = 0;
     Changed.Invoke(*this);
+}
+
+void DailyBonusCollection::MoveTimes(TimeSpan jump) {
+    _dateNextRecive = Platform::AddSaturating(_dateNextRecive, jump);
+    DateMoved.Invoke(*this);
 }
 
 Data::DailyBonusSavedData DailyBonusCollection::GetData() const {

@@ -41,7 +41,9 @@ TEST(GameInfoTest, SavesDifferOnlyInTheirMomentAndKeepTheGameIdentity) {
     EXPECT_NE(first.SystemData.DateSaved, second.SystemData.DateSaved);
     // The live game state knows the moment of its last save.
     EXPECT_EQ(world.Info().SystemData().DateSaved, second.SystemData.DateSaved);
+    EXPECT_EQ(second.SystemData.LatestTime, second.SystemData.DateSaved);
     second.SystemData.DateSaved = first.SystemData.DateSaved;
+    second.SystemData.LatestTime = first.SystemData.LatestTime;
     EXPECT_EQ(ToJson(first), ToJson(second));
 
     // A game loaded from the file keeps its identity in every later save.

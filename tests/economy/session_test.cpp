@@ -19,15 +19,18 @@ TEST(SessionTest, TheFirstSessionOfADayIsRecognisedFromTheSavedDay) {
         const char* name;
         std::int64_t savedDay;
         bool expectedFirst;
+        DateTime expectedDay;
     };
-    for (const Case& c : {Case{"new game", 0, true}, Case{"today", ToFileTime(today), false},
-                          Case{"yesterday", ToFileTime(today - 24h), true},
-                          Case{"a day in the future", ToFileTime(today + 48h), true}}) {
+    // Only a later date is a new day: a saved day ahead of the clock (a clock set back) is kept
+    // and starts no new day's offer.
+    for (const Case& c : {Case{"new game", 0, true, today}, Case{"today", ToFileTime(today), false, today},
+                          Case{"yesterday", ToFileTime(today - 24h), true, today},
+                          Case{"a day in the future", ToFileTime(today + 48h), false, today + 48h}}) {
         SCOPED_TRACE(c.name);
         Session session(Data::SessionSavedData{c.savedDay}, clock);
         EXPECT_EQ(session.IsFirstForCurrentDay(), c.expectedFirst);
-        EXPECT_EQ(session.LastDay(), today);
-        EXPECT_EQ(session.GetData().LastDay, ToFileTime(today));
+        EXPECT_EQ(session.LastDay(), c.expectedDay);
+        EXPECT_EQ(session.GetData().LastDay, ToFileTime(c.expectedDay));
     }
 }
 

@@ -19,14 +19,14 @@ TEST(SavedDataJson, StartingRecordWritesEveryFieldInDeclaredOrderWithEmptyLists)
     SavedData start = StartingSavedData().GetData();
     const std::string expected =
         R"({"SystemData":{"Guid":")" + start.SystemData.Guid +
-        R"(","DateSaved":0},"Currency":{"Gems":0,"Coins":{"Mantissa":1.5,"Order":1},)"
+        R"(","DateSaved":0,"LatestTime":0},"Currency":{"Gems":0,"Coins":{"Mantissa":1.5,"Order":1},)"
         R"("KnowledgePoints":{"Mantissa":5.5,"Order":1}},"Prestige":{"Value":1.0},)"
         R"("Resources":{"ResourceCollection":[]},"Researches":{"ResearchLevel":0,"ResearchCollection":[]},)"
         R"("Factories":{"FactoryCollection":[]},"AutoTrade":{"AutoTradeCollection":[]},)"
         R"("AutoBuilding":{"IsActive":false,"AutoBuildingCollection":[]},"Knowledges":{"KnowledgesCollection":[]},)"
         R"("Tutorial":{"IsNeed":true,"Number":0},"Session":{"LastDay":0},)"
         R"("DailyBonus":{"TotalDaysReceived":0,"DaysReceived":0,"DateNextRecive":0},)"
-        R"("FreeDailyChest":{"DateRecived":0,"Day":0},)"
+        R"("FreeDailyChest":{"DateRecived":0,"Day":0,"CalendarDateRecived":0},)"
         R"("DailyOffer":{"Step":0,"CountImpression":0,"OfferNumber":0,"IsResived":false,"IsShowed":false},)"
         R"("Boosters":{"Boosters":[]},"Analytics":{"FirstUpgradedFactories":{"Values":[]}},)"
         R"("OfflineEarnings":{"Seconds":0.0,"Coins":{"Mantissa":0.0,"Order":0},)"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "economy/session.h"
@@ -63,7 +64,7 @@ TEST(FreeDailyChestTest, ANewGameHasTheFirstChestReadyAndTheCounterAtOne) {
     for (const Case& c : {Case{{0, 0}, 1}, Case{{0, -4}, 1}, Case{{0, 6}, 6}}) {
         FreeDailyChest chest(c.saved, clock);
         EXPECT_EQ(chest.Day(), c.expectedDay);
-        EXPECT_EQ(chest.DateDayRecived(), clock.Now() - 5 * 24h);
+        EXPECT_EQ(chest.DateDayRecived(), clock.LocalDate(clock.Now() - 5 * 24h));
         EXPECT_FALSE(chest.IsAvailableToday());
     }
 }
@@ -79,7 +80,8 @@ TEST(FreeDailyChestTest, TakenAtMidnightMinusOneIsReadyAgainAfterMidnight) {
     EXPECT_TRUE(chest.IsAvailableToday());
     EXPECT_EQ(chest.Day(), 2);
     EXPECT_EQ(recived, 1);
-    EXPECT_EQ(chest.GetData(), (Data::FreeDailyChestSavedData{ToFileTime(clock.Today()), 2}));
+    EXPECT_EQ(chest.GetData(), (Data::FreeDailyChestSavedData{ToFileTime(clock.Today()), 2,
+                                                              Platform::LocalDayOf(clock, clock.Now())}));
 
     clock.Advance(2min);
     EXPECT_FALSE(chest.IsAvailableToday());
@@ -144,6 +146,88 @@ TEST(DailyFeatureCountersTest, CountersAtTheLargestIntStayThere) {
     EXPECT_EQ(offer.CountImpression(), top);
     offer.Recive();
     EXPECT_EQ(offer.Step(), top);
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// An instant given in UTC.
+DateTime Utc(int year, unsigned month, unsigned day, int hour, int minute) {
+    const std::chrono::sys_days date{std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day)};
+    return DateTime(date) + std::chrono::hours(hour) + std::chrono::minutes(minute);
+}
+
+TEST(FreeDailyChestTest, TakenTodayComparesLocalDatesAcrossTimeZoneAndDaylightSavingChanges) {
+    struct Change {
+        DateTime from;
+        std::chrono::seconds offset;
+    };
+    struct Case {
+        const char* name;
+        // The zone the chest is taken in: its offset, and its daylight-saving changes.
+        std::chrono::seconds offset;
+        std::vector<Change> changes;
+        DateTime taken;
+        // A flight before looking again puts the device in another zone (no offset change:
+        // the zone stays).
+        std::optional<std::chrono::seconds> flightTo;
+        DateTime looked;
+        bool takenToday;
+    };
+    const std::vector<Case> cases = {
+        // 23:00 at UTC+3, then at UTC-5: 17:00 of the same date there.
+        {"flight west, same local date", 3h, {}, Utc(2026, 3, 10, 20, 0), -5h, Utc(2026, 3, 10, 22, 0), true},
+        // The same flight, 01:00 the next local date at UTC-5.
+        {"flight west, next local date", 3h, {}, Utc(2026, 3, 10, 20, 0), -5h, Utc(2026, 3, 11, 6, 0), false},
+        // 20:00 at UTC-5, then at UTC+9: 12:00 of the next date there.
+        {"flight east into the next date", -5h, {}, Utc(2026, 3, 11, 1, 0), 9h, Utc(2026, 3, 11, 3, 0), false},
+        // 06:00 at UTC+9, then at UTC-10: 12:00 of the day before there, still no chest.
+        {"flight back across the date line", 9h, {}, Utc(2026, 3, 10, 21, 0), -10h, Utc(2026, 3, 10, 22, 0), true},
+        // Summer time from 01:00 UTC on 2026-03-29 (UTC+1 to UTC+2): taken at 00:30, looked
+        // at 23:30 the same day, and at 00:30 the next.
+        {"spring forward, same day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30), {},
+         Utc(2026, 3, 29, 21, 30), true},
+        {"spring forward, next day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30), {},
+         Utc(2026, 3, 29, 22, 30), false},
+        // Back to UTC+1 at 01:00 UTC on 2026-10-25: taken at the first 02:30, looked at the
+        // second 02:30 and at 23:59; 00:01 is the next day.
+        {"fall back, the hour again", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
+         Utc(2026, 10, 25, 1, 30), true},
+        {"fall back, end of the long day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
+         Utc(2026, 10, 25, 22, 59), true},
+        {"fall back, next day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
+         Utc(2026, 10, 25, 23, 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::FakeClock clock(c.taken, c.offset);
+        for (const Change& change : c.changes) clock.ChangeUtcOffsetAt(change.from, change.offset);
+        FreeDailyChest chest(Data::FreeDailyChestSavedData{}, clock);
+        ASSERT_FALSE(chest.IsAvailableToday());
+        chest.Recive();
+        const Data::FreeDailyChestSavedData saved = chest.GetData();
+
+        if (c.flightTo) clock.SetUtcOffset(*c.flightTo);
+        clock.Set(c.looked);
+        EXPECT_EQ(chest.IsAvailableToday(), c.takenToday);
+        // The same answer from the save, read in the zone the player is in now.
+        FreeDailyChest reloaded(saved, clock);
+        EXPECT_EQ(reloaded.IsAvailableToday(), c.takenToday);
+    }
+}
+
+TEST(FreeDailyChestTest, ASaveWithoutTheCalendarDateReadsItFromTheSavedMidnight) {
+    Testing::FakeClock clock;
+    const Data::FreeDailyChestSavedData older{Platform::ToFileTime(clock.Today()), 4, 0};
+    FreeDailyChest chest(older, clock);
+    EXPECT_TRUE(chest.IsAvailableToday());
+    EXPECT_EQ(chest.LocalDayRecived(), Platform::LocalDayOf(clock, clock.Now()));
+    EXPECT_EQ(chest.GetData().DateRecived, older.DateRecived);
 }
 
 }  // namespace

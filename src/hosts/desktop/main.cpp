@@ -18,6 +18,7 @@
 #include "app/start_checks.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/headless_host.h"
+#include "platform/file_size_limit.h"
 #include "platform/scripted_clock.h"
 
 namespace {
@@ -45,6 +46,7 @@ void UseInstalledContent() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Game::Platform::TreatFileSizeLimitAsFullDisk();
     CLI::App cli{"Chainworks, an idle factory game"};
     bool headless = false;
     Game::DesktopOptions options;

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/portable_numbers.h"
+
 namespace Game::Desktop {
 namespace {
 
@@ -26,7 +28,7 @@ const std::map<std::string, Kind>& Names() {
 
 bool Number(const std::string& word, double& value) {
     const char* end = word.data() + word.size();
-    const auto [at, error] = std::from_chars(word.data(), end, value);
+    const auto [at, error] = Portable::ParseDouble(word.data(), end, value);
     return error == std::errc() && at == end && std::isfinite(value);
 }
 

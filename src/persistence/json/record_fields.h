@@ -34,7 +34,8 @@ namespace P = ::Game::Data::Previous;
 
 CHAINWORKS_RECORD(D::ScientificNotationData, F("Mantissa", &R::Mantissa), F("Order", &R::Order));
 
-CHAINWORKS_RECORD(D::SystemData, F("Guid", &R::Guid), F("DateSaved", &R::DateSaved));
+CHAINWORKS_RECORD(D::SystemData, F("Guid", &R::Guid), F("DateSaved", &R::DateSaved),
+                  F("LatestTime", &R::LatestTime));
 CHAINWORKS_RECORD(D::GameCurrencySavedData, F("Gems", &R::Gems), F("Coins", &R::Coins),
                   F("KnowledgePoints", &R::KnowledgePoints));
 CHAINWORKS_RECORD(D::PrestigeSavedData, F("Value", &R::Value));
@@ -60,7 +61,8 @@ CHAINWORKS_RECORD(D::TutorialSavedData, F("IsNeed", &R::IsNeed), F("Number", &R:
 CHAINWORKS_RECORD(D::SessionSavedData, F("LastDay", &R::LastDay));
 CHAINWORKS_RECORD(D::DailyBonusSavedData, F("TotalDaysReceived", &R::TotalDaysReceived),
                   F("DaysReceived", &R::DaysReceived), F("DateNextRecive", &R::DateNextRecive));
-CHAINWORKS_RECORD(D::FreeDailyChestSavedData, F("DateRecived", &R::DateRecived), F("Day", &R::Day));
+CHAINWORKS_RECORD(D::FreeDailyChestSavedData, F("DateRecived", &R::DateRecived), F("Day", &R::Day),
+                  F("CalendarDateRecived", &R::CalendarDateRecived));
 CHAINWORKS_RECORD(D::DailyOfferSavedData, F("Step", &R::Step), F("CountImpression", &R::CountImpression),
                   F("OfferNumber", &R::OfferNumber), F("IsResived", &R::IsResived), F("IsShowed", &R::IsShowed));
 CHAINWORKS_RECORD(D::BoosterSavedData, F("Type", &R::Type), F("EndTime", &R::EndTime));

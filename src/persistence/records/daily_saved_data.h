@@ -14,9 +14,14 @@ struct DailyBonusSavedData {
 };
 
 struct FreeDailyChestSavedData {
-    // File time of the last free chest; 0 when not set.
+    // File time of the last free chest (the local midnight that started its day); 0 when
+    // not set.
     std::int64_t DateRecived = 0;
     std::int32_t Day = 0;
+    // The local calendar date of the last free chest, in days since 1970-01-01; the midnight
+    // above names another date once the time zone changes. 0 when not known (a save of an
+    // older version: the date is read from DateRecived in the current zone).
+    std::int32_t CalendarDateRecived = 0;
 
     bool operator==(const FreeDailyChestSavedData&) const = default;
 };

@@ -26,6 +26,10 @@ struct SystemData {
     std::string Guid;
     // File time of the save; 0 in the starting record.
     std::int64_t DateSaved = 0;
+    // File time of the latest device time the game has seen: a start, or a resume, whose
+    // clock reads earlier than this was set back, and every saved moment is moved back with
+    // it. 0 when not known (a save of an older version: its DateSaved stands in).
+    std::int64_t LatestTime = 0;
 
     bool operator==(const SystemData&) const = default;
 };

@@ -1,7 +1,6 @@
 #include "screens/rewards/daily_offer_checker.h"
 
 #include "engine/game_object.h"
-#include "platform/services.h"
 #include "ui/required.h"
 
 namespace Game::UI {
@@ -21,7 +20,7 @@ void DailyOfferChecker::Construct(Session& session, DailyOffer& dailyOffer,
 
 void DailyOfferChecker::Update(float) {
     if (_session == nullptr) return;
-    if (Services().clock->Today() == _session->LastDay()) return;
+    if (!_session->IsNewDay()) return;
     _session->SetNewDay();
     _dailyOffer->SetNewDay();
     _dailyOfferSelector->SelectOffer();

@@ -1,7 +1,6 @@
 #include "screens/rewards/free_daily_chest_checker.h"
 
 #include "engine/game_object.h"
-#include "platform/services.h"
 #include "ui/required.h"
 
 namespace Game::UI {
@@ -13,8 +12,7 @@ void FreeDailyChestChecker::Awake() {
 void FreeDailyChestChecker::Init(FreeDailyChest& freeDailyChest) {
     _freeDailyChest = &freeDailyChest;
     _recived = freeDailyChest.Recived.Subscribe([this] { OnChestRecived(); });
-    if (Services().clock->Today() == Services().clock->LocalDate(freeDailyChest.DateDayRecived()))
-        OnChestRecived();
+    if (freeDailyChest.IsAvailableToday()) OnChestRecived();
 }
 
 void FreeDailyChestChecker::OnChestRecived() {
@@ -23,8 +21,7 @@ void FreeDailyChestChecker::OnChestRecived() {
 
 void FreeDailyChestChecker::Update(float) {
     if (_freeDailyChest == nullptr || _chest->ActiveSelf()) return;
-    if (Services().clock->LocalDate(_freeDailyChest->DateDayRecived()) != Services().clock->Today())
-        _chest->SetActive(true);
+    if (!_freeDailyChest->IsAvailableToday()) _chest->SetActive(true);
 }
 
 }  // namespace Game::UI

@@ -35,11 +35,14 @@ void RewardDailyBonusDisplay::OnShow() {
     _fields.timer->StartTimer(_dailyBonus->DateNextRecive());
     _changed = _dailyBonus->Changed.Subscribe(
         [this](DailyBonusCollection& changed) { OnChangeDailyBonus(changed); });
+    _dateMoved = _dailyBonus->DateMoved.Subscribe(
+        [this](DailyBonusCollection& moved) { OnChangeDailyBonus(moved); });
     _stoped = _fields.timer->Stoped.Subscribe([this] { SetActiveReward(true); });
 }
 
 void RewardDailyBonusDisplay::OnHide() {
     _changed.Reset();
+    _dateMoved.Reset();
     _stoped.Reset();
 }
 
@@ -50,7 +53,7 @@ void RewardDailyBonusDisplay::OnChangeDailyBonus(DailyBonusCollection& dailyBonu
 
 void RewardDailyBonusDisplay::SetReward(const DailyBonusConfig& config) {
     if (_fields.icon != nullptr) _fields.icon->SetSprite(config.Icon);
-    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("x{}", config.Count));
+    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("×{}", config.Count));
 }
 
 void RewardDailyBonusDisplay::SetActiveReward(bool isActive) {

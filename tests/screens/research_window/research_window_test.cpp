@@ -129,11 +129,12 @@ protected:
         Data::ResearchResourceCollectionSavedData researchSaved;
         for (int id : built) researchSaved.ResearchCollection.push_back({id, true, {0.0, 0}});
         researches = std::make_unique<ResearchResourceCollection>(researchSaved, *resources);
-        engine::GameObject& game = app.CreateObject("Game");
-        researching = game.AddComponent<ResearchingResource>();
+        researchingOwned = std::make_unique<ResearchingResource>();
+        researching = researchingOwned.get();
         modelSpeed = std::make_unique<ResearchSpeed>(*researches);
         researching->Construct(*modelSpeed);
-        selector = game.AddComponent<ResearchResourceSelector>();
+        selectorOwned = std::make_unique<ResearchResourceSelector>();
+        selector = selectorOwned.get();
         selector->Init(*researching);
         windowObject = &app.CreateObject("ResearchWindow");
         list = &windowObject->CreateChild("List");
@@ -162,6 +163,8 @@ protected:
     std::unique_ptr<ResearchSpeed> modelSpeed;
     ScnCurrency coins{ScientificNotation(0.0)};
     FakeSpeed speed;
+    std::unique_ptr<ResearchingResource> researchingOwned;
+    std::unique_ptr<ResearchResourceSelector> selectorOwned;
     ResearchingResource* researching = nullptr;
     ResearchResourceSelector* selector = nullptr;
     engine::GameObject* windowObject = nullptr;
@@ -194,7 +197,7 @@ TEST_F(ResearchWindowTest, ProgressShowsTheShareAndBothNumbersThenTheResearchedW
     Research(2).Add(ScientificNotation(250.0));
     EntryView entry = Entry(2);
     EXPECT_FLOAT_EQ(entry.fill->FillAmount(), 0.25f);
-    EXPECT_EQ(entry.progress->GetText(), "250/1,000");
+    EXPECT_EQ(entry.progress->GetText(), "250/1.00K");
 
     Research(2).Add(ScientificNotation(750.0));
     EXPECT_FLOAT_EQ(entry.fill->FillAmount(), 1.0f);
@@ -269,11 +272,11 @@ TEST_F(ResearchWindowTest, AChangeOfNumberNotationRewritesPricesAndProgressAtOnc
     Build({{1, 0}, {2, 5000000, 1.5e6}}, {1});
     Research(2).Add(ScientificNotation(1.25e6));
     EntryView entry = Entry(2);
-    EXPECT_EQ(entry.price->GetText(), "1.500K");
-    EXPECT_EQ(entry.progress->GetText(), "1.250K/5.000K");
-    SetNumberNotation(NumberNotation::ShortScale);
     EXPECT_EQ(entry.price->GetText(), "1.50M");
     EXPECT_EQ(entry.progress->GetText(), "1.25M/5.00M");
+    SetNumberNotation(NumberNotation::Game);
+    EXPECT_EQ(entry.price->GetText(), "1.500K");
+    EXPECT_EQ(entry.progress->GetText(), "1.250K/5.000K");
     windowObject->SetActive(false);
     SetNumberNotation(NumberNotation::Scientific);
     windowObject->SetActive(true);

@@ -1,0 +1,55 @@
+#include "app/device_clock_rule.h"
+
+#include <algorithm>
+
+#include "core/device_clock_watch.h"
+#include "platform/local_day.h"
+#include "rewards/free_daily_chest.h"
+
+namespace Game {
+
+namespace {
+
+void MoveFileTime(std::int64_t& fileTime, TimeSpan jump) {
+    if (fileTime == 0) return;
+    fileTime = Platform::ToFileTime(Platform::AddSaturating(Platform::FromFileTime(fileTime), jump));
+    // A moment moved before the file-time epoch is still set, not "not set".
+    if (fileTime <= 0) fileTime = 1;
+}
+
+}  // namespace
+
+TimeSpan BringToDeviceClock(Data::SavedData& savedData, const Platform::IClock& clock) {
+    const std::int64_t latest =
+        savedData.SystemData.LatestTime != 0 ? savedData.SystemData.LatestTime : savedData.SystemData.DateSaved;
+    const DateTime now = clock.Now();
+    if (latest == 0) {
+        savedData.SystemData.LatestTime = Platform::ToFileTime(now);
+        return TimeSpan::zero();
+    }
+    const DateTime latestSeen = Platform::FromFileTime(latest);
+    const TimeSpan jump = DeviceClockWatch::JumpBack(latestSeen, now);
+    if (jump != TimeSpan::zero()) MoveSavedMoments(savedData, jump, clock);
+    savedData.SystemData.LatestTime = Platform::ToFileTime(jump != TimeSpan::zero() ? now : std::max(latestSeen, now));
+    return jump;
+}
+
+void MoveSavedMoments(Data::SavedData& d, TimeSpan jump, const Platform::IClock& clock) {
+    if (jump == TimeSpan::zero()) return;
+    MoveFileTime(d.SystemData.DateSaved, jump);
+    MoveFileTime(d.DailyBonus.DateNextRecive, jump);
+    for (Data::BoosterSavedData& booster : d.Boosters.Boosters) MoveFileTime(booster.EndTime, jump);
+    if (d.FreeDailyChest.DateRecived != 0 || d.FreeDailyChest.CalendarDateRecived != 0) {
+        const Platform::LocalDay day =
+            Platform::MoveLocalDay(clock, FreeDailyChest::SavedLocalDay(d.FreeDailyChest, clock), jump);
+        d.FreeDailyChest.CalendarDateRecived = day;
+        d.FreeDailyChest.DateRecived = Platform::ToFileTime(Platform::StartOfLocalDay(clock, day));
+    }
+    if (d.Session.LastDay != 0) {
+        const Platform::LocalDay day = Platform::MoveLocalDay(
+            clock, Platform::LocalDayOf(clock, Platform::FromFileTime(d.Session.LastDay)), jump);
+        d.Session.LastDay = Platform::ToFileTime(Platform::StartOfLocalDay(clock, day));
+    }
+}
+
+}  // namespace Game
