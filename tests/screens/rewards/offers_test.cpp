@@ -89,6 +89,8 @@ protected:
                           &dailyOffer,
                           [this] {
                               ++saves;
+                              savedOffer = dailyOffer.GetData();
+                              savedGems = currency.Gems().Value();
                               return true;
                           }},
                          catalogue);
@@ -106,6 +108,9 @@ protected:
     ScriptedStore store;
     PurchaseLedger ledger;
     PurchaseProcessor processor;
+    // What the last save held of the daily offer and the gems.
+    Data::DailyOfferSavedData savedOffer;
+    int savedGems = 0;
     std::vector<std::string> log;
 
 private:
@@ -198,6 +203,9 @@ TEST_F(OffersTest, BuyingTheDailyOfferStepsUpCreditsOnceAndSaves) {
     store.Complete(0, "2-b");
     EXPECT_EQ(currency.Gems().Value(), 40);
     EXPECT_EQ(saves, 1) << "the pack, its bought mark and its step in one save";
+    EXPECT_EQ(savedGems, 40);
+    EXPECT_EQ(savedOffer.Step, 3);
+    EXPECT_TRUE(savedOffer.IsResived) << "killed after that save, the offer cannot be bought again today";
     EXPECT_EQ(store.Finished, (std::vector<std::string>{"t0", "t0"})) << "finished after the save, and again";
     EXPECT_EQ(dailyOffer.Step(), 3);
     EXPECT_TRUE(dailyOffer.IsResived());
