@@ -1,10 +1,11 @@
 // Start-up with the worst save the game accepts: every level of every resource at its cap
 // (factory, knowledge, knowledge bonus, auto-building, merchants) and the research level at
-// its cap. Prices are computed level by level, so this is the slowest start a save can cause;
-// any save above the caps loads as this one. Beside it, the start of a new game, so the cost
-// of the levels reads as a ratio. Target: the worst save starts in under 50 ms.
+// its cap, so every price is brought up to the highest level there is; any save above the caps
+// loads as this one. Beside it, the start of a new game in the same run, and the worst save's
+// time as a multiple of it ("x_new_game"). Target: the worst save starts within 3x a new game.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -74,7 +75,11 @@ void WriteWorstSave(HostServices& host) {
     if (!store.TrySave(d)) throw std::runtime_error("the worst save was not written");
 }
 
-void StartUp(benchmark::State& state, HostServices& host) {
+// Seconds per start of a new game, from the benchmark that runs first.
+double newGameSeconds = 0.0;
+
+double StartUp(benchmark::State& state, HostServices& host) {
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         engine::Application app(host.services,
                                 {{Game::GameScene::SceneNumber, Game::GameScene::Builder(Game::GameSceneSettings{})}});
@@ -83,19 +88,22 @@ void StartUp(benchmark::State& state, HostServices& host) {
         app.Frame(1.0f / 60.0f);
         benchmark::DoNotOptimize(app.FrameCount());
     }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    return state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) : 0.0;
 }
 
 void BM_StartUp_NewGame(benchmark::State& state) {
     ScratchFolder folder("new-game");
     HostServices host(folder.Path.string());
-    StartUp(state, host);
+    newGameSeconds = StartUp(state, host);
 }
 
 void BM_StartUp_EveryLevelAtItsCap(benchmark::State& state) {
     ScratchFolder folder("worst-save");
     HostServices host(folder.Path.string());
     WriteWorstSave(host);
-    StartUp(state, host);
+    const double seconds = StartUp(state, host);
+    if (newGameSeconds > 0.0) state.counters["x_new_game"] = seconds / newGameSeconds;
 }
 
 }  // namespace

@@ -15,7 +15,14 @@ for extra in "$@"; do
   case "$extra" in
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(nodejs npm) ;;
-    *) echo "setup: unknown extra '$extra' (known: fuzz, bench)" >&2; exit 2 ;;
+    # The web build (scripts/setup_web.sh adds the wasm libraries): the compiler, the browser
+    # for its tests, the tools that fetch Debian sources and render the page's icons.
+    web)
+      packages+=(emscripten chromium dpkg-dev librsvg2-bin ninja-build)
+      # npm comes with some Node.js builds; Debian's own is a package of its own.
+      command -v npm >/dev/null 2>&1 || packages+=(npm)
+      ;;
+    *) echo "setup: unknown extra '$extra' (known: fuzz, bench, web)" >&2; exit 2 ;;
   esac
 done
 

@@ -34,6 +34,7 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _dailyBonus(std::make_unique<DailyBonusCollection>(savedData.DailyBonus, *services.clock)),
       _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
+      _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
       _clockWatch(*services.clock, savedData.SystemData.LatestTime != 0
                                        ? Platform::FromFileTime(savedData.SystemData.LatestTime)
                                        : services.clock->Now()) {
@@ -81,6 +82,7 @@ Data::SavedData GameInfo::GetData() const {
     data.DailyOffer = _dailyOffer->GetData();
     data.Boosters.Boosters = _boosters->GetData();
     data.Analytics.FirstUpgradedFactories = _analytics->GetData();
+    data.OfflineEarnings = _offlineEarnings->GetData();
     return data;
 }
 

@@ -11,6 +11,7 @@
 #include "boosters/booster_collection.h"
 #include "core/device_clock_watch.h"
 #include "core/game_currency.h"
+#include "economy/offline_earnings.h"
 #include "economy/prestige.h"
 #include "economy/session.h"
 #include "persistence/records/saved_data.h"
@@ -61,6 +62,8 @@ public:
     Game::DailyOffer& DailyOffer() const { return *_dailyOffer; }
     BoosterCollection& Boosters() const { return *_boosters; }
     AnalyticsGameInfo& Analytics() const { return *_analytics; }
+    // The offline reward offered and not taken yet (saved with the game).
+    PendingOfflineEarnings& OfflineOffer() const { return *_offlineEarnings; }
 
     // Builds the record of the live state and writes it to the save file; `SystemData()` then
     // holds the moment of that save. After a prestige reset it writes nothing: the file holds
@@ -119,6 +122,7 @@ private:
     std::unique_ptr<DailyBonusCollection> _dailyBonus;
     std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
     std::unique_ptr<AnalyticsGameInfo> _analytics;
+    std::unique_ptr<PendingOfflineEarnings> _offlineEarnings;
     DeviceClockWatch _clockWatch;
     bool _prestigeResetWritten = false;
     std::optional<std::string> _lastSaveProblem;

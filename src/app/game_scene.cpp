@@ -69,11 +69,14 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _windowCreator->Construct(info.Factories(), info.AutoTrade(), info.Currency().Coins(),
                               info.Boosters().GetItem(BoosterType::AutoTrade));
 
-    // Measured from the moment of the last save, which the game state read from the file.
-    _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches());
+    // The time away is measured now, once, from the moment of the last save, which the game
+    // state read from the file; it joins an offer a previous run left untaken.
+    _offlineEarningsWindow = std::make_unique<HeadlessOfflineEarningsWindow>(info.Currency(), info.Researches(),
+                                                                             [&info] { info.SaveData(); });
     _offlineEarnings = std::make_unique<Game::OfflineEarnings>(
-        *Services().clock, info.SystemData().DateSaved, info.Factories(), info.Knowledges(),
-        info.Researches().ResearchLevel(), *_offlineEarningsWindow);
+        *Services().clock, info.Factories(), info.Knowledges(), info.Researches().ResearchLevel(),
+        info.OfflineOffer(), *_offlineEarningsWindow);
+    _offlineEarnings->MeasureAbsence(info.SystemData().DateSaved);
 
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
@@ -106,11 +109,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
 }
 
 void GameScene::SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window) {
-    GameInfo& info = Info();
     _offlineEarningsOnScreen = &window;
-    _offlineEarnings = std::make_unique<Game::OfflineEarnings>(*Services().clock, info.SystemData().DateSaved,
-                                                               info.Factories(), info.Knowledges(),
-                                                               info.Researches().ResearchLevel(), window);
+    _offlineEarnings->SetWindow(window);
 }
 
 // What the research window does when the scene is set up: every factory not built yet is

@@ -2,16 +2,18 @@
 
 namespace Game {
 
-void HeadlessOfflineEarningsWindow::Open(const OfflineEarnings::RewardData& rewardData) {
-    _payout.emplace(rewardData, *_currency, *_researches);
+void HeadlessOfflineEarningsWindow::Open(PendingOfflineEarnings& offer) {
+    _payout.reset();
+    _payout.emplace(offer, *_currency, *_researches);
     Open();
 }
 
 void HeadlessOfflineEarningsWindow::Close() {
     if (!_payout) return;
     Closing.Invoke();
-    _payout->Pay();
+    const bool paid = _payout->Pay();
     _payout.reset();
+    if (paid && _saveData) _saveData();
     Closed.Invoke();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <system_error>
 
+#include "base/portable_numbers.h"
+
 namespace Game {
 
 std::string ReadableNumber(double value) { return fmt::format("{}", value); }
@@ -15,7 +17,7 @@ std::string CheckNumberOption(const std::string& text, double minimum, double ma
     double value = 0.0;
     const char* begin = text.data();
     const char* end = begin + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, value);
+    const auto [stop, error] = Portable::ParseDouble(begin, end, value);
     const std::string range = "a number from " + ReadableNumber(minimum) + " to " + ReadableNumber(maximum);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return "must be " + range + ", not " + text;
     if (value < minimum || value > maximum) return "must be " + range + ", not " + ReadableNumber(value);

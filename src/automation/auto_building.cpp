@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "core/growth_power.h"
+
 namespace Game {
 
 AutoBuilding::AutoBuilding(CraftResource& resource, const Data::AutoBuildingSavedData& savedData)
     : _resource(&resource), _level(LevelCaps::Clamp(savedData.Level, MaxLevel)),
       _targetLevel(std::clamp(savedData.TargetLevel, 0, _level)),
       _upgradePrice(resource.Config().UpgradePrice() * BasePriceMultiplier) {
-    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(_coef, _level);
+    if (_level > 0) _upgradePrice = _upgradePrice * GrowthPower(_coef, _level);
 }
 
 void AutoBuilding::Upgrade() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/growth_power.h"
+
 namespace Game {
 
 AutoTradeResource::AutoTradeResource(CraftResource& resource, const Data::AutoTradeSavedData& savedData)
@@ -9,7 +11,7 @@ AutoTradeResource::AutoTradeResource(CraftResource& resource, const Data::AutoTr
       _level(std::clamp(savedData.Level, 0, MaxSavedLevel)),
       _activeMerchants(std::clamp(savedData.ActiveMerchants, 0, _level)),
       _upgradePrice(resource.Config().UpgradePrice() * BasePriceMultiplier) {
-    if (_level > 0) _upgradePrice = _upgradePrice * ScientificNotation::Pow(_coef, _level);
+    if (_level > 0) _upgradePrice = _upgradePrice * GrowthPower(_coef, _level);
 }
 
 void AutoTradeResource::Upgrade() {

@@ -2,11 +2,9 @@
 
 namespace Game {
 
-// The highest level of everything that is bought level by level. Prices are computed one
-// level at a time (the big-number power is a loop, kept so every price stays as players know
-// it), so a level is also a cost at load time: with every level of a save at its cap the game
-// still starts at once. No real game comes near them: each cap is where that price passes
-// 10^2100, beyond the largest amount the display can name (its last prefix ends at 10^2045).
+// The highest level of everything that is bought level by level. No real game comes near
+// them: each cap is where that price passes 10^2100, beyond the largest amount the display can
+// name (its last prefix ends at 10^2045).
 //
 // A saved level above its cap loads as the cap, and a purchase at the cap is refused before
 // anything is spent. This is the one place the caps are set.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "localization/number_culture.h"
+
 namespace Game {
 
 namespace {
@@ -23,12 +25,12 @@ void IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-std::string GroupThousands(const std::string& digits) {
+std::string GroupThousands(const std::string& digits, const std::string& group) {
     std::string grouped;
-    grouped.reserve(digits.size() + digits.size() / 3);
+    grouped.reserve(digits.size() + group.size() * (digits.size() / 3));
     const std::size_t head = digits.size() % 3;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i + 3 - head) % 3 == 0) grouped.push_back(',');
+        if (i != 0 && (i + 3 - head) % 3 == 0) grouped += group;
         grouped.push_back(digits[i]);
     }
     return grouped;
@@ -79,6 +81,11 @@ std::string RoundedDigits(double magnitude, int decimals) {
 }  // namespace
 
 std::string FormatNumber(double value, int decimals) {
+    const auto& culture = QuelLibrary::LocalizationSpace::CurrentNumberCulture();
+    return FormatNumber(value, decimals, culture.group, culture.decimal);
+}
+
+std::string FormatNumber(double value, int decimals, const std::string& group, const std::string& decimal) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
@@ -87,9 +94,9 @@ std::string FormatNumber(double value, int decimals) {
 
     const bool isZero = digits.find_first_not_of('0') == std::string::npos;
     std::string text = (std::signbit(value) && !isZero) ? "-" : "";
-    text += GroupThousands(digits.substr(0, wholeLength));
+    text += GroupThousands(digits.substr(0, wholeLength), group);
     if (decimals > 0) {
-        text += '.';
+        text += decimal;
         text.append(digits, wholeLength);
     }
     return text;

@@ -12,10 +12,12 @@ class ScientificNotation;
 // How big numbers are written on screen. The player picks it in the settings; it holds for
 // the whole run, as the number culture does, so every display text (ScientificNotation's
 // ToString) follows it without being handed it.
-//   Game:       the game's own display: 123K, 1.235K, 150aa (the default)
+//   ShortScale: three significant digits and the conventional names: 1.23K, 1.00M, 45.6B,
+//               789T, then two letters: 1.00aa (10^15), 150aa, 1.00ab ... zz, then the
+//               scientific form (the default, what a new player reads)
+//   Game:       the game's classic display: 123K, 1.235K, 150aa
 //   Scientific: mantissa with three decimals and the power of ten: 1.235e6
-//   ShortScale: the conventional names with three significant digits: 1.23M, 45.6B, 789T,
-//               1.00Qa ... up to Dc, then the scientific form
+// Every notation writes its marks as the language does (1,23M in Russian).
 // Values below 100,000 (below 1,000 for the short scale) are written in full in every notation.
 enum class NumberNotation { Game = 0, Scientific = 1, ShortScale = 2 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "core/growth_power.h"
 #include "core/scientific_notation.h"
 #include "core/upgradable.h"
 #include "core/value.h"
@@ -25,26 +26,25 @@ public:
 
     ScientificNotation Value() const override { return _value; }
 
-    // The total of the next `count` levels: Value × (1 + k + k² + … + k^(count−1)).
+    // The total of the next `count` levels: Value × (1 + k + k² + … + k^(count−1)), in closed
+    // form Value × (k^count − 1) / (k − 1): one power and one division whatever the count.
     ScientificNotation GetPriceForLevel(int count) const {
         if (count == 0) return ScientificNotation();
-        ScientificNotation total = _value;
-        ScientificNotation current = _value;
-        for (int i = 1; i < count; ++i) {
-            current = current * _coefPrice;
-            total = total + current;
-        }
-        return total;
+        if (count <= 1 || _coefPrice == 1.0) return count <= 1 ? _value : _value * static_cast<double>(count);
+        return _value * ((GrowthPower(_coefPrice, count) - ScientificNotation(1.0)) / ScientificNotation(_coefPrice - 1.0));
     }
 
 private:
-    // Several levels at once move the price by the factor raised to that many levels in one
-    // step. Levels only rise; a negative power would give the factor itself back.
+    // Several levels at once (a thing loaded at its level, a purchase of many) move the price
+    // by the factor raised to that many levels in one step; a single level is one product by
+    // the factor, as it has always been. Levels only rise; a fall, which the game never makes,
+    // moves the price by the factor once, as the big-number power of a negative count does.
     void OnUpgraded(T& entity) {
         const int level = entity.Level();
         const int previous = _currentLevel;
         _currentLevel = level;
-        SetValue(_value * ScientificNotation::Pow(_coefPrice, level - previous));
+        const int levels = level - previous;
+        SetValue(_value * (levels >= 0 ? GrowthPower(_coefPrice, levels) : ScientificNotation(_coefPrice)));
     }
 
     void SetValue(ScientificNotation value) {

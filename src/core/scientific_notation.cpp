@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/portable_numbers.h"
 #include "core/number_format.h"
 #include "core/number_notation.h"
 
@@ -52,8 +53,8 @@ struct NormalisationTables {
         for (std::uint64_t exponent = 1; exponent < 2047; ++exponent) {
             std::uint64_t low = exponent << 52;
             std::uint64_t high = ((exponent + 1) << 52) - 1;
-            const int lowValue = PlainOrder(std::bit_cast<double>(low));
-            const int highValue = PlainOrder(std::bit_cast<double>(high));
+            const int lowValue = PlainOrder(Portable::BitCast<double>(low));
+            const int highValue = PlainOrder(Portable::BitCast<double>(high));
             lowOrder[exponent] = static_cast<std::int16_t>(lowValue);
             if (lowValue == highValue) {
                 threshold[exponent] = std::numeric_limits<double>::infinity();
@@ -63,22 +64,22 @@ struct NormalisationTables {
             // when that bracket holds the step, which saves most of the log10 calls.
             const int powerOfTen = highValue >= 1 ? highValue : highValue - 1;
             const double guess = std::pow(10.0, powerOfTen);
-            const std::uint64_t narrowLow = std::bit_cast<std::uint64_t>(guess * (1 - 1e-12));
-            const std::uint64_t narrowHigh = std::bit_cast<std::uint64_t>(guess * (1 + 1e-12));
+            const std::uint64_t narrowLow = Portable::BitCast<std::uint64_t>(guess * (1 - 1e-12));
+            const std::uint64_t narrowHigh = Portable::BitCast<std::uint64_t>(guess * (1 + 1e-12));
             if (narrowLow > low && narrowHigh < high &&
-                PlainOrder(std::bit_cast<double>(narrowLow)) == lowValue &&
-                PlainOrder(std::bit_cast<double>(narrowHigh)) == highValue) {
+                PlainOrder(Portable::BitCast<double>(narrowLow)) == lowValue &&
+                PlainOrder(Portable::BitCast<double>(narrowHigh)) == highValue) {
                 low = narrowLow;
                 high = narrowHigh;
             }
             while (high - low > 1) {
                 const std::uint64_t middle = low + (high - low) / 2;
-                if (PlainOrder(std::bit_cast<double>(middle)) == lowValue)
+                if (PlainOrder(Portable::BitCast<double>(middle)) == lowValue)
                     low = middle;
                 else
                     high = middle;
             }
-            threshold[exponent] = std::bit_cast<double>(high);
+            threshold[exponent] = Portable::BitCast<double>(high);
         }
     }
 };
@@ -192,7 +193,7 @@ double ParseDouble(std::string_view text) {
 
     const std::string digits = whole + "." + fraction + "e" + std::to_string(exponent);
     double value = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto result = Portable::ParseDouble(digits.data(), digits.data() + digits.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // The power of ten of the leading digit tells an overflow from an underflow.
         const std::int64_t leading = firstWhole != std::string::npos
@@ -274,12 +275,12 @@ NormalisedMantissa NormaliseMantissaPlain(double value) {
 }
 
 NormalisedMantissa NormaliseMantissa(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = Portable::BitCast<std::uint64_t>(value);
     const std::uint64_t exponent = (bits >> 52) & 0x7ff;
     // Zero, subnormals, infinities and NaN are rare enough for the long way.
     if (exponent == 0 || exponent == 0x7ff) return NormaliseMantissaPlain(value);
     const NormalisationTables& tables = Tables();
-    const double magnitude = std::bit_cast<double>(bits & ~kSignBit);
+    const double magnitude = Portable::BitCast<double>(bits & ~kSignBit);
     int e = tables.lowOrder[exponent] + (magnitude >= tables.threshold[exponent] ? 1 : 0);
     double m = tables.powTenth[static_cast<std::size_t>(e + kPowOffset)] * magnitude;
     if (m < 1.0) {

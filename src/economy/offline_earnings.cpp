@@ -1,5 +1,6 @@
 #include "economy/offline_earnings.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "economy/coin_profit_calculator.h"
@@ -12,16 +13,21 @@ namespace {
 constexpr double TicksPerSecond = 1e7;
 }  // namespace
 
-OfflineEarnings::OfflineEarnings(const Platform::IClock& clock, std::int64_t dateSaved,
-                                 const FactoryResourceCollection& factories,
+OfflineEarnings::OfflineEarnings(const Platform::IClock& clock, const FactoryResourceCollection& factories,
                                  const KnowledgeResourceCollection& knowledges,
-                                 const ResearchResourceLevel& researchLevel, IOfflineEarningsWindow& window)
+                                 const ResearchResourceLevel& researchLevel, PendingOfflineEarnings& pending,
+                                 IOfflineEarningsWindow& window)
     : _clock(&clock),
-      _dateSaved(dateSaved),
       _factories(&factories),
       _knowledges(&knowledges),
       _researchLevel(&researchLevel),
+      _pending(&pending),
       _window(&window) {}
+
+bool OfflineEarnings::MeasureAbsence(std::int64_t dateSaved) {
+    const RewardData stretch = CalculateReward(dateSaved);
+    return stretch.TotalSeconds > 0 && _pending->Add(stretch);
+}
 
 double OfflineEarnings::GetCountSeconds(std::int64_t dateSaved) const {
     // Counted in file-time ticks, so that no saved value, however odd, can overflow.
@@ -49,18 +55,58 @@ OfflineEarnings::RewardData OfflineEarnings::CalculateReward(std::int64_t dateSa
 }
 
 void OfflineEarnings::Open() {
-    const RewardData reward = CalculateReward(_dateSaved);
-    if (reward.TotalSeconds == 0) {
+    if (!_pending->HasOffer()) {
         Closed.Invoke();
         return;
     }
     _windowClosed = _window->WindowClosed().Subscribe([this] { OnWindowClosed(); });
-    _window->Open(reward);
+    _window->Open(*_pending);
 }
 
 void OfflineEarnings::OnWindowClosed() {
     _windowClosed.Reset();
     Closed.Invoke();
+}
+
+PendingOfflineEarnings::PendingOfflineEarnings(const Data::OfflineEarningsSavedData& savedData) {
+    // A saved offer is read as it was offered; what no offer can be (no time, or more than
+    // the cap) is none, or the cap.
+    if (!(savedData.Seconds > 0)) return;
+    _reward.TotalSeconds = std::min(savedData.Seconds, OfflineEarnings::MaxOfflineProgressSeconds);
+    _reward.Coins = savedData.Coins.ToScn();
+    _reward.ResearchPoints = savedData.ResearchPoints.ToScn();
+    _reward.KnowledgePoints = savedData.KnowledgePoints.ToScn();
+}
+
+bool PendingOfflineEarnings::Add(const OfflineEarnings::RewardData& stretch) {
+    const double room = _reward.MaxSeconds - _reward.TotalSeconds;
+    const double seconds = std::min(stretch.TotalSeconds, room);
+    if (!(seconds > 0)) return false;
+    // The amounts grow in proportion to the time they were earned in, so only the share of
+    // the stretch that fits under the cap is added.
+    const double share = seconds / stretch.TotalSeconds;
+    auto part = [share](const ScientificNotation& amount) {
+        return share == 1.0 ? amount : amount * share;
+    };
+    _reward.TotalSeconds += seconds;
+    _reward.Coins = _reward.Coins + part(stretch.Coins);
+    _reward.ResearchPoints = _reward.ResearchPoints + part(stretch.ResearchPoints);
+    _reward.KnowledgePoints = _reward.KnowledgePoints + part(stretch.KnowledgePoints);
+    Changed.Invoke();
+    return true;
+}
+
+OfflineEarnings::RewardData PendingOfflineEarnings::Take() {
+    const OfflineEarnings::RewardData taken = _reward;
+    _reward = OfflineEarnings::RewardData{};
+    Changed.Invoke();
+    return taken;
+}
+
+Data::OfflineEarningsSavedData PendingOfflineEarnings::GetData() const {
+    if (!HasOffer()) return {};
+    return {_reward.TotalSeconds, Data::ScientificNotationData(_reward.Coins),
+            Data::ScientificNotationData(_reward.ResearchPoints), Data::ScientificNotationData(_reward.KnowledgePoints)};
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "base/event.h"
 #include "core/scientific_notation.h"
+#include "persistence/records/offline_earnings_saved_data.h"
 #include "platform/clock.h"
 #include "production/factory_resource_collection.h"
 #include "research/knowledge_resource_collection.h"
@@ -13,10 +14,15 @@
 namespace Game {
 
 class IOfflineEarningsWindow;
+class PendingOfflineEarnings;
 
-// Pays for the time the game was closed: at start-up it measures the time since the last
-// save, caps it at two hours and offers 40 % of that time's income in coins, knowledge points
-// and research points through the offline-earnings window.
+// Pays for the time the game was away (closed, or suspended): each stretch away is measured
+// once, from the save that began it to the moment the game is back, capped at two hours, and
+// 40 % of that time's income in coins, knowledge points and research points joins the one
+// pending offer, which the offline-earnings window shows until it is taken. Measuring when
+// the game is back (not when the window opens) and keeping one offer is what keeps a stretch
+// from being paid twice: a window that waits behind other offers, or pauses while one waits,
+// add nothing twice.
 class OfflineEarnings final : public IOfferMaker {
 public:
     static constexpr double MinimumOfflineProgress = 60;
@@ -31,17 +37,24 @@ public:
         ScientificNotation KnowledgePoints;
     };
 
-    // `dateSaved` is the file time of the last save (a new game's creation time).
-    OfflineEarnings(const Platform::IClock& clock, std::int64_t dateSaved,
-                    const FactoryResourceCollection& factories, const KnowledgeResourceCollection& knowledges,
-                    const ResearchResourceLevel& researchLevel, IOfflineEarningsWindow& window);
+    OfflineEarnings(const Platform::IClock& clock, const FactoryResourceCollection& factories,
+                    const KnowledgeResourceCollection& knowledges, const ResearchResourceLevel& researchLevel,
+                    PendingOfflineEarnings& pending, IOfflineEarningsWindow& window);
     OfflineEarnings(const OfflineEarnings&) = delete;
     OfflineEarnings& operator=(const OfflineEarnings&) = delete;
 
+    // The game is back from a stretch away that began with the save of `dateSaved` (a file
+    // time): what it earned joins the pending offer. False when it earned nothing (under a
+    // minute, a clock set back, or the pending offer is at the cap already).
+    bool MeasureAbsence(std::int64_t dateSaved);
+
     bool TryMakeOffer() override { return true; }
-    // Opens the window with the reward and raises Closed once it has closed; with nothing to
-    // pay (under a minute away, or a clock set back) it raises Closed at once.
+    // Opens the window with the pending offer and raises Closed once it has closed; with
+    // nothing pending it raises Closed at once.
     void Open() override;
+    // The window the offer opens from now on (the screens' window takes the headless one's place).
+    void SetWindow(IOfflineEarningsWindow& window) { _window = &window; }
+    PendingOfflineEarnings& Pending() const { return *_pending; }
 
     // Seconds from `dateSaved` to now: 0 below a minute (a save in the future included),
     // at most two hours.
@@ -53,12 +66,38 @@ private:
     void OnWindowClosed();
 
     const Platform::IClock* _clock;
-    std::int64_t _dateSaved;
     const FactoryResourceCollection* _factories;
     const KnowledgeResourceCollection* _knowledges;
     const ResearchResourceLevel* _researchLevel;
+    PendingOfflineEarnings* _pending;
     IOfflineEarningsWindow* _window;
     Subscription _windowClosed;
+};
+
+// The one offline reward on offer, from the moment the game is back until the player takes it.
+// It is part of the saved game, so a game closed while the window (or the ad that doubles it)
+// is shown offers it again at the next start. Stretches away add up, to two hours in all.
+class PendingOfflineEarnings {
+public:
+    explicit PendingOfflineEarnings(const Data::OfflineEarningsSavedData& savedData = {});
+    PendingOfflineEarnings(const PendingOfflineEarnings&) = delete;
+    PendingOfflineEarnings& operator=(const PendingOfflineEarnings&) = delete;
+
+    // Raised after the offer grew or was taken.
+    Event<> Changed;
+
+    bool HasOffer() const { return _reward.TotalSeconds > 0; }
+    const OfflineEarnings::RewardData& Reward() const { return _reward; }
+    // Adds a measured stretch: its seconds up to the cap, and its amounts in proportion to
+    // the seconds taken. False when nothing was added.
+    bool Add(const OfflineEarnings::RewardData& stretch);
+    // Hands the offer out and leaves nothing pending.
+    OfflineEarnings::RewardData Take();
+
+    Data::OfflineEarningsSavedData GetData() const;
+
+private:
+    OfflineEarnings::RewardData _reward;
 };
 
 // The window that offers the offline reward (and lets the player double or triple it).
@@ -68,8 +107,8 @@ public:
     // Raised once the window has fully closed; that ends the offer. (The offer needs only this
     // of the window, so the model does not depend on how windows animate.)
     virtual Event<>& WindowClosed() = 0;
-    // Shows the reward and opens the window animation.
-    virtual void Open(const OfflineEarnings::RewardData& rewardData) = 0;
+    // Shows the pending offer (following it while it grows) and opens the window animation.
+    virtual void Open(PendingOfflineEarnings& offer) = 0;
 };
 
 }  // namespace Game

@@ -6,15 +6,19 @@
 
 namespace Game {
 
-// The offline reward on offer while its window is open: the window may multiply it once
+// The pending offline reward while its window is open: the window may multiply it once
 // (doubled by an ad, tripled for gems) and pays it when it starts to close, whichever way.
-// It pays once: a second close, or a multiplication after the payment, does nothing.
+// It pays once: a second close, or a multiplication after the payment, does nothing. While
+// the window is open the offer may still grow (the game was suspended meanwhile, during an
+// ad for instance); what is paid is the offer as it is then, times the multiplier.
 class OfflineEarningsPayout {
 public:
-    OfflineEarningsPayout(OfflineEarnings::RewardData reward, GameCurrency& currency,
-                          ResearchResourceCollection& researches)
-        : _reward(reward), _currency(&currency), _researches(&researches) {}
+    OfflineEarningsPayout(PendingOfflineEarnings& pending, GameCurrency& currency,
+                          ResearchResourceCollection& researches);
+    OfflineEarningsPayout(const OfflineEarningsPayout&) = delete;
+    OfflineEarningsPayout& operator=(const OfflineEarningsPayout&) = delete;
 
+    // The reward as it would be paid now.
     const OfflineEarnings::RewardData& Reward() const { return _reward; }
     bool IsPaid() const { return _isPaid; }
     // A window asks before taking gems for a multiplication.
@@ -23,16 +27,22 @@ public:
     // Multiplies the three amounts; false (and nothing changes) once paid, once already
     // multiplied, or for a multiplier below 1.
     bool MultiplyReward(int multiplier);
-    // Coins and knowledge points to the wallet, research points into the research pool.
-    // False when it had already paid.
+    // Takes the pending offer: coins and knowledge points to the wallet, research points into
+    // the research pool; nothing is pending afterwards. False when it had already paid. The
+    // caller saves, so that the payment and the cleared offer reach the file together.
     bool Pay();
 
 private:
-    OfflineEarnings::RewardData _reward;
+    void Refresh();
+
+    PendingOfflineEarnings* _pending;
     GameCurrency* _currency;
     ResearchResourceCollection* _researches;
+    OfflineEarnings::RewardData _reward;
+    int _multiplier = 1;
     bool _isMultiplied = false;
     bool _isPaid = false;
+    Subscription _changed;
 };
 
 }  // namespace Game

@@ -40,6 +40,11 @@ Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::
     next.DailyOffer = old.DailyOffer;
     next.Boosters = old.Boosters;
     next.Analytics = old.Analytics;
+    // The store's transactions already credited stay credited in every run: one the store
+    // reports again after the reset is not paid twice. A pending offline reward was priced on
+    // the old run and is not carried into the new one.
+    next.OfflineEarnings = start.OfflineEarnings;
+    next.Purchases = old.Purchases;
     return next;
 }
 

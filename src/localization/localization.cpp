@@ -4,6 +4,7 @@
 
 #include "localization/language.h"
 #include "localization/localization_item.h"
+#include "localization/number_culture.h"
 #include "localization/translation_table.h"
 #include "platform/services.h"
 
@@ -33,6 +34,7 @@ void Localization::SetLanguage(int language) {
         _listLocalizationValues = ReadTranslationTable(*text, resource, Services().log);
     else
         Log(fmt::format("Localization: no translation resource {}", resource));
+    ReadNumberCulture();
 
     OnChangeLanguage.Invoke(*this);
     for (ILocalizationItem* item : App().FindObjectsOfType<ILocalizationItem>()) {
@@ -49,6 +51,23 @@ std::string Localization::GetValue(const std::string& key) const {
     if (auto it = _listLocalizationValues.find(upper); it != _listLocalizationValues.end()) return it->second;
     Log(fmt::format("Localization: missing key {}", upper));
     return upper;
+}
+
+void Localization::ReadNumberCulture() {
+    _setsNumberCulture = true;
+    NumberCulture culture;
+    if (auto it = _listLocalizationValues.find("NUMBER.GROUP.SEPARATOR"); it != _listLocalizationValues.end())
+        culture.group = it->second;
+    if (auto it = _listLocalizationValues.find("NUMBER.DECIMAL.SEPARATOR");
+        it != _listLocalizationValues.end() && !it->second.empty())
+        culture.decimal = it->second;
+    SetNumberCulture(std::move(culture));
+}
+
+void Localization::OnDestroy() {
+    // The next run (a test's next application) starts from the neutral marks again; a
+    // duplicate that never set them leaves them alone.
+    if (_setsNumberCulture) SetNumberCulture({});
 }
 
 void Localization::Log(const std::string& line) const {

@@ -23,14 +23,18 @@ protected:
     // The first start derives the language from the device's (Russian for Russian and
     // Belarusian devices, English otherwise); later starts use the stored choice.
     void OnAwake() override;
+    void OnDestroy() override;
 
 private:
     static constexpr const char* _keyLanguage = "Language";
 
     void Log(const std::string& line) const;
+    // The number marks of the table just loaded (the English ones where it names none).
+    void ReadNumberCulture();
 
     std::unordered_map<std::string, std::string> _listLocalizationValues;
     int _language = 0;
+    bool _setsNumberCulture = false;
 };
 
 }  // namespace QuelLibrary::LocalizationSpace

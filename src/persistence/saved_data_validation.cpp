@@ -102,6 +102,10 @@ std::optional<std::string> FindImpossibleValue(const Data::SavedData& d) {
     c.Finite(d.Prestige.Value, "Prestige.Value");
     ForItems(d.Researches.ResearchCollection, "Researches.ResearchCollection",
              [&](const auto& r, const ItemPath& p) { c.Amount(r.ResearchPoints, p.With(".ResearchPoints")); });
+    c.Finite(d.OfflineEarnings.Seconds, "OfflineEarnings.Seconds");
+    c.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
+    c.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
+    c.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
     return c.Problem();
 }
 
@@ -146,6 +150,10 @@ std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     r.AtLeastZero(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");
     ForItems(d.Boosters.Boosters, "Boosters.Boosters",
              [&](auto& x, const ItemPath& p) { r.AtLeastZero(x.EndTime, p.With(".EndTime")); });
+    r.AtLeastZero(d.OfflineEarnings.Seconds, "OfflineEarnings.Seconds");
+    r.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
+    r.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
+    r.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
     return r.Lines();
 }
 

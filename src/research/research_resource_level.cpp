@@ -1,10 +1,12 @@
 #include "research/research_resource_level.h"
 
+#include "core/growth_power.h"
+
 namespace Game {
 
 ResearchResourceLevel::ResearchResourceLevel(int value)
     : _value(value < 1 ? 1 : (value > MaxLevel ? MaxLevel : value)), _priceUpgrade(StartPriceUpgrade) {
-    if (_value >= 2) _priceUpgrade = _priceUpgrade * ScientificNotation::Pow(_coef, _value - 1);
+    if (_value >= 2) _priceUpgrade = _priceUpgrade * GrowthPower(_coef, _value - 1);
 }
 
 void ResearchResourceLevel::Upgrade() {

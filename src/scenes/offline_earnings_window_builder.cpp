@@ -77,9 +77,9 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
             triple.button, take.button, rewards.content.OfflineEarningsTriplePrice});
     rewards.offlineEarningsWindow->Construct(*rewards.state);
 
-    // The start-up offer of the time away now opens this window.
+    // The start-up offer of the time away now opens this window, before any sales offer.
     screens.scene->SetOfflineEarningsWindow(*rewards.offlineEarningsWindow);
-    rewards.startingOfferMakers.push_back(&screens.scene->OfflineEarnings());
+    rewards.startingOfferMakers.insert(rewards.startingOfferMakers.begin(), &screens.scene->OfflineEarnings());
 }
 
 }  // namespace Game::Scenes

@@ -130,13 +130,14 @@ void BuildRewardWindows(GameScreens& screens) {
     BuildPrestigeWindow(screens, rewards);
     BuildRateGameWindow(screens, rewards);
 
-    // The start-up offers, in the configured order: daily offer, offline earnings, free chest.
+    // The start-up offers, in the configured order: offline earnings (a returning player sees
+    // first what the time away earned), daily offer, free chest.
     engine::GameObject& offers = screens.canvas->CreateChild("StartingOffers");
     rewards.startingOffers = offers.AddComponent<UI::StartingOfferCreator>();
     rewards.startingOffers->Construct(info.StateTutorial(), rewards.startingOfferMakers);
     // Time the game spent suspended is offered as time it was closed.
     offers.AddComponent<UI::ResumedOfflineEarnings>()->Construct(
-        *rewards.state, *rewards.offlineEarningsWindow, rewards.startingOffers->Queue());
+        *rewards.state, screens.scene->OfflineEarnings(), rewards.startingOffers->Queue());
 }
 
 }  // namespace Game::Scenes

@@ -70,7 +70,7 @@ struct RewardScreens {
     UI::OfflineEarningsWindow* offlineEarningsWindow = nullptr;
     UI::FreeDailyChestWindow* freeDailyChestWindow = nullptr;
     UI::StartingOfferCreator* startingOffers = nullptr;
-    std::vector<IOfferMaker*> startingOfferMakers;  // daily offer, offline earnings, free chest
+    std::vector<IOfferMaker*> startingOfferMakers;  // offline earnings, daily offer, free chest
     std::vector<std::unique_ptr<IOfferMaker>> ownedMakers;
 };
 

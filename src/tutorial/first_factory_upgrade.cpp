@@ -15,6 +15,7 @@ FirstFactoryUpgrade::~FirstFactoryUpgrade() = default;
 
 void FirstFactoryUpgrade::OnDestroy() {
     _listening.Reset();
+    _windowClosed.Reset();
     _pulsation.Stop();
 }
 
@@ -31,6 +32,7 @@ bool FirstFactoryUpgrade::TryStart(ICurrency<ScientificNotation>& coins, Factory
 // Step 1: the player finds the factory on the map.
 void FirstFactoryUpgrade::StartTapFactory() {
     _step = 1;
+    _windowClosed.Reset();
     SetStandartTapActive(false);
     if (TutorialTapResourceMap* tap = _fields.tutorialTapResourceMap) {
         tap->SetTarget(FirstFactoryId);
@@ -48,7 +50,20 @@ void FirstFactoryUpgrade::OnTapFactory(FactoryResource& factory) {
     Complete(1);
     // The ordinary handler opens the factory's window, as a tap on the map would.
     if (_fields.standartTap != nullptr) _fields.standartTap->OnTapFactory(factory);
+    // The later steps happen in that window. Should it close anyway (nothing of the tutorial
+    // closes it before the end), the map is the only thing left to press: go back to the tap.
+    if (_fields.window != nullptr)
+        _windowClosed = _fields.window->Closing.Subscribe([this] { OnWindowClosing(); });
     ContinueByLevel();
+}
+
+void FirstFactoryUpgrade::OnWindowClosing() {
+    if (_step < 2) return;
+    _listening.Reset();
+    _pulsation.Stop();
+    HideDialog(_step);
+    if (_fields.closeButtonFactoryWindow != nullptr) _fields.closeButtonFactoryWindow->SetActive(true);
+    StartTapFactory();
 }
 
 void FirstFactoryUpgrade::ContinueByLevel() {
@@ -64,6 +79,13 @@ void FirstFactoryUpgrade::ContinueByLevel() {
 // Step 2: the first level builds the factory.
 void FirstFactoryUpgrade::StartBuyFactory() {
     _step = 2;
+    if (_factory->Level() > 0) {
+        Complete(2);
+        StartSpeedUp();
+        return;
+    }
+    // A factory at level 0 makes nothing, so coins short of its price would never come.
+    ProvideCoins(_factory->PriceUpgrade().Value());
     ShowDialog(2);
     if (_fields.upgradeFactoryButton != nullptr) _pulsation.Pulsate(*_fields.upgradeFactoryButton);
     _listening = _factory->Upgraded.Subscribe([this](FactoryResource&) {
@@ -102,7 +124,18 @@ void FirstFactoryUpgrade::OnResourceIconClicked() {
 
 // Step 4: more levels, more output.
 void FirstFactoryUpgrade::StartUpgradeFactory() {
+    if (_factory->Level() == 0) {
+        StartBuyFactory();
+        return;
+    }
     _step = 4;
+    // Levels bought while the bar was being tapped count: the step may be done already.
+    if (_factory->Level() >= TargetLevel) {
+        Complete(4);
+        StartEarnCoins();
+        return;
+    }
+    if (!MakesItsOwnCoins()) ProvideCoins(_factory->PriceUpgrade().GetPriceForLevel(TargetLevel - _factory->Level()));
     ShowDialog(4);
     if (_fields.upgradeFactoryButton != nullptr) _pulsation.Pulsate(*_fields.upgradeFactoryButton);
     _listening = _factory->Upgraded.Subscribe([this](FactoryResource& factory) {
@@ -118,6 +151,7 @@ void FirstFactoryUpgrade::StartUpgradeFactory() {
 // Step 5: the factory pays for itself.
 void FirstFactoryUpgrade::StartEarnCoins() {
     _step = 5;
+    if (!MakesItsOwnCoins()) ProvideCoins(ScientificNotation(TargetCoins));
     ShowDialog(5);
     _listening = _coins->ValueChanged.Subscribe([this](ScientificNotation coins) { OnCoinsChanged(coins); });
     OnCoinsChanged(_coins->Value());
@@ -126,6 +160,7 @@ void FirstFactoryUpgrade::StartEarnCoins() {
 void FirstFactoryUpgrade::OnCoinsChanged(ScientificNotation coins) {
     if (_step != 5 || coins < ScientificNotation(TargetCoins)) return;
     _listening.Reset();
+    _windowClosed.Reset();
     HideDialog(5);
     Complete(5);
     _step = 0;
@@ -135,6 +170,16 @@ void FirstFactoryUpgrade::OnCoinsChanged(ScientificNotation coins) {
         window != nullptr && window->GameObject().ActiveInHierarchy())
         _fields.window->Close();
     Ended.Invoke();
+}
+
+bool FirstFactoryUpgrade::MakesItsOwnCoins() const {
+    // Its output sells from the warehouse; a factory that needs ingredients may wait for good.
+    return _factory->Level() > 0 && _factory->Recipe().IsEmpty();
+}
+
+void FirstFactoryUpgrade::ProvideCoins(ScientificNotation needed) {
+    const ScientificNotation coins = _coins->Value();
+    if (coins < needed) _coins->Add(needed - coins);
 }
 
 void FirstFactoryUpgrade::ShowDialog(int step) {

@@ -37,6 +37,10 @@ class TutorialTapResourceMap;
 //   5. let it earn 30 coins; then its window closes and Ended is raised.
 // A step shows its dialog and pulses the control it is about. After step 1 the script goes on
 // by the factory's level, so a player who comes back after building it skips to step 4.
+// No state of the game can hold the player in a step: each step looks at its goal when it
+// starts (a level already reached completes it at once), a step the player could never finish
+// (coins short of a price and no output to sell) gets the coins it needs, and should the
+// factory window close before the end, the script goes back to the tap on the map.
 class FirstFactoryUpgrade final : public engine::Component {
 public:
     static constexpr int FirstFactoryId = 1;
@@ -81,6 +85,9 @@ private:
     void StartEarnCoins();
     void OnCoinsChanged(ScientificNotation coins);
     void ContinueByLevel();
+    void OnWindowClosing();
+    bool MakesItsOwnCoins() const;
+    void ProvideCoins(ScientificNotation needed);
 
     void ShowDialog(int step);
     void HideDialog(int step);
@@ -96,6 +103,7 @@ private:
     Tutorial::Pulsation _pulsation;
     // What the running step listens to; reset when it completes.
     Subscription _listening;
+    Subscription _windowClosed;
 };
 
 }  // namespace Game::Tutorial

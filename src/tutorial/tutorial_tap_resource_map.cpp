@@ -11,7 +11,7 @@ void TutorialTapResourceMap::Update(float) {
         _gesture.Reset();
         return;
     }
-    const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->Now());
+    const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->RealtimeSinceStartup());
     if (!tap) return;
     FactoryResource* factory = FactoryAtScreenPoint(App(), *_camera, *tap);
     if (factory == nullptr) return;

@@ -88,7 +88,8 @@ TEST(GameInitializerTest, EveryKnowledgeEntryPaysForTheFactoryOfItsOwnResource) 
 }
 
 // The periodic save moves the save moment while the start-up offers wait their turn; the time
-// away is still measured from the save the game was loaded from.
+// away is still measured from the save the game was loaded from, up to the moment the game was
+// back (the play before the window opens is play, not time away).
 TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAway) {
     AppWorld world;
     Data::SavedData data = StartingSavedData().GetData();
@@ -105,7 +106,7 @@ TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAwa
     world.Scene().OfflineEarnings().Open();
     const auto* offer = world.Scene().OfflineEarningsWindow().Offer();
     ASSERT_NE(offer, nullptr);
-    EXPECT_DOUBLE_EQ(offer->TotalSeconds, 30 * 60 + 15);
+    EXPECT_DOUBLE_EQ(offer->TotalSeconds, 30 * 60);
 }
 
 struct OfflineCase {

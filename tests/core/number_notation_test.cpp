@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/scientific_notation.h"
+#include "localization/number_culture.h"
 #include "support/number_notation_guard.h"
 
 namespace Game {
@@ -40,14 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NotationCase{1.2345678, 7, "12.346K", "1.235e7", "12.3M"},
                     NotationCase{4.56, 9, "4.560M", "4.560e9", "4.56B"},
                     NotationCase{2.5, 11, "250B", "2.500e11", "250B"},
-                    NotationCase{1.5, 17, "150aa", "1.500e17", "150Qa"},
-                    NotationCase{4.2, 40, "42.000ah", "4.200e40", "4.200e40"},  // past Dc: e-notation
-                    NotationCase{7.77, 35, "777ag", "7.770e35", "777Dc"}));
+                    NotationCase{9.996, 14, "1,000T", "9.996e14", "1.00aa"},  // carried past T
+                    NotationCase{1, 15, "1.000T", "1.000e15", "1.00aa"},        // then two letters
+                    NotationCase{1.5, 17, "150aa", "1.500e17", "150aa"},
+                    NotationCase{1, 18, "1.000aa", "1.000e18", "1.00ab"},
+                    NotationCase{4.2, 40, "42.000ah", "4.200e40", "42.0ai"},
+                    NotationCase{7.77, 35, "777ag", "7.770e35", "777ag"},
+                    NotationCase{1.5, 2042, "150zz", "1.500e2042", "150zz"},
+                    NotationCase{1.5, 2043, "1.500zz", "1.500e2043", "1.500e2043"}));  // past zz
 
 TEST(NumberNotationSetting, ToStringFollowsTheCurrentNotationAndEveryChangeIsAnnounced) {
     Testing::NumberNotationGuard guard;
     const ScientificNotation value(1.234567, 6);
-    ASSERT_EQ(CurrentNumberNotation(), NumberNotation::Game);
+    ASSERT_EQ(CurrentNumberNotation(), NumberNotation::ShortScale) << "a new player's default";
+    EXPECT_EQ(value.ToString(), "1.23M");
+    SetNumberNotation(NumberNotation::Game);
     EXPECT_EQ(value.ToString(), "1.235K");
 
     std::vector<NumberNotation> heard;
@@ -60,6 +68,21 @@ TEST(NumberNotationSetting, ToStringFollowsTheCurrentNotationAndEveryChangeIsAnn
     EXPECT_EQ(value.ToString(), "1.235e6");
     EXPECT_EQ(heard, (std::vector<NumberNotation>{NumberNotation::ShortScale, NumberNotation::ShortScale,
                                                   NumberNotation::Scientific}));
+}
+
+TEST(NumberNotationSetting, EveryNotationWritesTheMarksOfTheLanguage) {
+    Testing::NumberNotationGuard guard;
+    struct CultureGuard {
+        ~CultureGuard() { QuelLibrary::LocalizationSpace::SetNumberCulture({}); }
+    } culture;
+    QuelLibrary::LocalizationSpace::SetNumberCulture({"\u00a0", ","});
+    EXPECT_EQ(ScientificNotation(1.2345, 4).ToString(NumberNotation::Game), "12\u00a0345");
+    EXPECT_EQ(ScientificNotation(9.99999, 5).ToString(NumberNotation::Game), "1\u00a0000K");
+    EXPECT_EQ(ScientificNotation(1.234567, 6).ToString(NumberNotation::Game), "1,235K");
+    EXPECT_EQ(ScientificNotation(1.234567, 6).ToString(NumberNotation::ShortScale), "1,23M");
+    EXPECT_EQ(ScientificNotation(2.5, 9).ToString(NumberNotation::ShortScale), "2,50B");
+    EXPECT_EQ(ScientificNotation(1.234567, 6).ToString(NumberNotation::Scientific), "1,235e6");
+    EXPECT_EQ(ScientificNotation(9.996, 2).ToString(NumberNotation::ShortScale), "1\u00a0000");
 }
 
 TEST(NumberNotationSetting, OnlyTheThreeStoredNumbersNameANotation) {

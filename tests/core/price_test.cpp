@@ -61,5 +61,24 @@ TEST(PriceTest, PriceOfSeveralLevelsIsTheGeometricSum) {
     EXPECT_NEAR(AsDouble(price.GetPriceForLevel(25)), 100.0 * (std::pow(1.07, 25) - 1) / 0.07, 1e-6);
 }
 
+TEST(PriceTest, HighLevelsAndLongPurchasesKeepTheirPrecision) {
+    // A thing loaded at a high level and the price of many levels from there, against the
+    // geometric series worked in long double logarithms.
+    struct Case {
+        int level;
+        int count;
+    };
+    for (const Case c : {Case{0, 100}, Case{5000, 1}, Case{5000, 2}, Case{5000, 100}, Case{75000, 100}}) {
+        Thing thing(c.level);
+        Price<Thing> price(thing, ScientificNotation(250), 1.07);
+        const long double k = 1.07L;
+        const long double log10Total = std::log10(250.0L) + c.level * std::log10(k) +
+                                       std::log10((std::pow(k, static_cast<long double>(c.count)) - 1) / (k - 1));
+        const ScientificNotation total = price.GetPriceForLevel(c.count);
+        const long double got = std::log10(static_cast<long double>(total.Mantissa())) + total.Order();
+        EXPECT_NEAR(static_cast<double>(got), static_cast<double>(log10Total), 1e-10) << c.level << " + " << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_notation.h"
 #include "core/scientific_notation_data.h"
 
 namespace Game {
@@ -184,7 +185,7 @@ class ScientificNotationDisplayTest : public testing::TestWithParam<DisplayCase>
 
 TEST_P(ScientificNotationDisplayTest, ShowsThePrefixedText) {
     const DisplayCase& c = GetParam();
-    EXPECT_EQ(Scn(c.mantissa, c.order).ToString(), c.text);
+    EXPECT_EQ(Scn(c.mantissa, c.order).ToString(NumberNotation::Game), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,8 +31,8 @@ public:
 class FakeWindow final : public IOfflineEarningsWindow {
 public:
     Event<>& WindowClosed() override { return animation.Closed; }
-    void Open(const OfflineEarnings::RewardData& rewardData) override {
-        shown.push_back(rewardData);
+    void Open(PendingOfflineEarnings& offer) override {
+        shown.push_back(offer.Reward());
         animation.Open();
     }
     FakeAnimation animation;
@@ -42,13 +42,15 @@ public:
 // Factory 1 at level 2 (6 coins a cycle), knowledge 1 at level 1 (5 points), research level 2.
 class OfflineEarningsTest : public ::testing::Test {
 protected:
-    OfflineEarnings Make(TimeSpan away) {
-        return OfflineEarnings(clock, Platform::ToFileTime(clock.Now() - away), economy.factories,
-                               economy.knowledges, economy.researches.ResearchLevel(), window);
+    OfflineEarnings Make() {
+        return OfflineEarnings(clock, economy.factories, economy.knowledges, economy.researches.ResearchLevel(),
+                               pending, window);
     }
+    std::int64_t SavedAgo(TimeSpan away) const { return Platform::ToFileTime(clock.Now() - away); }
 
     Testing::FakeClock clock;
     Testing::SmallEconomy economy{{{1, 2}}, {{1, 1, 0}}, 2};
+    PendingOfflineEarnings pending;
     FakeWindow window;
 };
 
@@ -63,13 +65,13 @@ TEST_F(OfflineEarningsTest, TimeAwayCountsFromAMinuteUpToTwoHours) {
           Case{"30 minutes", 30min, 1800}, Case{"three days", 72h, 7200},
           Case{"clock set back an hour", -1h, 0}, Case{"clock set back a year", -24h * 365, 0}}) {
         SCOPED_TRACE(c.name);
-        const OfflineEarnings earnings = Make(c.away);
-        EXPECT_EQ(earnings.GetCountSeconds(Platform::ToFileTime(clock.Now() - c.away)), c.seconds);
+        const OfflineEarnings earnings = Make();
+        EXPECT_EQ(earnings.GetCountSeconds(SavedAgo(c.away)), c.seconds);
     }
 }
 
 TEST_F(OfflineEarningsTest, SaveMomentsOutsideTheClocksRangeAreHandledLikeAnyOther) {
-    const OfflineEarnings earnings = Make(0s);
+    const OfflineEarnings earnings = Make();
     EXPECT_EQ(earnings.GetCountSeconds(0), 7200);
     EXPECT_EQ(earnings.GetCountSeconds(std::numeric_limits<std::int64_t>::min()), 7200);
     EXPECT_EQ(earnings.GetCountSeconds(std::numeric_limits<std::int64_t>::max()), 0);
@@ -84,7 +86,7 @@ TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
     for (const Case& c :
          {Case{2h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}, Case{30min, 6 * 12 * 12, 5 * 12 * 12, 720 * 2},
           Case{5 * 24h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}}) {
-        const auto reward = Make(c.away).CalculateReward(Platform::ToFileTime(clock.Now() - c.away));
+        const auto reward = Make().CalculateReward(SavedAgo(c.away));
         EXPECT_EQ(reward.MaxSeconds, 7200);
         EXPECT_DOUBLE_EQ(AsDouble(reward.Coins), c.coins);
         EXPECT_DOUBLE_EQ(AsDouble(reward.KnowledgePoints), c.knowledgePoints);
@@ -94,9 +96,10 @@ TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
 
 TEST_F(OfflineEarningsTest, NothingToPayClosesAtOnceWithoutAWindow) {
     for (TimeSpan away : {TimeSpan(59s), TimeSpan(-3h)}) {
-        OfflineEarnings earnings = Make(away);
+        OfflineEarnings earnings = Make();
         int closed = 0;
         auto sub = earnings.Closed.Subscribe([&] { ++closed; });
+        EXPECT_FALSE(earnings.MeasureAbsence(SavedAgo(away)));
         ASSERT_TRUE(earnings.TryMakeOffer());
         earnings.Open();
         EXPECT_EQ(closed, 1);
@@ -105,7 +108,8 @@ TEST_F(OfflineEarningsTest, NothingToPayClosesAtOnceWithoutAWindow) {
 }
 
 TEST_F(OfflineEarningsTest, TheOfferEndsWhenTheWindowHasClosedAndOnlyThen) {
-    OfflineEarnings earnings = Make(61s);
+    OfflineEarnings earnings = Make();
+    ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(61s)));
     int closed = 0;
     auto sub = earnings.Closed.Subscribe([&] { ++closed; });
     earnings.Open();
@@ -119,7 +123,7 @@ TEST_F(OfflineEarningsTest, TheOfferEndsWhenTheWindowHasClosedAndOnlyThen) {
 }
 
 TEST_F(OfflineEarningsTest, ThePayoutIsMultipliedAtMostOnceAndPaidOnce) {
-    const auto reward = Make(30min).CalculateReward(Platform::ToFileTime(clock.Now() - 30min));
+    const auto reward = Make().CalculateReward(SavedAgo(30min));
     struct Case {
         std::vector<int> multipliers;
         double factor;
@@ -127,15 +131,40 @@ TEST_F(OfflineEarningsTest, ThePayoutIsMultipliedAtMostOnceAndPaidOnce) {
     for (const Case& c : {Case{{}, 1}, Case{{2}, 2}, Case{{3, 2}, 3}, Case{{0}, 1}}) {
         GameCurrency wallet(Data::GameCurrencySavedData{});
         Testing::SmallEconomy fresh{{{1, 2}}, {{1, 1, 0}}, 2};
-        OfflineEarningsPayout payout(reward, wallet, fresh.researches);
+        PendingOfflineEarnings offer;
+        ASSERT_TRUE(offer.Add(reward));
+        OfflineEarningsPayout payout(offer, wallet, fresh.researches);
         for (int m : c.multipliers) payout.MultiplyReward(m);
         EXPECT_TRUE(payout.Pay());
+        EXPECT_FALSE(offer.HasOffer()) << "taken, nothing is pending";
         EXPECT_FALSE(payout.Pay());
         EXPECT_FALSE(payout.MultiplyReward(2));
         EXPECT_DOUBLE_EQ(AsDouble(wallet.Coins().Value()), 6 * 12 * 12 * c.factor);
         EXPECT_DOUBLE_EQ(AsDouble(wallet.KnowledgePoints().Value()), 5 * 12 * 12 * c.factor);
         EXPECT_DOUBLE_EQ(AsDouble(fresh.researches.GetItem(3)->CurrentPoints()), 720 * 2 * c.factor);
     }
+}
+
+TEST_F(OfflineEarningsTest, StretchesAwayAddUpToOneOfferOfAtMostTwoHoursAndItIsSavedAsItIs) {
+    OfflineEarnings earnings = Make();
+    ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(30min)));
+    ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(1h)));
+    EXPECT_EQ(pending.Reward().TotalSeconds, 5400);
+    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().Coins), 6 * 36 * 12);
+    ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(2h))) << "the part up to the cap is added";
+    EXPECT_EQ(pending.Reward().TotalSeconds, 7200);
+    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().Coins), 6 * 48 * 12);
+    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().ResearchPoints), 2880 * 2);
+    EXPECT_FALSE(earnings.MeasureAbsence(SavedAgo(1h))) << "an offer at the cap takes no more";
+
+    const PendingOfflineEarnings loaded(pending.GetData());
+    EXPECT_EQ(loaded.Reward().TotalSeconds, 7200);
+    EXPECT_DOUBLE_EQ(AsDouble(loaded.Reward().Coins), 6 * 48 * 12);
+    EXPECT_DOUBLE_EQ(AsDouble(loaded.Reward().KnowledgePoints), 5 * 48 * 12);
+    EXPECT_FALSE(PendingOfflineEarnings(Data::OfflineEarningsSavedData{}).HasOffer()) << "an old save has none";
+    EXPECT_EQ(PendingOfflineEarnings(Data::OfflineEarningsSavedData{1e9, {}, {}, {}}).Reward().TotalSeconds, 7200);
+    pending.Take();
+    EXPECT_EQ(pending.GetData().Seconds, 0);
 }
 
 }  // namespace

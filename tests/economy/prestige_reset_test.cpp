@@ -35,6 +35,8 @@ Data::SavedData DistinctStart() {
     d.DailyOffer = {1, 1, 1, false, true};
     d.Boosters.Boosters = {{"Knowledge", 1}};
     d.Analytics.FirstUpgradedFactories.Values = {9};
+    d.OfflineEarnings = {60, {1.0, 0}, {1.0, 0}, {1.0, 0}};
+    d.Purchases.Transactions = {{"start", "start"}};
     return d;
 }
 
@@ -74,6 +76,10 @@ constexpr Source Sources[] = {
     {"/DailyOffer", From::Old},
     {"/Boosters", From::Old},
     {"/Analytics", From::Old},
+    // An offline reward left untaken was priced on the old run; the store's transactions stay
+    // credited in every run.
+    {"/OfflineEarnings", From::Start},
+    {"/Purchases", From::Old},
 };
 
 // The leaf members of a JSON object, as JSON pointers (lists count as leaves).

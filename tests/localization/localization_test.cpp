@@ -9,6 +9,7 @@
 #include "localization/language.h"
 #include "localization/localization_item.h"
 #include "localization/localization_value.h"
+#include "localization/number_culture.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -29,6 +30,8 @@ const char* const EnglishTable = R"({"Data":[
     {"Key":"reward.coin.booster","Value":"Coin booster"},
     {"Key":"DAY","Value":"Day"}]})";
 const char* const RussianTable = R"({"Data":[
+    {"Key":"number.group.separator","Value":"\u00a0"},
+    {"Key":"number.decimal.separator","Value":","},
     {"Key":"coins","Value":"Монеты"},
     {"Key":"DAY","Value":"День"}]})";
 const char* const GermanTable = R"({"Data":[{"Key":"coins","Value":"Münzen"}]})";
@@ -132,6 +135,24 @@ TEST_F(LocalizationTest, ChangingTheLanguageNotifiesObserversThenItemsAndStoresI
     EXPECT_EQ(value.Value(), "Монеты");
     EXPECT_EQ(fakes.preferences.GetInt("Language"), 30);
     EXPECT_EQ(localization.Language(), 30);
+}
+
+TEST_F(LocalizationTest, TheTableOfTheLanguageGivesTheNumberMarksAndATableWithoutThemTheNeutralOnes) {
+    using QuelLibrary::LocalizationSpace::CurrentNumberCulture;
+    {
+        engine::Application app(fakes.Services());
+        Localization& localization = *Localization::Instance();
+        localization.SetLanguage(30);
+        EXPECT_EQ(CurrentNumberCulture().group, "\u00a0");
+        EXPECT_EQ(CurrentNumberCulture().decimal, ",");
+        localization.SetLanguage(10);
+        EXPECT_EQ(CurrentNumberCulture().group, ",");
+        EXPECT_EQ(CurrentNumberCulture().decimal, ".");
+        localization.SetLanguage(30);
+    }
+    // The run is over: the next one (or a tool with no tables) starts from the neutral marks.
+    EXPECT_EQ(CurrentNumberCulture().group, ",");
+    EXPECT_EQ(CurrentNumberCulture().decimal, ".");
 }
 
 TEST_F(LocalizationTest, BadTranslationResourcesLeaveTheTableEmptyAndAreLogged) {

@@ -26,6 +26,8 @@ inline Data::SavedData SampleSavedData() {
     d.DailyOffer = {2, 5, 1, true, false};
     d.Boosters.Boosters = {{"Coin", 133497150000000000}, {"Research", 0}};
     d.Analytics.FirstUpgradedFactories.Values = {1, 3};
+    d.OfflineEarnings = {1800, {2.5, 3}, {7.2, 2}, {1.8, 3}};
+    d.Purchases.Transactions = {{"test-1", "gems_pack_1"}};
     return d;
 }
 

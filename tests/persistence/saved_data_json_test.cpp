@@ -28,7 +28,10 @@ TEST(SavedDataJson, StartingRecordWritesEveryFieldInDeclaredOrderWithEmptyLists)
         R"("DailyBonus":{"TotalDaysReceived":0,"DaysReceived":0,"DateNextRecive":0},)"
         R"("FreeDailyChest":{"DateRecived":0,"Day":0,"CalendarDateRecived":0},)"
         R"("DailyOffer":{"Step":0,"CountImpression":0,"OfferNumber":0,"IsResived":false,"IsShowed":false},)"
-        R"("Boosters":{"Boosters":[]},"Analytics":{"FirstUpgradedFactories":{"Values":[]}}})";
+        R"("Boosters":{"Boosters":[]},"Analytics":{"FirstUpgradedFactories":{"Values":[]}},)"
+        R"("OfflineEarnings":{"Seconds":0.0,"Coins":{"Mantissa":0.0,"Order":0},)"
+        R"("ResearchPoints":{"Mantissa":0.0,"Order":0},"KnowledgePoints":{"Mantissa":0.0,"Order":0}},)"
+        R"("Purchases":{"Transactions":[]}})";
     EXPECT_EQ(ToJson(start), expected);
 }
 

@@ -106,11 +106,12 @@ TEST_F(WindowsThroughTheScreensTest, SettingsSwitchTheLanguageAndTheNumberNotati
 
     GiveCoins(1.5e12);
     engine::Text& coins = *world.Find("Value", &Named("Coins"))->GetComponent<engine::Text>();
-    EXPECT_EQ(coins.GetText(), Info().Currency().Coins().Value().ToString(NumberNotation::Game));
-    world.Tap(Named("Notation.ShortScale"));
-    EXPECT_EQ(CurrentNumberNotation(), NumberNotation::ShortScale);
-    EXPECT_EQ(world.fake.preferences.GetInt("Notation"), 2);
-    EXPECT_EQ(coins.GetText(), "1.50T");
+    // A new player reads the short scale, with the Russian decimal comma.
+    EXPECT_EQ(coins.GetText(), "1,50T");
+    world.Tap(Named("Notation.Game"));
+    EXPECT_EQ(CurrentNumberNotation(), NumberNotation::Game);
+    EXPECT_EQ(world.fake.preferences.GetInt("Notation"), 0);
+    EXPECT_EQ(coins.GetText(), "1,500B");
 }
 
 // The scene content files of these screens refuse what the game cannot use, naming the field.

@@ -86,17 +86,11 @@ TEST_F(RewardsAndShopIntegrationTest, ANewGameClaimsItsRewardsAndBuysThroughTheW
     ASSERT_EQ(Gems(), startGems);
     ExpectWalletSaved("the new game as it was left");
 
-    // The start-up offers, in their order. First the daily offer (the game started less than a
-    // minute ago), declined; nothing else is open meanwhile.
-    const bool small = IsOpen("SmallOfferWindow");
-    ASSERT_TRUE(small || IsOpen("BigOfferWindow"));
-    EXPECT_FALSE(IsOpen("OfflineEarningsWindow"));
-    EXPECT_FALSE(IsOpen("FreeDailyChestWindow"));
-    world.Tap(Named("CloseButton", &Named(small ? "SmallOfferWindow" : "BigOfferWindow")));
-    EXPECT_EQ(Gems(), startGems);
-
-    // Then the two hours away, taken.
+    // The start-up offers, in their order. First what the two hours away earned (a returning
+    // player sees that before any sales offer), taken; nothing else is open meanwhile.
     ASSERT_TRUE(IsOpen("OfflineEarningsWindow"));
+    EXPECT_FALSE(IsOpen("SmallOfferWindow"));
+    EXPECT_FALSE(IsOpen("BigOfferWindow"));
     EXPECT_FALSE(IsOpen("FreeDailyChestWindow"));
     const auto* away = world.Scene().OfflineEarningsOnScreen()->Offer();
     ASSERT_NE(away, nullptr);
@@ -107,6 +101,13 @@ TEST_F(RewardsAndShopIntegrationTest, ANewGameClaimsItsRewardsAndBuysThroughTheW
     EXPECT_EQ(Coins(), afterAway);
     PauseAndResume();
     ExpectWalletSaved("the time away taken");
+
+    // Then the daily offer (the game started less than a minute ago), declined.
+    const bool small = IsOpen("SmallOfferWindow");
+    ASSERT_TRUE(small || IsOpen("BigOfferWindow"));
+    EXPECT_FALSE(IsOpen("FreeDailyChestWindow"));
+    world.Tap(Named("CloseButton", &Named(small ? "SmallOfferWindow" : "BigOfferWindow")));
+    EXPECT_EQ(Gems(), startGems);
 
     // Then today's free chest, opened with a sponsored break: it pays what its lines show, once.
     ASSERT_TRUE(IsOpen("FreeDailyChestWindow"));

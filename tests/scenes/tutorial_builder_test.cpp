@@ -20,6 +20,8 @@
 #include "engine/widgets/transform.h"
 #include "localization/language.h"
 #include "localization/localization.h"
+#include "production/craft_resource.h"
+#include "production/craft_resource_collection.h"
 #include "production/factory_resource.h"
 #include "research/research_resource.h"
 #include "platform/directory_assets.h"
@@ -314,6 +316,89 @@ TEST_F(TutorialTest, APlayerPastTheTutorialSkipsIt) {
         EXPECT_TRUE(OrdinaryTapActive());
         EXPECT_EQ(Named("TutorialInitializer"), nullptr);
     }
+}
+
+// The levels a player buys while the bar is being tapped count: with level 3 reached in the
+// tapping step, the upgrade step is done as soon as it starts.
+TEST_F(TutorialTest, LevelsBoughtDuringTheTapsCompleteTheUpgradeStepAtOnce) {
+    world.Load();
+    ResearchWood();
+    TapBuilding(1);
+    PressUpgrade();
+    ASSERT_EQ(Step(), 3);
+    SetCoins(30.0);
+    PressUpgrade();
+    PressUpgrade();
+    ASSERT_EQ(Factory(1).Level(), 3);
+    for (int i = 0; i < Tutorial::FirstFactoryUpgrade::ClicksToSpeedUp; ++i) Press("ProgressBar", &ResourceWindow());
+    EXPECT_EQ(Info().StateTutorial().Number(), 4);
+    EXPECT_EQ(Step(), 5);
+    EXPECT_TRUE(DialogShown(5));
+    EXPECT_EQ(DialogsShown(), 1);
+}
+
+// Saved games a player could come back to, consistent or not: each is played from the screens
+// alone (tap the factory, buy when the button is lit, tap the bar, sell the stock, wait) and
+// the tutorial ends, handing the controls back, with no step waiting for what cannot come.
+TEST_F(TutorialTest, NoSavedStateHoldsThePlayer) {
+    struct Case {
+        int level;
+        double coins;
+        int stock;
+        int number;
+    };
+    for (const Case c : {Case{0, 3, 0, 0}, Case{0, 0, 0, 2}, Case{0, 9.99, 0, 4}, Case{0, 5, 20, 1}, Case{1, 0, 0, 3},
+                         Case{2, 0, 0, 4}, Case{2, 40, 0, 1}, Case{3, 0, 0, 3}, Case{3, 29, 0, 4}, Case{5, 0, 0, 5}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", coins " + std::to_string(c.coins) + ", stock " +
+                     std::to_string(c.stock) + ", step " + std::to_string(c.number));
+        LoadNewGame();
+        ResearchWood();
+        if (c.level > 0) Factory(1).Upgrade(c.level);
+        SetCoins(c.coins);
+        if (c.stock > 0) Info().Resources().GetItem(1)->Add(c.stock);
+        Info().StateTutorial().Upgrade(c.number);
+        Restart();
+        CraftResource& wood = *Info().Resources().GetItem(1);
+        for (int round = 0; round < 200 && Info().StateTutorial().IsNeed(); ++round) {
+            const int step = Step();
+            ASSERT_NE(step, 0) << "the tutorial is needed but no step runs";
+            if (step == 1) {
+                TapBuilding(1);
+            } else if (step == 3) {
+                Press("ProgressBar", &ResourceWindow());
+            } else if ((step == 2 || step == 4) && Reach("UpgradeButton", &ResourceWindow()) == Scenes::Reach::Ok) {
+                PressUpgrade();
+            } else if (wood.Value() > 0) {
+                Press("SellButton", &ResourceWindow());
+            } else {
+                world.Frames(60);
+            }
+        }
+        EXPECT_FALSE(Info().StateTutorial().IsNeed());
+        EXPECT_EQ(Step(), 0);
+        EXPECT_TRUE(HudAndBarFree());
+        EXPECT_TRUE(OrdinaryTapActive());
+    }
+}
+
+// Whatever closes the factory window before the end (nothing of the tutorial does), the map
+// is what is left to press: the script goes back to the tap, and on from there by the level.
+TEST_F(TutorialTest, AWindowClosedMidStepGoesBackToTheTap) {
+    world.Load();
+    ResearchWood();
+    TapBuilding(1);
+    ASSERT_EQ(Step(), 2);
+    world.Screens().resourceWindow->WindowAnimation().Close();
+    world.Settle();
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_EQ(Step(), 1);
+    EXPECT_TRUE(DialogShown(1));
+    EXPECT_EQ(DialogsShown(), 1);
+    TapBuilding(1);
+    EXPECT_TRUE(WindowOpen());
+    EXPECT_EQ(Step(), 2);
+    PressUpgrade();
+    EXPECT_EQ(Step(), 3);
 }
 
 TEST_F(TutorialTest, AtLevelFourWithFewCoinsATapLeadsStraightToTheCoinsStep) {

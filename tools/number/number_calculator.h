@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_notation.h"
 #include "core/scientific_notation.h"
 
 namespace Tools::Number {
@@ -34,7 +35,9 @@ inline std::vector<std::string> SplitExpression(const std::vector<std::string>& 
 
 inline std::string FormatResult(Game::ScientificNotation value, bool raw) {
     if (raw) return fmt::format("{} {}", value.Mantissa(), value.Order());
-    return value.ToString();
+    // The calculator answers in the classic display, the one the save and the catalogue are
+    // reasoned in (150aa, 1.000K), whatever a player picked in the game.
+    return value.ToString(Game::NumberNotation::Game);
 }
 
 // Runs `A` or `A OP B` with OP one of + - * / < > <= >=. Prints one line on `out` and

@@ -14,8 +14,13 @@
 // row order, then the classes, grouped by name in the order first seen. Every value is a
 // string. Field names lose every '_'.
 //
-// A sheet the rules cannot turn into valid JSON is refused with a SheetError naming the cell;
-// the converter never writes broken text.
+// Nothing on the sheet is dropped silently. A sheet the rules cannot turn into valid JSON, or
+// whose cells the rules would leave out of it, is refused with a SheetError naming the cell: a
+// second value row under a class, a row in no block (after {END} or before the first marker), an
+// empty cell between a list's field names, a value with no field name above it. A row whose
+// first cell is {NULL} is a note the converter skips. Trailing empty cells do not count, so a
+// row of empty cells is a blank row: a sheet saved as CSV and the same sheet exported by the
+// spreadsheet service convert alike.
 
 #include <cstddef>
 #include <string>

@@ -36,6 +36,7 @@
 #include "platform/disk_files.h"
 #include "platform/host_device.h"
 #include "platform/json_preferences.h"
+#include "platform/scripted_clock.h"
 #include "platform/standard_random.h"
 #include "platform/stderr_log.h"
 #include "platform/spawn_process_runner.h"
@@ -130,7 +131,14 @@ int RunDesktop(const DesktopOptions& options) {
         return 1;
     }
 
-    Platform::SystemClock clock;
+    // A scripted run owns the clock: every time the game reads (the frame, "now" for saves,
+    // offers, boosters and reminders, the tap timer) moves only as the script plays.
+    Platform::SystemClock systemClock;
+    std::optional<Platform::ScriptedClock> scriptedClock;
+    if (options.script)
+        scriptedClock.emplace(options.clock ? Platform::ParseUtcTime(*options.clock).value_or(systemClock.Now())
+                                            : systemClock.Now());
+    Platform::IClock& clock = scriptedClock ? static_cast<Platform::IClock&>(*scriptedClock) : systemClock;
     Platform::StandardRandom random;
     Platform::DiskFiles files(Platform::DefaultDataPath(options.dataDir));
     std::string lockProblem;
@@ -295,7 +303,16 @@ int RunDesktop(const DesktopOptions& options) {
                 canvas->SetScreenSize({host.Screen().Width, host.Screen().Height});
         }
 
-        const Desktop::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey};
+        Desktop::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey, {}, {}};
+        if (scriptedClock) {
+            target.suspend = [&](double seconds) {
+                // As a phone does: paused (the game saves), time passes, resumed.
+                app.Pause(true);
+                scriptedClock->Advance(seconds);
+                app.Pause(false);
+            };
+            target.moveClock = [&](double seconds) { scriptedClock->Shift(seconds); };
+        }
         if (script) {
             script->BeforeFrame(target);
             if (script->QuitRequested()) break;
@@ -305,6 +322,8 @@ int RunDesktop(const DesktopOptions& options) {
         const float deltaTime =
             fixedStep ? 1.0f / 60.0f : std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame);
         previous = now;
+        // Scripts always step 1/60 s; counted as a double, 60 frames are one second exactly.
+        if (scriptedClock) scriptedClock->Advance(1.0 / 60.0);
         app.Frame(deltaTime);
         ++frames;
         if (app.QuitRequested()) break;

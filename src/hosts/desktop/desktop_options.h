@@ -22,6 +22,8 @@ struct DesktopOptions {
     int frames = 60;
     // A timed list of pointer and key events to play.
     std::optional<std::string> script;
+    // Where a script's clock starts ("2026-03-10T17:00:00Z"); the real time when not given.
+    std::optional<std::string> clock;
 };
 
 // Reads "WxH" (both at least 64 pixels); false leaves the size as it was.

@@ -1,7 +1,7 @@
 // Chainworks, an idle factory game.
 //
 //   chainworks [--window WxH] [--fullscreen] [--data-dir DIR] [--screenshot FILE [--frames N]]
-//              [--script FILE] [--autoplay] [--autosave SECONDS] [--play-seconds S]
+//              [--script FILE [--clock 2026-03-10T17:00:00Z]] [--autoplay] [--autosave SECONDS] [--play-seconds S]
 //   chainworks --headless [--autoplay[=ui]] [--data-dir DIR] [--autosave SECONDS] [--play-seconds S]
 //                         [--quit-after-frames N]
 //
@@ -19,6 +19,7 @@
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/headless_host.h"
 #include "platform/file_size_limit.h"
+#include "platform/scripted_clock.h"
 
 namespace {
 
@@ -66,7 +67,16 @@ int main(int argc, char** argv) {
     cli.add_option("--window", windowSize, "Window size, e.g. 540x960");
     cli.add_option("--screenshot", options.screenshot, "Draw --frames frames, write the last one to this PNG, quit");
     cli.add_option("--frames", options.frames, "Frames to draw before the screenshot")->check(CLI::PositiveNumber);
-    cli.add_option("--script", options.script, "Play a timed list of pointer and key events");
+    auto* scriptOption = cli.add_option("--script", options.script, "Play a timed list of pointer and key events");
+    cli.add_option("--clock", options.clock,
+                   "With --script: the script's clock starts at this UTC time, e.g. 2026-03-10T17:00:00Z")
+        ->needs(scriptOption)
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return Game::Platform::ParseUtcTime(text) ? std::string()
+                                                          : std::string("wants a UTC time like 2026-03-10T17:00:00Z");
+            },
+            "TIME"));
     std::uint64_t quitAfterFrames = 0;
     cli.add_option("--quit-after-frames", quitAfterFrames,
                    "With --headless: quit after this many frames (1 times the start-up); 0 plays on")

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "base/portable_numbers.h"
+
 namespace Game::Desktop {
 namespace {
 
@@ -19,13 +21,14 @@ const std::map<std::string, Kind>& Names() {
         {"screenshot", Kind::Screenshot}, {"expect-ink", Kind::ExpectInk},
         {"expect-bars", Kind::ExpectBars}, {"remember", Kind::Remember},
         {"expect-changed", Kind::ExpectChanged}, {"expect-covers", Kind::ExpectCovers}, {"expect-active", Kind::ExpectActive},
+        {"expect-text", Kind::ExpectText}, {"suspend", Kind::Suspend}, {"clock", Kind::Clock},
         {"dump", Kind::Dump}, {"quit", Kind::Quit}};
     return names;
 }
 
 bool Number(const std::string& word, double& value) {
     const char* end = word.data() + word.size();
-    const auto [at, error] = std::from_chars(word.data(), end, value);
+    const auto [at, error] = Portable::ParseDouble(word.data(), end, value);
     return error == std::errc() && at == end && std::isfinite(value);
 }
 
@@ -75,6 +78,7 @@ ParsedScript ParseScript(const std::string& text) {
             return count >= at && args[at].size() > 1 && args[at][0] == '@' && point(at);
         };
         switch (command.kind) {
+            case Kind::Suspend:
             case Kind::Wait:
             case Kind::Frames:
             case Kind::Wheel:
@@ -109,6 +113,21 @@ ParsedScript ParseScript(const std::string& text) {
                 if (count != 2 || !object(1)) return fail(args[0] + " wants @Name TAG");
                 command.text = args[2];
                 break;
+            case Kind::Clock:
+                if (count != 1 || (args[1][0] != '+' && args[1][0] != '-') ||
+                    !Number(args[1][0] == '+' ? args[1].substr(1) : args[1], command.number))
+                    return fail("clock wants +SECONDS or -SECONDS");
+                break;
+            case Kind::ExpectText: {
+                if (count < 1 || !object(1)) return fail("expect-text wants @Name TEXT");
+                // The text is the rest of the line after the name, as written (inner blanks kept).
+                const std::size_t name = line.find(args[1]);
+                std::string rest = line.substr(name + args[1].size());
+                const std::size_t first = rest.find_first_not_of(" \t");
+                const std::size_t last = rest.find_last_not_of(" \t\r");
+                command.text = first == std::string::npos ? std::string() : rest.substr(first, last - first + 1);
+                break;
+            }
             case Kind::ExpectBars:
             case Kind::Dump:
             case Kind::Quit:

@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/input/input.h"
+#include "engine/widgets/text.h"
 #include "hosts/desktop/draw_list.h"
 
 namespace Game::Desktop {
@@ -31,6 +32,7 @@ void Dump(const engine::Application& app, const engine::GameObject& object, int 
     if (const auto rect = ObjectScreenRect(app, object, screen))
         line += " [" + std::to_string(static_cast<int>(rect->x)) + " " + std::to_string(static_cast<int>(rect->y)) + " " +
                 std::to_string(static_cast<int>(rect->width)) + " " + std::to_string(static_cast<int>(rect->height)) + "]";
+    if (const auto* text = object.GetComponent<engine::Text>()) line += " \"" + text->PlainText() + "\"";
     out.push_back(line);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Dump(app, object.Child(i), depth + 1, screen, out);
 }
@@ -158,6 +160,25 @@ void ScriptPlayer::BeforeFrame(const ScriptTarget& target) {
                 if (FindShown(*target.app, command.point.object) == nullptr) Fail(command, "\"" + command.point.object + "\" is not shown");
                 break;
             }
+            case Kind::ExpectText: {
+                const engine::GameObject* object = FindShown(*target.app, command.point.object);
+                const engine::Text* text = object == nullptr ? nullptr : object->GetComponent<engine::Text>();
+                if (object != nullptr && text == nullptr) text = object->GetComponentInChildren<engine::Text>();
+                if (object == nullptr)
+                    Fail(command, "\"" + command.point.object + "\" is not shown");
+                else if (text == nullptr)
+                    Fail(command, "\"" + command.point.object + "\" has no text");
+                else if (text->PlainText() != command.text)
+                    Fail(command, "\"" + command.point.object + "\" shows \"" + text->PlainText() + "\", not \"" +
+                                      command.text + "\"");
+                break;
+            }
+            case Kind::Suspend:
+                if (target.suspend) target.suspend(command.number);
+                break;
+            case Kind::Clock:
+                if (target.moveClock) target.moveClock(command.number);
+                break;
             case Kind::Dump:
                 for (std::size_t i = 0; i < target.app->RootCount(); ++i)
                     Dump(*target.app, target.app->Root(i), 0,

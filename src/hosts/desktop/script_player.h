@@ -30,6 +30,11 @@ struct ScriptTarget {
     PixelRect area;
     std::uint32_t background = 0;
     std::function<void(const std::string& key)> key;
+    // The application is suspended for this many seconds and resumes (the script's clock
+    // moves on meanwhile).
+    std::function<void(double seconds)> suspend;
+    // The device clock is set forward (positive) or back by this many seconds.
+    std::function<void(double seconds)> moveClock;
 };
 
 // Plays a script against the frame loop: pointer commands write the frame's input, waits let

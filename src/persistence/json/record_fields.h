@@ -68,12 +68,17 @@ CHAINWORKS_RECORD(D::DailyOfferSavedData, F("Step", &R::Step), F("CountImpressio
 CHAINWORKS_RECORD(D::BoosterSavedData, F("Type", &R::Type), F("EndTime", &R::EndTime));
 CHAINWORKS_RECORD(D::BoosterCollectionSavedData, F("Boosters", &R::Boosters));
 CHAINWORKS_RECORD(D::AnalyticsSavedData, F("FirstUpgradedFactories", &R::FirstUpgradedFactories));
+CHAINWORKS_RECORD(D::OfflineEarningsSavedData, F("Seconds", &R::Seconds), F("Coins", &R::Coins),
+                  F("ResearchPoints", &R::ResearchPoints), F("KnowledgePoints", &R::KnowledgePoints));
+CHAINWORKS_RECORD(D::PurchaseTransactionSavedData, F("Id", &R::Id), F("ProductId", &R::ProductId));
+CHAINWORKS_RECORD(D::PurchasesSavedData, F("Transactions", &R::Transactions));
 CHAINWORKS_RECORD(D::SavedData, F("SystemData", &R::SystemData), F("Currency", &R::Currency),
                   F("Prestige", &R::Prestige), F("Resources", &R::Resources), F("Researches", &R::Researches),
                   F("Factories", &R::Factories), F("AutoTrade", &R::AutoTrade), F("AutoBuilding", &R::AutoBuilding),
                   F("Knowledges", &R::Knowledges), F("Tutorial", &R::Tutorial), F("Session", &R::Session),
                   F("DailyBonus", &R::DailyBonus), F("FreeDailyChest", &R::FreeDailyChest),
-                  F("DailyOffer", &R::DailyOffer), F("Boosters", &R::Boosters), F("Analytics", &R::Analytics));
+                  F("DailyOffer", &R::DailyOffer), F("Boosters", &R::Boosters), F("Analytics", &R::Analytics),
+                  F("OfflineEarnings", &R::OfflineEarnings), F("Purchases", &R::Purchases));
 
 CHAINWORKS_RECORD(P::TutorialPreviousSavedData, F("IsNeed", &R::IsNeed), F("Number", &R::Number));
 CHAINWORKS_RECORD(P::SessionPreviousSavedData, F("LastDay", &R::LastDay));

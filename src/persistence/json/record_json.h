@@ -4,6 +4,7 @@
 // Writing follows the declared field order; reading takes members in any order, ignores
 // unknown ones and rejects a member of the wrong JSON type with the member's path.
 
+#include "base/portable_numbers.h"
 #include "core/list_holder.h"
 #include "persistence/json/record_fields.h"
 #include "persistence/saved_data_format_error.h"
@@ -172,9 +173,9 @@ inline void WriteDouble(std::string& out, double value) {
         out += "null";
         return;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    char buffer[Portable::kShortestDoubleMax];
+    const char* end = Portable::ShortestDouble(buffer, buffer + sizeof buffer, value);
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }

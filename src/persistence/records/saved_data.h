@@ -9,7 +9,9 @@
 #include "persistence/records/daily_saved_data.h"
 #include "persistence/records/factory_resource_saved_data.h"
 #include "persistence/records/knowledge_saved_data.h"
+#include "persistence/records/offline_earnings_saved_data.h"
 #include "persistence/records/prestige_saved_data.h"
+#include "persistence/records/purchases_saved_data.h"
 #include "persistence/records/research_saved_data.h"
 #include "persistence/records/session_saved_data.h"
 #include "persistence/records/tutorial_saved_data.h"
@@ -50,6 +52,9 @@ struct SavedData {
     DailyOfferSavedData DailyOffer;
     BoosterCollectionSavedData Boosters;
     AnalyticsSavedData Analytics;
+    // Kept beside the original game's fields; a save without them loads with none.
+    OfflineEarningsSavedData OfflineEarnings;
+    PurchasesSavedData Purchases;
 };
 
 }  // namespace Game::Data

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-std::optional<engine::Vector2> MapTapGesture::Process(const engine::Input& input, DateTime now) {
+std::optional<engine::Vector2> MapTapGesture::Process(const engine::Input& input, double now) {
     // Only a press or a release can start or end a tap; the interface hit test walks the whole
     // tree, so a frame without either skips it.
     const bool down = input.GetMouseButtonDown(0);
@@ -28,7 +28,7 @@ std::optional<engine::Vector2> MapTapGesture::Process(const engine::Input& input
     if (!up || !_pressed) return std::nullopt;
     _pressed = false;
     const bool near = (position - _mouseDownPosition).Length() <= MaxDistance;
-    const bool quick = now - _timeDown <= MaxDuration;
+    const bool quick = now - _timeDown <= std::chrono::duration<double>(MaxDuration).count();
     if (near && quick) return position;
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/widgets/geometry.h"
-#include "platform/clock.h"
 
 namespace engine {
 class Application;
@@ -24,13 +23,15 @@ public:
     static constexpr float MaxDistance = 50.0f;
     static constexpr auto MaxDuration = std::chrono::milliseconds(300);
 
-    // Reads this frame's pointer; the screen point of a completed tap, else nothing.
-    std::optional<engine::Vector2> Process(const engine::Input& input, DateTime now);
+    // Reads this frame's pointer; the screen point of a completed tap, else nothing. A press is
+    // timed on the seconds since start-up (the clock's monotonic time): a wall clock set
+    // forward between press and release makes no long press of a tap, nor the reverse.
+    std::optional<engine::Vector2> Process(const engine::Input& input, double secondsSinceStartup);
     // Forgets a press in progress.
     void Reset() { _pressed = false; }
 
 private:
-    DateTime _timeDown{};
+    double _timeDown = 0.0;
     engine::Vector2 _mouseDownPosition{};
     bool _pressed = false;
 };

@@ -5,7 +5,7 @@
 namespace Game {
 
 void TapOnCraftResourceProduction::Update(float) {
-    const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->Now());
+    const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->RealtimeSinceStartup());
     if (!tap) return;
     if (FactoryResource* factory = FactoryAtScreenPoint(App(), *_camera, *tap)) OnTap.Invoke(*factory);
 }

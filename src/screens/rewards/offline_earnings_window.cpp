@@ -66,10 +66,16 @@ QuelLibrary::UI::IWindowAnimation& OfflineEarningsWindow::WindowAnimation() {
     return *_windowAnimation;
 }
 
-void OfflineEarningsWindow::Open(const OfflineEarnings::RewardData& rewardData) {
+void OfflineEarningsWindow::Open(PendingOfflineEarnings& offer) {
     QuelLibrary::UI::Required(_gameState, *this, "OfflineEarningsWindow", "game state");
-    _payout.emplace(rewardData, _gameState->Currency, _gameState->Researches);
-    Render(rewardData);
+    _offerChanged.Reset();
+    _payout.reset();
+    _payout.emplace(offer, _gameState->Currency, _gameState->Researches);
+    // Subscribed after the payout, so the payout has the grown offer when this renders it.
+    _offerChanged = offer.Changed.Subscribe([this] {
+        if (const OfflineEarnings::RewardData* shown = Offer()) Render(*shown);
+    });
+    Render(_payout->Reward());
     WindowAnimation().Open();
 }
 
@@ -108,7 +114,9 @@ void OfflineEarningsWindow::OnWatchedAds() {
 }
 
 void OfflineEarningsWindow::OnClosing() {
-    if (_payout) _payout->Pay();
+    if (!_payout || !_payout->Pay()) return;
+    _offerChanged.Reset();
+    if (_gameState->SaveData) _gameState->SaveData();
 }
 
 void OfflineEarningsWindow::Render(const OfflineEarnings::RewardData& reward) {

@@ -19,7 +19,8 @@ namespace Game::UI {
 
 // The offline-earnings window: what the time away earned, taken as it is, doubled for a
 // rewarded ad or tripled for gems. It pays when it starts to close, whichever way, and
-// exactly once; after one doubling or tripling the other offers do nothing.
+// exactly once; after one doubling or tripling the other offers do nothing. The payment and
+// the offer it clears go into one save. While open it follows the offer as it grows.
 class OfflineEarningsWindow final : public engine::Component, public IOfflineEarningsWindow {
 public:
     struct Fields {
@@ -46,7 +47,7 @@ public:
 
     QuelLibrary::UI::IWindowAnimation& WindowAnimation();
     Game::Event<>& WindowClosed() override { return WindowAnimation().Closed; }
-    void Open(const OfflineEarnings::RewardData& rewardData) override;
+    void Open(PendingOfflineEarnings& offer) override;
 
     // The reward on offer while the window is open (after a multiplication, the multiplied one).
     const OfflineEarnings::RewardData* Offer() const {
@@ -74,6 +75,7 @@ private:
     Subscription _watched;
     Subscription _closing;
     Subscription _notationChanged;
+    Subscription _offerChanged;
 };
 
 }  // namespace Game::UI

@@ -1,39 +1,25 @@
 #include "screens/rewards/resumed_offline_earnings.h"
 
-#include <algorithm>
-
-#include "platform/services.h"
-
 namespace Game::UI {
 
-void ResumedOfflineEarnings::Construct(RewardGameState& gameState, IOfflineEarningsWindow& window,
+void ResumedOfflineEarnings::Construct(RewardGameState& gameState, OfflineEarnings& offlineEarnings,
                                        OfferQueue& offerQueue) {
     _gameState = &gameState;
-    _window = &window;
+    _offlineEarnings = &offlineEarnings;
     _offerQueue = &offerQueue;
+    _closed = offlineEarnings.Closed.Subscribe([this] { _queued = false; });
 }
 
 void ResumedOfflineEarnings::OnApplicationPause(bool paused) {
     if (paused || _gameState == nullptr || !_gameState->DateSaved) return;
     if (_gameState->StateTutorial.IsNeed()) return;
-    auto earnings = std::make_unique<OfflineEarnings>(*Services().clock, _gameState->DateSaved(),
-                                                      _gameState->Factories, _gameState->Knowledges,
-                                                      _gameState->Researches.ResearchLevel(), *_window);
-    // Under a minute there is nothing to offer, and no reason to hold a place in the queue.
-    if (earnings->GetCountSeconds(_gameState->DateSaved()) == 0) return;
-    OfflineEarnings* raw = earnings.get();
-    Subscription closed = raw->Closed.Subscribe([this, raw] { OnOfferClosed(raw); });
-    _offers.push_back({std::move(earnings), std::move(closed), false});
-    _offerQueue->Add(*raw);
-}
-
-// An offer cannot be released inside its own Closed event, so a closed offer is released when
-// the next one closes.
-void ResumedOfflineEarnings::OnOfferClosed(OfflineEarnings* offer) {
-    std::erase_if(_offers,
-                  [offer](const Offer& entry) { return entry.done && entry.earnings.get() != offer; });
-    for (Offer& entry : _offers)
-        if (entry.earnings.get() == offer) entry.done = true;
+    const bool waiting = _offlineEarnings->Pending().HasOffer();
+    if (!_offlineEarnings->MeasureAbsence(_gameState->DateSaved())) return;
+    // An offer that waits (queued at start-up, or shown) has just grown; only a new one needs
+    // a turn in the queue.
+    if (waiting || _queued) return;
+    _queued = true;
+    _offerQueue->Add(*_offlineEarnings);
 }
 
 }  // namespace Game::UI

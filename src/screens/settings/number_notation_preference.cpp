@@ -5,8 +5,8 @@
 namespace Game::UI {
 
 NumberNotation LoadNumberNotation(const Platform::IPreferences* preferences) {
-    if (preferences == nullptr || !preferences->HasKey(KeyNotation)) return NumberNotation::Game;
-    return NumberNotationFromInt(preferences->GetInt(KeyNotation)).value_or(NumberNotation::Game);
+    if (preferences == nullptr || !preferences->HasKey(KeyNotation)) return NumberNotation::ShortScale;
+    return NumberNotationFromInt(preferences->GetInt(KeyNotation)).value_or(NumberNotation::ShortScale);
 }
 
 void ApplyStoredNumberNotation(const Platform::IPreferences* preferences) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
 #include "support/fake_services.h"
 
 namespace Game::Desktop {
@@ -109,6 +110,40 @@ TEST_F(ScriptPlayerTest, PictureChecksLookAtTheDrawnFrame) {
     player.OnPicture(picture, target);
     ASSERT_EQ(player.Failures().size(), 1u) << "changed, but 74 % is not covered";
     EXPECT_EQ(player.Failures()[0], "script line 4: \"CloseButton\" covers only 74 % of its area");
+}
+
+TEST_F(ScriptPlayerTest, TextsAreExpectedExactlyAndDumpedInQuotes) {
+    auto& title = app.FindObject("ResearchWindow")->CreateChild("Title");
+    title.AddComponent<engine::Text>("<color=#FF0000>Research</color> lab");
+    ScriptPlayer player = Play(
+        "expect-text @ResearchWindow/Title Research lab\n"
+        "expect-text @Title Research\n"
+        "expect-text @CloseButton x\n"
+        "expect-text @ShopWindow x\n"
+        "dump\n");
+    Frame(player);
+    EXPECT_TRUE(player.Finished());
+    ASSERT_EQ(player.Failures().size(), 3u);
+    EXPECT_EQ(player.Failures()[0], "script line 2: \"Title\" shows \"Research lab\", not \"Research\"");
+    EXPECT_EQ(player.Failures()[1], "script line 3: \"CloseButton\" has no text");
+    EXPECT_EQ(player.Failures()[2], "script line 4: \"ShopWindow\" is not shown");
+    bool dumped = false;
+    for (const std::string& note : player.Notes()) dumped = dumped || note.ends_with("\"Research lab\"");
+    EXPECT_TRUE(dumped) << "the dump shows the text";
+}
+
+TEST_F(ScriptPlayerTest, SuspendAndClockCommandsReachTheHostInOrder) {
+    std::vector<std::string> calls;
+    target.suspend = [&](double seconds) { calls.push_back("suspend " + std::to_string(static_cast<int>(seconds))); };
+    target.moveClock = [&](double seconds) { calls.push_back("clock " + std::to_string(static_cast<int>(seconds))); };
+    ScriptPlayer player = Play("clock -600\nsuspend 61\nwait 0.05\nclock +30\n");
+    Frame(player);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clock -600", "suspend 61"})) << "the wait holds the rest";
+    Frame(player);
+    Frame(player);
+    Frame(player);
+    EXPECT_EQ(calls.back(), "clock 30");
+    EXPECT_TRUE(player.Finished());
 }
 
 }  // namespace

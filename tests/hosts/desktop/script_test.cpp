@@ -54,12 +54,37 @@ TEST(Script, AnyLineItCannotReadStopsTheWholeScriptNamingTheLine) {
         {"remember\n", "line 1: remember wants TAG"},
         {"expect-covers @A\n", "line 1: expect-covers wants @Name TAG"},
         {"quit now\n", "line 1: quit takes nothing"},
+        {"suspend -5\n", "line 1: suspend cannot go back in time"},
+        {"clock 30\n", "line 1: clock wants +SECONDS or -SECONDS"},
+        {"clock +\n", "line 1: clock wants +SECONDS or -SECONDS"},
+        {"clock -1e999\n", "line 1: clock wants +SECONDS or -SECONDS"},
+        {"expect-text Title Hello\n", "line 1: expect-text wants @Name TEXT"},
     };
     for (const auto& [text, error] : cases) {
         const ParsedScript script = ParseScript(text);
         EXPECT_EQ(script.error, error) << text;
         EXPECT_TRUE(script.commands.empty()) << text;
     }
+}
+
+TEST(Script, TimeCommandsAndTheExpectedTextAsWritten) {
+    const ParsedScript script = ParseScript(
+        "suspend 3600\n"
+        "clock +86400\n"
+        "clock -36000   # ten hours back\n"
+        "expect-text @Hud/Coins/Value   1,250  coins \n"
+        "expect-text @Empty\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 5u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Suspend);
+    EXPECT_DOUBLE_EQ(script.commands[0].number, 3600);
+    EXPECT_EQ(script.commands[1].kind, Kind::Clock);
+    EXPECT_DOUBLE_EQ(script.commands[1].number, 86400);
+    EXPECT_DOUBLE_EQ(script.commands[2].number, -36000);
+    EXPECT_EQ(script.commands[3].kind, Kind::ExpectText);
+    EXPECT_EQ(script.commands[3].point.object, "Hud/Coins/Value");
+    EXPECT_EQ(script.commands[3].text, "1,250  coins") << "inner blanks are kept, outer ones are not";
+    EXPECT_EQ(script.commands[4].text, "") << "an empty text is a text too";
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(ResearchWindowTest, ProgressShowsTheShareAndBothNumbersThenTheResearchedW
     Research(2).Add(ScientificNotation(250.0));
     EntryView entry = Entry(2);
     EXPECT_FLOAT_EQ(entry.fill->FillAmount(), 0.25f);
-    EXPECT_EQ(entry.progress->GetText(), "250/1,000");
+    EXPECT_EQ(entry.progress->GetText(), "250/1.00K");
 
     Research(2).Add(ScientificNotation(750.0));
     EXPECT_FLOAT_EQ(entry.fill->FillAmount(), 1.0f);
@@ -269,11 +269,11 @@ TEST_F(ResearchWindowTest, AChangeOfNumberNotationRewritesPricesAndProgressAtOnc
     Build({{1, 0}, {2, 5000000, 1.5e6}}, {1});
     Research(2).Add(ScientificNotation(1.25e6));
     EntryView entry = Entry(2);
-    EXPECT_EQ(entry.price->GetText(), "1.500K");
-    EXPECT_EQ(entry.progress->GetText(), "1.250K/5.000K");
-    SetNumberNotation(NumberNotation::ShortScale);
     EXPECT_EQ(entry.price->GetText(), "1.50M");
     EXPECT_EQ(entry.progress->GetText(), "1.25M/5.00M");
+    SetNumberNotation(NumberNotation::Game);
+    EXPECT_EQ(entry.price->GetText(), "1.500K");
+    EXPECT_EQ(entry.progress->GetText(), "1.250K/5.000K");
     windowObject->SetActive(false);
     SetNumberNotation(NumberNotation::Scientific);
     windowObject->SetActive(true);

@@ -31,9 +31,9 @@ protected:
     void OpenAfter(TimeSpan away) {
         const std::int64_t saved = Platform::ToFileTime(fakes.clock.Now());
         fakes.clock.Advance(away);
-        earnings =
-            std::make_unique<OfflineEarnings>(fakes.clock, saved, economy.factories, economy.knowledges,
-                                              economy.researches.ResearchLevel(), *window);
+        earnings = std::make_unique<OfflineEarnings>(fakes.clock, economy.factories, economy.knowledges,
+                                                     economy.researches.ResearchLevel(), pending, *window);
+        earnings->MeasureAbsence(saved);
         closedEvents = earnings->Closed.Subscribe([this] { ++closed; });
         earnings->Open();
     }
@@ -49,6 +49,7 @@ protected:
     engine::Button* buyButton = nullptr;
     engine::Button* takeButton = nullptr;
     UI::OfflineEarningsWindow* window = nullptr;
+    PendingOfflineEarnings pending;
     std::unique_ptr<OfflineEarnings> earnings;
     Subscription closedEvents;
     int closed = 0;
@@ -121,6 +122,22 @@ TEST_F(OfflineEarningsWindowTest, ResearchPointsGoToTheResearchPool) {
     EXPECT_DOUBLE_EQ(AsDouble(window->Offer()->ResearchPoints), 720);
     watched.Invoke();
     EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 1440);
+}
+
+TEST_F(OfflineEarningsWindowTest, AnOfferThatGrowsWhileShownIsPaidAsGrownInTheSameSaveThatClearsIt) {
+    OpenAfter(30min);
+    const double first = AsDouble(window->Offer()->Coins);
+    // The game is suspended while the ad plays: ten more minutes away join the offer shown.
+    fakes.clock.Advance(10min);
+    ASSERT_TRUE(earnings->MeasureAbsence(Platform::ToFileTime(fakes.clock.Now() - 10min)));
+    EXPECT_EQ(currentTime->GetText(), "40m") << "the window follows the offer";
+    const double grown = AsDouble(window->Offer()->Coins);
+    EXPECT_DOUBLE_EQ(grown, first * 4 / 3);
+    EXPECT_EQ(saves, 0);
+    watched.Invoke();
+    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 2 * grown);
+    EXPECT_EQ(saves, 1) << "one save holds the payment and the cleared offer";
+    EXPECT_FALSE(pending.HasOffer());
 }
 
 }  // namespace

@@ -127,18 +127,18 @@ TEST_F(NumberNotationSelectorTest, APressRewritesShownNumbersAtOnceAndIsStored) 
     auto* text = hud.AddComponent<engine::Text>();
     hud.AddComponent<UI::ScnValueDisplay>(text)->Init(coins);
     BuildSelector();
-    EXPECT_EQ(text->GetText(), "1.235K");
-    EXPECT_TRUE(switches[0]->IsOn());
-
-    buttons[2]->Click();
-    EXPECT_EQ(text->GetText(), "1.23M");
-    EXPECT_EQ(fakes.preferences.GetInt("Notation"), 2);
+    EXPECT_EQ(text->GetText(), "1.23M") << "nothing stored: a new player reads the short scale";
     EXPECT_TRUE(switches[2]->IsOn());
-    EXPECT_FALSE(switches[0]->IsOn());
+
+    buttons[0]->Click();
+    EXPECT_EQ(text->GetText(), "1.235K");
+    EXPECT_EQ(fakes.preferences.GetInt("Notation"), 0);
+    EXPECT_TRUE(switches[0]->IsOn());
+    EXPECT_FALSE(switches[2]->IsOn());
 
     hud.SetActive(false);
     buttons[1]->Click();
-    EXPECT_EQ(text->GetText(), "1.23M");  // hidden: not touched
+    EXPECT_EQ(text->GetText(), "1.235K");  // hidden: not touched
     hud.SetActive(true);
     EXPECT_EQ(text->GetText(), "1.235e6");
 }
@@ -150,11 +150,16 @@ TEST_F(NumberNotationSelectorTest, TheStoredChoiceIsAppliedAtStartAndADamagedOne
     EXPECT_TRUE(switches[1]->IsOn());
 
     fakes.preferences.SetInt("Notation", 7);
-    EXPECT_EQ(UI::LoadNumberNotation(&fakes.preferences), NumberNotation::Game);
+    EXPECT_EQ(UI::LoadNumberNotation(&fakes.preferences), NumberNotation::ShortScale);
+    UI::ApplyStoredNumberNotation(&fakes.preferences);
+    EXPECT_EQ(CurrentNumberNotation(), NumberNotation::ShortScale);
+    EXPECT_TRUE(switches[2]->IsOn());
+    EXPECT_EQ(UI::LoadNumberNotation(nullptr), NumberNotation::ShortScale);
+    // A player who chose the classic display keeps it.
+    fakes.preferences.SetInt("Notation", 0);
     UI::ApplyStoredNumberNotation(&fakes.preferences);
     EXPECT_EQ(CurrentNumberNotation(), NumberNotation::Game);
     EXPECT_TRUE(switches[0]->IsOn());
-    EXPECT_EQ(UI::LoadNumberNotation(nullptr), NumberNotation::Game);
 }
 
 }  // namespace

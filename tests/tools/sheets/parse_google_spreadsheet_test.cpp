@@ -1,5 +1,7 @@
 #include "sheets/parse_google_spreadsheet.h"
 
+#include "sheets/csv_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +71,50 @@ TEST(ParseGoogleSpreadsheetTest, ValuesAndKeysAreEscapedSoTheTextIsJson) {
     EXPECT_NE(text.find(R"("say \"hi\" \\ now\nthen\ttab\r\u0001 )"), std::string::npos) << text;
 }
 
+TEST(ParseGoogleSpreadsheetTest, NotesMarkedNullAndPaddingCellsAreNotData) {
+    // A {NULL} row is a note; empty cells at a row's end (as spreadsheet programs pad rows) and
+    // rows of empty cells are not values.
+    EXPECT_EQ(Convert({{"{NULL}", "a note"},
+                       {"{Class_A}", "x", ""},
+                       {"", "1", ""},
+                       {"", ""},
+                       {"{END}"},
+                       {"{NULL}", "another"},
+                       {"{LIST_B}", "y", ""},
+                       {"", "2", "", ""},
+                       {"", "", ""},
+                       {"", "3"}}),
+              "{\n\"LISTB\":[\n{\n\"y\":\"2\"\n},\n{\n\"y\":\"3\"\n}],\n\"A\":\n{\n\"x\":\"1\"\n}\n}\n");
+}
+
+// What a conversion gives: its text, or its error message.
+std::string Outcome(const SheetRows& rows) {
+    try {
+        return Convert(rows);
+    } catch (const SheetError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+TEST(ParseGoogleSpreadsheetTest, ASheetSavedAsCsvConvertsLikeTheSameSheetExported) {
+    // Each sheet as the spreadsheet service may export it, cells as they stand; its CSV is the
+    // same cells joined by commas.
+    const std::vector<SheetRows> sheets = {
+        {{"{LIST_A}", "x", "y"}, {"", "1", "2"}, {"", "", ""}, {"", "3", "4"}},
+        {{"{Class_A}", "x", ""}, {"", "1", ""}, {"{END}", ""}},
+        {{"{LIST_A}", "x", ""}, {"", "1", "2"}},
+        {{"{Class_A}", "x"}, {"", "1"}, {"", "", ""}, {"", "2", ""}},
+    };
+    for (const SheetRows& rows : sheets) {
+        std::string csv;
+        for (const SheetRow& row : rows) {
+            for (std::size_t i = 0; i < row.size(); ++i) csv += (i > 0 ? "," : "") + row[i];
+            csv += "\n";
+        }
+        EXPECT_EQ(Outcome(ReadCsv(csv, "Items")), Outcome(rows)) << csv;
+    }
+}
+
 struct ErrorCase {
     const char* name;
     SheetRows rows;
@@ -100,7 +146,7 @@ SheetRows DeeplyNested() {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ParseGoogleSpreadsheetErrorTest,
     testing::Values(
-        ErrorCase{"ClassHeaderAsLastRow", {{"", "x"}, {"{Class_A}", "x"}}, "sheet \"Items\", row 2, column A:", "last row"},
+        ErrorCase{"ClassHeaderAsLastRow", {{"{NULL}", "x"}, {"{Class_A}", "x"}}, "sheet \"Items\", row 2, column A:", "last row"},
         ErrorCase{"ListMarkerAtTheEnd", {{"{LIST_A}", "x"}}, "sheet \"Items\", row 1, column A:", "end of the sheet"},
         ErrorCase{"ListFollowedOnlyByEmptyRows", {{"{Class_B}", "y"}, {"", "1"}, {"{LIST_A}", "x"}, {}, {}},
                   "sheet \"Items\", row 3, column A:", "end of the sheet"},
@@ -123,7 +169,21 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"InvalidUtf8", {{"{Class_A}", "x"}, {"", "\xFF"}}, "sheet \"Items\", row 2, column B:", "UTF-8"},
         ErrorCase{"ClassAndListWithOneKey", {{"{LIST_A}", "x"}, {"{Class_LISTA}", "y"}, {"", "1"}},
                   "sheet \"Items\", row 2, column A:", "twice"},
-        ErrorCase{"NestingTooDeep", DeeplyNested(), "sheet \"Items\", row ", "nested more than"}),
+        ErrorCase{"NestingTooDeep", DeeplyNested(), "sheet \"Items\", row ", "nested more than"},
+        // Cells the rules would leave out of the text.
+        ErrorCase{"SecondValueRowOfAClass", {{"{Class_A}", "x"}, {"", "1"}, {"", "2"}},
+                  "sheet \"Items\", row 3, column B:", "second value row under the class in row 1"},
+        ErrorCase{"RowAfterEnd", {{"{Class_A}", "x"}, {"", "1"}, {"{END}"}, {"", "", "lost"}},
+                  "sheet \"Items\", row 4, column C:", "in no class or list"},
+        ErrorCase{"RowAfterTheEndOfANestedClass",
+                  {{"{Class_A}", "x"}, {"", "1"}, {"{ClassIn_B}", "y"}, {"", "2"}, {"{END}"}, {"", "lost"}},
+                  "sheet \"Items\", row 6, column B:", "under the class in row 1"},
+        ErrorCase{"EmptyCellBetweenListFields", {{"{LIST_A}", "x", "", "y"}, {"", "1", "", "2"}},
+                  "sheet \"Items\", row 1, column C:", "empty cell between the list's field names"},
+        ErrorCase{"ValuePastAClassHeader", {{"{Class_A}", "x"}, {"", "1", "", "2"}}, "sheet \"Items\", row 2, column D:",
+                  "no field name above it in the class of row 1"},
+        ErrorCase{"ValuePastAListHeader", {{"{LIST_A}", "x"}, {"", "1"}, {"", "2", "3"}},
+                  "sheet \"Items\", row 3, column C:", "no field name above it in the list of row 1"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 }  // namespace
