@@ -70,6 +70,11 @@ std::vector<NotificationData> ReadReminders(const std::string& text, const std::
         const auto span = data.TimeNotification.ToTimeSpan();
         if (span <= Game::TimeSpan::zero()) reader.Fail(delayAt, "the delay must be longer than zero");
         if (span > std::chrono::days(kMaxDays)) reader.Fail(delayAt, "the delay must be at most a year");
+        if (entry.contains("At")) {
+            if (!entry["At"].is_string() || entry["At"].get<std::string>() != DailyBonusMoment)
+                reader.Fail(at + ".At", fmt::format("must be \"{}\"", DailyBonusMoment));
+            data.At = entry["At"].get<std::string>();
+        }
         reminders.push_back(std::move(data));
     }
     return reminders;

@@ -42,6 +42,18 @@ foreach(value nan inf -inf)
 endforeach()
 expect(nonzero "--frame: must be a number from 0.001 to 1, not 1e-300" "${TOOLS}" simulate --hours 1 --frame 1e-300)
 expect(nonzero "--seed: must be a whole number from 0" "${TOOLS}" simulate --hours 1 --seed -1)
+# Without a terminal a run says nothing until its summary, or a line per simulated hour with
+# --verbose.
+execute_process(COMMAND "${TOOLS}" simulate --hours 0.2 --frame 1 RESULT_VARIABLE result OUTPUT_VARIABLE out
+                ERROR_VARIABLE err TIMEOUT 120)
+if(NOT result EQUAL 0 OR NOT out MATCHES "Simulated 0.20h of play" OR NOT err STREQUAL "")
+  message(SEND_ERROR "simulate without a terminal: status ${result}, stderr '${err}'\n${out}")
+endif()
+execute_process(COMMAND "${TOOLS}" simulate --hours 1.5 --frame 1 --verbose RESULT_VARIABLE result OUTPUT_VARIABLE out
+                ERROR_VARIABLE err TIMEOUT 120)
+if(NOT result EQUAL 0 OR NOT err MATCHES "^1.00h of 1.50h, [0-9]+ factor[a-z]+ open, [0-9]+ simulated s per s\n1.50h of 1.50h")
+  message(SEND_ERROR "simulate --verbose without a terminal: status ${result}, stderr '${err}'")
+endif()
 if(EXISTS /dev/full)
   expect(1 "simulate: cannot write /dev/full" "${TOOLS}" simulate --hours 0.01 --csv /dev/full)
 endif()
@@ -54,7 +66,7 @@ expect(1 "save: /dev/zero: it is a device" "${TOOLS}" save decode /dev/zero)
 find_program(SHELL_PROGRAM sh)
 if(SHELL_PROGRAM)
   expect(1 "NOT saved: the save could not be written: no space left \\(the file-size limit"
-         "${SHELL_PROGRAM}" -c "ulimit -f 2 && exec \"$0\" --headless --data-dir \"$1\" --play-seconds 2"
+         "${SHELL_PROGRAM}" -c "ulimit -f 2 && exec \"$0\" --headless --data-dir \"$1\" --quit-after-frames 200"
          "${GAME}" "${WORK}/limited")
   file(WRITE "${WORK}/limited.json" "{\"SystemData\":{\"Guid\":\"x\"},\"Currency\":{\"Gems\":1}}")
   expect(1 "no space left \\(the file-size limit"

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -68,6 +71,16 @@ struct SdlLibraries {
         if (video) SDL_Quit();
     }
 };
+
+// The developer tools' program installed or built beside this one: what a reminder's timer runs.
+std::optional<std::string> ToolsBesideGame() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const auto tools = exe.parent_path() / "chainworks-tools";
+    if (::access(tools.c_str(), X_OK) != 0) return std::nullopt;
+    return tools.string();
+}
 
 std::uint32_t Packed(engine::Color color) {
     auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -156,11 +169,18 @@ int RunDesktop(const DesktopOptions& options) {
     services.audio = audio.get();
     Platform::XdgUrlOpener urlOpener;
     services.urlOpener = &urlOpener;
-    // Reminders become timers of the user's service manager; scripted and autoplayed runs
-    // (tests, demos) leave the player's desktop alone.
+    // Reminders become timers of the user's service manager, named after this data folder; only
+    // a person playing makes them. Their worker writes the schedule through files of its own.
     Platform::SpawnProcessRunner processes;
+    Platform::DiskFiles reminderFiles(files.DataPath());
     std::optional<Platform::UserTimerNotifications> reminders;
-    if (!options.script && !options.autoplay) services.notifications = &reminders.emplace(files, clock, log, processes);
+    if (SchedulesRealReminders(options)) {
+        const std::optional<std::string> tools = ToolsBesideGame();
+        Platform::ReminderTimerSettings timers{
+            Platform::ReminderUnitPrefix(files.DataPath()),
+            tools ? Platform::ReminderFireCommand(*tools, files.DataPath()) : std::vector<std::string>{}};
+        services.notifications = &reminders.emplace(reminderFiles, clock, log, processes, std::move(timers));
+    }
 
     Analytics::JsonLinesAnalyticsSdk analytics(files, clock);
     Analytics::ScopedAnalyticsSdk analyticsSdk(analytics);

@@ -32,6 +32,18 @@ endforeach()
 if(NOT EXISTS "${WORK}/data/SavedGame.quel")
   message(FATAL_ERROR "the session left no save\n${output}\n${errors}")
 endif()
+# Scripted runs and screenshots are no person playing: they make no reminders.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy
+          SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "${GAME}" --data-dir "${WORK}/data" --screenshot "${WORK}/shot.png" --frames 2
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
+if(NOT result EQUAL 0 OR NOT EXISTS "${WORK}/shot.png")
+  message(FATAL_ERROR "the screenshot run ended with ${result}\n${output}\n${errors}")
+endif()
+if(EXISTS "${WORK}/data/reminders.json")
+  message(FATAL_ERROR "a scripted or screenshot run scheduled reminders")
+endif()
 execute_process(
   COMMAND "${TOOLS}" save --data-dir "${WORK}/data" check
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
