@@ -29,15 +29,20 @@ import time
 TARGET_RATIO = 2.0
 
 
-def time_once(command, data=None) -> float:
+def time_once(command, data=None):
+    """Wall and CPU (user + system) milliseconds of one run of the command."""
     if data is not None:
         shutil.rmtree(data, ignore_errors=True)
     start = time.perf_counter()
-    result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
     elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        sys.exit(f"headless_startup: {' '.join(command)} failed ({result.returncode}): {result.stderr.decode().strip()}")
-    return elapsed * 1000.0
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit(f"headless_startup: {' '.join(command)} failed ({process.returncode}): "
+                 f"{process.stderr.read().decode().strip()}")
+    process.stderr.close()
+    return elapsed * 1000.0, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 def main() -> int:
@@ -64,14 +69,16 @@ def main() -> int:
         for _ in range(max(1, args.runs)):
             for name, (command, folder) in commands.items():
                 times[name].append(time_once(command, folder))
-    medians = {name: statistics.median(values) for name, values in times.items()}
-    floor = medians["chainworks-tools --version (floor)"]
+    floor_name = "chainworks-tools --version (floor)"
+    wall = {name: statistics.median(run[0] for run in values) for name, values in times.items()}
+    cpu = {name: statistics.median(run[1] for run in values) for name, values in times.items()}
     ok = True
-    for name, median in medians.items():
-        ratio = median / floor
-        note = "" if name.endswith("(floor)") else f", {ratio:.2f}x the floor (target under {TARGET_RATIO:.0f}x)"
-        print(f"{name}: median {median:.1f} ms, fastest {min(times[name]):.1f} ms of {len(times[name])} runs{note}")
-        if not name.endswith("(floor)") and ratio >= TARGET_RATIO:
+    for name in times:
+        ratio = wall[name] / wall[floor_name]
+        note = ("" if name == floor_name else
+                f", {ratio:.2f}x the floor (target under {TARGET_RATIO:.0f}x); CPU {cpu[name] / cpu[floor_name]:.2f}x")
+        print(f"{name}: median {wall[name]:.1f} ms wall, {cpu[name]:.1f} ms CPU of {len(times[name])} runs{note}")
+        if name != floor_name and ratio >= TARGET_RATIO:
             ok = False
     print(f"load: {' '.join(open('/proc/loadavg').read().split()[:3])} on {os.cpu_count()} cores")
     return 0 if ok else 1
