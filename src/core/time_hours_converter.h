@@ -1,14 +1,19 @@
 #pragma once
 
-#include "core/time_convertor.h"
+#include "core/itime_convertor.h"
 
 namespace Game {
 
-// Hours, minutes and seconds with fixed unit letters: "01h : 02m : 05s". Hours are not
-// wrapped at a day.
+// Hours, minutes and seconds with the language's unit letters: "01h : 02m : 05s". Hours are
+// not wrapped at a day.
 class TimeHoursConverter final : public ITimeConvertor {
 public:
     std::string GetStringTime(int seconds) const override;
+
+private:
+    QuelLibrary::LocalizationSpace::LocalizationValue _hour{"short.hour"};
+    QuelLibrary::LocalizationSpace::LocalizationValue _minute{"short.minute"};
+    QuelLibrary::LocalizationSpace::LocalizationValue _second{"short.second"};
 };
 
 }  // namespace Game

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "core/time_convertor.h"
+#include "core/itime_convertor.h"
 
 namespace Game {
 
-// Total minutes and seconds with fixed unit letters: "2m 05s". Minutes are not wrapped at
-// an hour.
+// Total minutes and seconds with the language's unit letters: "2m 05s". Minutes are not
+// wrapped at an hour.
 class TimeMinutesConverter final : public ITimeConvertor {
 public:
     std::string GetStringTime(int seconds) const override;
+
+private:
+    QuelLibrary::LocalizationSpace::LocalizationValue _minute{"short.minute"};
+    QuelLibrary::LocalizationSpace::LocalizationValue _second{"short.second"};
 };
 
 }  // namespace Game

@@ -70,6 +70,12 @@ void Localization::OnDestroy() {
     if (_setsNumberCulture) SetNumberCulture({});
 }
 
+std::optional<std::string> Localization::FindValue(const std::string& key) const {
+    if (auto it = _listLocalizationValues.find(ToUpperAscii(key)); it != _listLocalizationValues.end())
+        return it->second;
+    return std::nullopt;
+}
+
 void Localization::Log(const std::string& line) const {
     if (Game::Platform::ILog* log = Services().log) log->Write(line);
 }

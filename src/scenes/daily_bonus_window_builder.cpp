@@ -5,6 +5,7 @@
 #include "app/game_scene.h"
 #include "app/initializer.h"
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
@@ -150,7 +151,7 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
     GameObject& timerPanel = Node(claim, "TimerPanel", Fill());
     KeyLabel(timerPanel, "Next", Row(60, 70, 20, 20), Look::Style(Look::BodySize), "daily.bonus.next", Look::InkSoft);
     engine::Text& left = Label(timerPanel, "TimeLeft", Row(150, 100), Look::Title(), Look::Ink);
-    auto* timer = claim.AddComponent<Timer>();
+    Timer* timer = &claim.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
     auto* timerDisplay = timerPanel.AddComponent<UI::TimerDisplay>(timer, &left, "daily.bonus.ready");
     auto* display = claim.AddComponent<UI::RewardDailyBonusDisplay>(
         UI::RewardDailyBonusDisplay::Fields{&rewardPanel, &timerPanel, &icon, &count, timer, timerDisplay});

@@ -102,7 +102,7 @@ TEST_F(HudScreenTest, TheCompactLevelBlockPricesTheMultipliersLevelsAndBuysThem)
     display->Init(wood, coins);
     block.SetActive(true);
     EXPECT_EQ(level.GetText(), "Level: 2");
-    EXPECT_EQ(count.GetText(), "x" + std::to_string(2 * wood.CountProduction()));
+    EXPECT_EQ(count.GetText(), "×" + std::to_string(2 * wood.CountProduction()));
     step.button->Click();
     EXPECT_EQ(upgrade.label->GetText(), wood.PriceUpgrade().GetPriceForLevel(5).ToString());
     EXPECT_TRUE(upgrade.button->Interactable());

@@ -55,7 +55,7 @@ TEST_F(RewardWindowsTest, TheStartUpQueueOffersTheTimeAwayThenTheChest) {
     EXPECT_FALSE(IsOpen("SmallOfferWindow"));
     EXPECT_FALSE(IsOpen("BigOfferWindow"));
     ASSERT_TRUE(IsOpen("OfflineEarningsWindow"));
-    EXPECT_EQ(Named("CurrentTime").GetComponent<engine::Text>()->GetText(), "120m");
+    EXPECT_EQ(Named("CurrentTime").GetComponent<engine::Text>()->GetText(), "2h");
     const auto* offer = world.Scene().OfflineEarningsOnScreen()->Offer();
     ASSERT_NE(offer, nullptr);
     const ScientificNotation coins = Info().Currency().Coins().Value() + offer->Coins;

@@ -69,3 +69,16 @@ endif()
 expect(1 "simulate: cannot write ${WORK}" "${TOOLS}" simulate --hours 0.01 --csv "${WORK}")
 expect(1 "save: ${WORK}: it is a folder, not a file" "${TOOLS}" save decode "${WORK}")
 expect(1 "save: /dev/zero: it is a device" "${TOOLS}" save decode /dev/zero)
+
+# Past the file-size limit a write fails like one on a full disk: the game and the tools say
+# so and end with status 1, instead of being killed by SIGXFSZ (status 153) in mid-write.
+find_program(SHELL_PROGRAM sh)
+if(SHELL_PROGRAM)
+  expect(1 "NOT saved: the save could not be written: no space left \\(the file-size limit"
+         "${SHELL_PROGRAM}" -c "ulimit -f 2 && exec \"$0\" --headless --data-dir \"$1\" --quit-after-frames 30"
+         "${GAME}" "${WORK}/limited")
+  file(WRITE "${WORK}/limited.json" "{\"SystemData\":{\"Guid\":\"x\"},\"Currency\":{\"Gems\":1}}")
+  expect(1 "no space left \\(the file-size limit"
+         "${SHELL_PROGRAM}" -c "ulimit -f 0 && exec \"$0\" save encode \"$1\" -o \"$2\""
+         "${TOOLS}" "${WORK}/limited.json" "${WORK}/limited.quel")
+endif()

@@ -24,6 +24,7 @@
 #include "app/start_checks.h"
 #include "hosts/desktop/command_line.h"
 #include "hosts/headless/headless_host.h"
+#include "platform/file_size_limit.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::optional<std::string> WindowProgram() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Game::Platform::TreatFileSizeLimitAsFullDisk();
     const Game::GameCommand command = Game::ParseGameCommand(argc, argv);
     if (command.exitNow) return *command.exitNow;
     if (command.headless) {

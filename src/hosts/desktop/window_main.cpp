@@ -7,8 +7,10 @@
 #include "hosts/desktop/command_line.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/headless/headless_host.h"
+#include "platform/file_size_limit.h"
 
 int main(int argc, char** argv) {
+    Game::Platform::TreatFileSizeLimitAsFullDisk();
     const Game::GameCommand command = Game::ParseGameCommand(argc, argv);
     if (command.exitNow) return *command.exitNow;
     Game::UseInstalledContent();
