@@ -72,17 +72,13 @@ TEST_F(TimerTest, StopAlwaysFiresAndRestartingTakesTheNewEnd) {
     EXPECT_EQ(events, (std::vector<std::string>{"Stoped", "Started", "Started", "Tick 60", "Stoped"}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TimerTest, AClockSetBackMovesTheCountdownBackWithIt) {
     timer->StartTimer(Now() + 3s);
-    fakes.clock.Jump(-10h);
-    app.Frame(0.1f);
+    clock.Jump(-10h);
+    timer->Advance(0.1);
     EXPECT_EQ(timer->EndTime() - Now(), 3s);
-    fakes.clock.Advance(4s);
-    app.Frame(0.1f);
+    clock.Advance(4s);
+    timer->Advance(0.1);
     EXPECT_FALSE(timer->IsActive());
 }
 

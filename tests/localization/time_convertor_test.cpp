@@ -5,8 +5,8 @@
 #include <string>
 
 #include "localization/minutes_convertor.h"
-#include "core/time_hours_converter.h"
-#include "core/time_minutes_converter.h"
+#include "localization/time_hours_converter.h"
+#include "localization/time_minutes_converter.h"
 #include "engine/application.h"
 #include "localization/localization.h"
 #include "support/fake_services.h"

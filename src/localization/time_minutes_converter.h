@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/itime_convertor.h"
+#include "localization/localization_value.h"
 
 namespace Game {
 
