@@ -65,21 +65,27 @@ struct SdlLibraries {
     bool video = false;
     bool ttf = false;
     bool image = false;
+    // The sound device is left open for the process's exit (see MixerAudio::LeaveDeviceForExit).
+    bool audioLeftOpen = false;
     ~SdlLibraries() {
         if (ttf) TTF_Quit();
         if (image) IMG_Quit();
-        if (video) SDL_Quit();
+        if (video && audioLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        else if (video) SDL_Quit();
     }
 };
 
-// The developer tools' program installed or built beside this one: what a reminder's timer runs.
+// The developer tools' program, built or installed with this one: what a reminder's timer runs.
 std::optional<std::string> ToolsBesideGame() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return std::nullopt;
-    const auto tools = exe.parent_path() / "chainworks-tools";
-    if (::access(tools.c_str(), X_OK) != 0) return std::nullopt;
-    return tools.string();
+    // A build keeps both programs in one folder; an installed game has this one in
+    // <prefix>/libexec/chainworks and the tools in <prefix>/bin.
+    for (const auto& tools : {exe.parent_path() / "chainworks-tools",
+                              exe.parent_path().parent_path().parent_path() / "bin" / "chainworks-tools"})
+        if (::access(tools.c_str(), X_OK) == 0) return tools.string();
+    return std::nullopt;
 }
 
 std::uint32_t Packed(engine::Color color) {
@@ -368,6 +374,13 @@ int RunDesktop(const DesktopOptions& options) {
             const auto presentStart = Clock::now();
             SDL_RenderPresent(window.Renderer());
             renderer.Times().present += Clock::now() - presentStart;
+            // For the start-up benchmark, which reads the moment beside a bare SDL program's.
+            if (!shown && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
+                std::cerr << "first frame at "
+                          << std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count()
+                          << std::endl;
             shown = fingerprint;
         }
         if (script && script->Finished() && !options.screenshot) running = false;
@@ -390,6 +403,11 @@ int RunDesktop(const DesktopOptions& options) {
             std::cerr << "chainworks: " << report.Line << "\n";
             exitCode = report.ExitCode;
         }
+    }
+    // The run is over: ending the process need not wait for the sound thread.
+    if (audio) {
+        audio->LeaveDeviceForExit();
+        libraries.audioLeftOpen = true;
     }
     if (script) {
         for (const auto& note : script->Notes()) std::cout << note << "\n";
