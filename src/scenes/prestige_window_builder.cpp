@@ -48,7 +48,7 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
         WindowShell(*screens.windows, "PrestigeWindow", {Look::WindowWidth, 1150}, "prestige.title");
     AddPopAnimation(window);
     GameObject& body = *window.body;
-    KeyLabel(body, "Explanation", Row(0, 150), Look::Body(), "prestige.explanation", Look::InkSoft);
+    KeyLabel(body, "Explanation", Row(0, 150), Look::Paragraph(), "prestige.explanation", Look::InkSoft);
     engine::Text& current = ValueRow(body, "CurrentPrestige", 170, "prestige.current");
     engine::Text& next = ValueRow(body, "NewPrestige", 300, "prestige.new");
 
