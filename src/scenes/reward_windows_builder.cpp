@@ -18,6 +18,7 @@
 #include "platform/url_opener.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
+#include "scenes/run_long_services.h"
 #include "scenes/scene_content_error.h"
 #include "scenes/scene_file.h"
 #include "screens/rewards/offline_earnings_window.h"
@@ -41,6 +42,18 @@ public:
     void ShowRewardAds(std::function<void()> callback) override {
         if (auto* ads = QuelLibrary::Ads::Advertisements::Instance()) ads->ShowRewardAds(std::move(callback));
     }
+};
+
+// Lends the scene's game to the run's purchase processor while the scene lives.
+class PurchaseGameLease final : public engine::Component {
+public:
+    explicit PurchaseGameLease(PurchaseProcessor* processor) : _processor(processor) {}
+    void OnDestroy() override {
+        if (_processor != nullptr) _processor->Detach();
+    }
+
+private:
+    PurchaseProcessor* _processor;
 };
 
 // Keeps what the reward builders share alive as long as the scene.
@@ -109,6 +122,23 @@ void BuildRewardWindows(GameScreens& screens) {
         info.Prestige(), info.Analytics().FirstUpgradedFactories, [&info] { info.SaveData(); },
         [&info](double prestige) { info.UpgradePrestige(prestige); },
         [&info] { return info.SystemData().DateSaved; }});
+    // Every real-money pack is credited by the run's purchase processor, to this game, from now
+    // until the scene goes.
+    if (PurchaseProcessor* processor = PurchaseProcessorHost::Find(screens.scene->App())) {
+        const OffersConfig packs = LoadOffersConfig(*services.assets);
+        PurchaseCatalogue catalogue{packs.GemsOfferCollection, packs.ChestOfferCollection, {}};
+        for (const DailyOffersConfig& step : rewards.dailyOffers)
+            catalogue.DailyOffers.insert(catalogue.DailyOffers.end(), step.Offers.begin(), step.Offers.end());
+        processor->Attach(PurchaseGame{&info.Purchases(), &info.Currency(), &info.Factories(), &info.Knowledges(),
+                                       &info.Researches(), &info.Boosters(), &info.DailyOffer(),
+                                       [&info] {
+                                           info.SaveData();
+                                           return !info.LastSaveProblem().has_value();
+                                       }},
+                          std::move(catalogue));
+        screens.canvas->AddComponent<PurchaseGameLease>(processor);
+        rewards.processor = processor;
+    }
     rewards.ads = std::make_unique<AdvertisementsRewardAds>();
     if (services.purchasing != nullptr) rewards.storeListener = &services.purchasing->StoreListener();
 

@@ -22,6 +22,7 @@ class GameObject;
 namespace Game {
 class IInitializer;
 class OfflineEarnings;
+class PurchaseProcessor;
 }  // namespace Game
 
 namespace Game::UI {
@@ -62,6 +63,7 @@ struct RewardScreens {
     std::unique_ptr<UI::RewardGameState> state;
     std::unique_ptr<UI::IRewardAds> ads;
     Platform::IStoreListener* storeListener = nullptr;
+    PurchaseProcessor* processor = nullptr;
     // The start-up steps handed to the game's initializer.
     std::vector<std::unique_ptr<IInitializer>> initializers;
     // The HUD column of reward buttons.

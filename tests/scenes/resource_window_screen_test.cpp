@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/game_info.h"
 #include "automation/auto_building.h"
 #include "automation/auto_trade_resource.h"
@@ -180,6 +182,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     const ScientificNotation expected = ScientificNotation(7.0) * wood->SellPrice().Value();
     EXPECT_EQ(Value("Total"), expected.ToString());
     const ScientificNotation before = info->Currency().Coins().Value();
+    std::vector<int> soldUnits;
+    Subscription sold = wood->Sold.Subscribe([&](const Sale& sale) { soldUnits.push_back(sale.Units); });
     Press("SellButton");
     EXPECT_EQ(wood->Resource().Value(), 0);
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
@@ -187,6 +191,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     // An empty warehouse sells nothing.
     Press("SellButton");
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
+    // The button sells through the factory's one sale operation, once.
+    EXPECT_EQ(soldUnits, std::vector<int>{7});
 }
 
 TEST_F(ResourceWindowScreenTest, ADeficitIsShownInRed) {
