@@ -83,6 +83,7 @@ async function openGame(page) {
   const logs = [];
   page.on("console", (message) => logs.push(message.text()));
   page.on("pageerror", (error) => logs.push(`page error: ${error.message}`));
+  page.on("error", (error) => console.log(`the page crashed: ${error.message}`));
   await page.setViewport(phone);
   await page.goto(`${origin}/`, { waitUntil: "load" });
   return logs;
@@ -270,7 +271,7 @@ try {
   const offline = await frame(page, "8_offline.png");
   check(colours(offline, screen) > 50, "the offline game draws its map");
 
-  const errors = logs.filter((line) => /page error|Aborted|exception/i.test(line));
+  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception/i.test(line)))].slice(0, 5);
   check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
 } catch (error) {
   check(false, `the session ran to its end (${error.stack ?? error})`);
