@@ -108,6 +108,10 @@ TEST_F(ResourceWindowScreenTest, TheMultiplierPricesTenLevelsAndRechecksTheCoins
     EXPECT_EQ(Text("MultiplierButton/Label"), "×10");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(10).ToString());
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    // Nothing comes in by itself without a merchant: no waiting time to promise.
+    EXPECT_EQ(Text("WaitTime"), "");
+    info->AutoTrade().GetItem(1)->Upgrade();
+    info->Currency().Coins().Add(ScientificNotation(1.0));
     EXPECT_FALSE(Text("WaitTime").empty()) << "an unaffordable upgrade says how long until it is not";
 }
 
