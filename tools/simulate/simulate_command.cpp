@@ -32,6 +32,7 @@ struct SimulateOptions {
     std::string csv;
     double frameSeconds = 1.0 / 60.0;
     bool throughUi = false;
+    bool inScene = false;
     bool verbose = false;
 };
 
@@ -190,7 +191,7 @@ int RunSimulate(const SimulateOptions& options) {
         simulationOptions.ContentPath = Game::Platform::DefaultContentPath();
         // Through the screens the run needs the game scene and a host; through model calls it
         // plays the game without a scene.
-        if (options.throughUi) {
+        if (options.throughUi || options.inScene) {
             Game::Simulation simulation(simulationOptions);
             exitCode = Play(simulation, options, csv);
         } else {
@@ -215,6 +216,9 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     command->add_option("--csv", options->csv, "Write one row per simulated minute to this file");
     command->add_option("--frame", options->frameSeconds, "Simulated seconds per frame, 0.001 to 1 (default 1/60)")
         ->check(Between(MinFrameSeconds, MaxFrameSeconds));
+    command->add_flag("--in-scene", options->inScene,
+                      "Play the model-call autoplayer in the game scene (engine, run-long services) instead of the "
+                      "game without a scene, to compare the two");
     command->add_flag("--through-ui", options->throughUi,
                       "Play only through the screens (buttons pressed by name, taps on the map) instead of model calls");
     command->add_flag("--verbose", options->verbose,
