@@ -72,17 +72,13 @@ TEST_F(TimerTest, StopAlwaysFiresAndRestartingTakesTheNewEnd) {
     EXPECT_EQ(events, (std::vector<std::string>{"Stoped", "Started", "Started", "Tick 60", "Stoped"}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TimerTest, AClockSetBackMovesTheCountdownBackWithIt) {
     timer->StartTimer(Now() + 3s);
     clock.Jump(-10h);
-    timer->Advance(0.1f);
+    timer->Advance(0.1);
     EXPECT_EQ(timer->EndTime() - Now(), 3s);
     clock.Advance(4s);
-    timer->Advance(0.1f);
+    timer->Advance(0.1);
     EXPECT_FALSE(timer->IsActive());
 }
 

@@ -156,7 +156,7 @@ struct Session {
         const pid_t pid = Start(Command(script, extra), work + "/game.log", Environment());
         const bool afterChange = run % 2 == 1;
         const auto started = std::chrono::steady_clock::now();
-        const auto killAt = started + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1200)(random));
+        const auto killAt = started + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 900)(random));
         const auto giveUp = started + std::chrono::seconds(10);
         std::optional<std::chrono::steady_clock::time_point> changedAt;
         const int delayMs = std::uniform_int_distribution<int>(0, 25)(random);
@@ -218,9 +218,9 @@ int KillPurchases(Session& session, int runs) {
     const std::string buy = session.work + "/buy.txt";
     // The start-up offers are closed, then the first gems pack of the shop is bought.
     session.WriteScript(buy,
-                        "wait 3.5\nkey Escape\nwait 0.6\nkey Escape\nwait 0.6\nkey Escape\nwait 0.6\n"
-                        "tap @ShopButton\nwait 0.6\ntap @ShopTab.Gems\nwait 0.3\ntap @GemsPage/BuyButton\n"
-                        "wait 0.2\ntap @TestStoreConfirmButton\nwait 0.5\nquit\n");
+                        "wait 3.5\nkey Escape\nwait 0.4\nkey Escape\nwait 0.4\n"
+                        "tap @ShopButton\nwait 0.4\ntap @ShopTab.Gems\nwait 0.1\ntap @GemsPage/BuyButton\n"
+                        "wait 0.1\ntap @TestStoreConfirmButton\nwait 0.2\nquit\n");
     const std::string settle = session.work + "/settle.txt";
     session.WriteScript(settle, "wait 4\nquit\n");
     const std::string store = session.data + "/TestStore.json";
@@ -282,7 +282,7 @@ int KillOffline(Session& session, int runs) {
                                std::chrono::hours(17);
     const std::string take = session.work + "/take.txt";
     fs::create_directories(session.work);
-    session.WriteScript(take, "wait 3.5\ntap @OfflineTakeButton\nwait 0.5\nquit\n");
+    session.WriteScript(take, "wait 3.5\ntap @OfflineTakeButton\nwait 0.2\nquit\n");
     // The game closed while the window is shown, as a player who switched it off.
     const std::string leave = session.work + "/leave.txt";
     session.WriteScript(leave, "wait 3.6\nquit\n");

@@ -134,7 +134,7 @@ TEST_F(ResourceWindowScreenTest, MaxBuysAsManyLevelsAsTheCoinsPay) {
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
     // And the cycle goes round to x1 after Max.
     Press("MultiplierButton");
-    EXPECT_EQ(Text("MultiplierButton/Label"), "x1");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×1");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().Value().ToString());
 }
 
@@ -147,7 +147,7 @@ TEST_F(ResourceWindowScreenTest, AtTheLevelCapTheButtonReadsMaxLevelAndIsOff) {
     SetCoins(three * 10.0);
     Open(*wood);
     Press("MultiplierButton");
-    ASSERT_EQ(Text("MultiplierButton/Label"), "x5");
+    ASSERT_EQ(Text("MultiplierButton/Label"), "×5");
     EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv " + std::to_string(cap) + " · " + three.ToString());
     EXPECT_EQ(Text("WaitTime"), "Levels left: 3");
     Press("UpgradeButton");

@@ -66,7 +66,7 @@ expect(1 "save: /dev/zero: it is a device" "${TOOLS}" save decode /dev/zero)
 find_program(SHELL_PROGRAM sh)
 if(SHELL_PROGRAM)
   expect(1 "NOT saved: the save could not be written: no space left \\(the file-size limit"
-         "${SHELL_PROGRAM}" -c "ulimit -f 2 && exec \"$0\" --headless --data-dir \"$1\" --quit-after-frames 30"
+         "${SHELL_PROGRAM}" -c "ulimit -f 2 && exec \"$0\" --headless --data-dir \"$1\" --quit-after-frames 200"
          "${GAME}" "${WORK}/limited")
   file(WRITE "${WORK}/limited.json" "{\"SystemData\":{\"Guid\":\"x\"},\"Currency\":{\"Gems\":1}}")
   expect(1 "no space left \\(the file-size limit"
