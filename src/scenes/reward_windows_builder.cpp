@@ -75,13 +75,8 @@ RewardWindowsContent LoadRewardWindowsContent(const Platform::IAssets& assets,
     RewardWindowsContent content;
     content.OfflineEarningsTriplePrice = root["OfflineEarningsTriplePrice"].Int(1, 1000000);
     content.PrestigeFivefoldPrice = root["PrestigeFivefoldPrice"].Int(1, 1000000);
-    const SceneField ids = root["RateGameFactoryIds"];
-    for (std::size_t i = 0; i < ids.Size(); ++i) {
-        const int id = ids[i].Int();
-        if (std::find(factoryIds.begin(), factoryIds.end(), id) == factoryIds.end())
-            ids[i].Fail("no resource of the catalogue has the id " + std::to_string(id));
-        content.RateGameFactoryIds.push_back(id);
-    }
+    content.RateGameFactoriesBuilt =
+        root["RateGameFactoriesBuilt"].Int(1, std::max(1, static_cast<int>(factoryIds.size())));
     content.StoreUrl = root["StoreUrl"].String();
     if (!Platform::IsWebAddress(content.StoreUrl)) root["StoreUrl"].Fail("not an http or https address");
     return content;

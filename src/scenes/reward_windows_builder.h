@@ -43,13 +43,13 @@ struct RewardWindowsContent {
     // Gems for the tripled offline earnings and for the fivefold prestige.
     int OfflineEarningsTriplePrice = 0;
     int PrestigeFivefoldPrice = 0;
-    // The factories whose first upgrade may bring up the rate prompt, and the page it opens.
-    std::vector<int> RateGameFactoryIds;
+    // The factories built in a run that bring up the rate prompt, and the page it opens.
+    int RateGameFactoriesBuilt = 5;
     std::string StoreUrl;
 };
 
-// Reads and checks the file: prices of at least 1 gem, factory ids of the catalogue (`factoryIds`),
-// an http or https store address. Errors throw SceneContentError naming the file and field.
+// Reads and checks the file: prices of at least 1 gem, a count of factories of the catalogue
+// (`factoryIds`), an http or https store address. Errors throw SceneContentError naming the file and field.
 RewardWindowsContent LoadRewardWindowsContent(const Platform::IAssets& assets,
                                               const std::vector<int>& factoryIds);
 

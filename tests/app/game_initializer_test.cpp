@@ -39,6 +39,20 @@ TEST(GameInitializerTest, QuittingSavesTheLiveState) {
     EXPECT_EQ(world.SavedFile().Currency.Gems, 7);
 }
 
+// A start stopped before the start-up sequence ended (content a screen's builder could not
+// use) leaves the player's file as it was, whatever pause or quit the host sends after it.
+TEST(GameInitializerTest, NothingIsSavedBeforeTheStartUpSequenceHasRun) {
+    AppWorld world;
+    world.Load();
+    auto* early = world.app->CreateObject("EarlyInitializer").AddComponent<GameInitializer>();
+    early->Construct(world.Info());
+    early->SetAutoSaveInterval(1.0);
+    early->Update(2.0f);
+    early->OnApplicationPause(true);
+    early->OnApplicationQuit();
+    EXPECT_FALSE(world.HasSaveFile());
+}
+
 struct PeriodicCase {
     double interval;
     double played;
