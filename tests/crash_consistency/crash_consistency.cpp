@@ -287,6 +287,29 @@ int KillOffline(Session& session, int runs) {
     const std::string leave = session.work + "/leave.txt";
     session.WriteScript(leave, "wait 3.6\nquit\n");
 
+    // The script's clock end to end: a game suspended ten minutes (it saves, the clock moves on,
+    // it resumes) offers those ten minutes, and they are shown as such. (The start-up offers,
+    // the daily offer and the free chest, are closed first.)
+    {
+        const std::string suspended = session.work + "/suspend.txt";
+        session.WriteScript(suspended,
+                            "wait 3.5\nkey Escape\nwait 0.7\nkey Escape\nwait 0.7\nkey Escape\nwait 0.7\nsuspend 600\nwait 0.5\n"
+                            "expect-active @OfflineEarningsWindow\n"
+                            "expect-text @OfflineEarningsWindow/CurrentTime 10m\nquit\n");
+        const std::string data = session.data;
+        session.data = session.work + "/suspended";
+        fs::create_directories(session.data);
+        Game::Platform::DiskFiles folder(session.data);
+        WriteStartingSave(folder, session.data, now);
+        std::string output;
+        const int status = Run(session.Command(suspended, {"--clock", clock}), session.work + "/suspend.log", output,
+                               session.Environment());
+        Check(status == 0, "a suspension of ten minutes is offered as ten minutes: " + output);
+        const auto left = NextLoad(folder, session.data);
+        Check(left && left->OfflineEarnings.Seconds == 600, "the quit keeps the ten minutes on offer");
+        session.data = data;
+    }
+
     // The reward once, taken without a kill, on a copy of the same game.
     const std::string data = session.data;
     session.data = session.work + "/reference";
