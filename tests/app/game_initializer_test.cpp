@@ -123,6 +123,36 @@ TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAwa
     EXPECT_DOUBLE_EQ(offer->TotalSeconds, 30 * 60);
 }
 
+// A game closed (or killed) while the offline window is shown has its offer kept in the save,
+// offered again at the next start, and cleared by the save that pays it.
+TEST(GameInitializerTest, AnOfferNotTakenBeforeTheGameClosedIsOfferedAgainAndPaidOnce) {
+    AppWorld world;
+    Data::SavedData data = StartingSavedData().GetData();
+    data.Tutorial = {false, 0};
+    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 1h);
+    world.WriteSave(data);
+    world.Load(GameSceneSettings{0.0, false});
+    ASSERT_EQ(world.Info().OfflineOffer().Reward().TotalSeconds, 3600);
+    const ScientificNotation offered = world.Info().OfflineOffer().Reward().Coins;
+    const ScientificNotation before = world.Info().Currency().Coins().Value();
+    world.app->Quit();
+    EXPECT_EQ(world.SavedFile().OfflineEarnings.Seconds, 3600) << "the quit keeps the offer";
+
+    world.fake.clock.Advance(10s);
+    world.Load(GameSceneSettings{0.0, false});
+    ASSERT_EQ(world.Info().OfflineOffer().Reward().TotalSeconds, 3600) << "ten seconds away add nothing";
+    world.Scene().OfflineEarnings().Open();
+    ASSERT_NE(world.Scene().OfflineEarningsWindow().Offer(), nullptr);
+    world.Scene().OfflineEarningsWindow().Close();
+    const Data::SavedData paid = world.SavedFile();
+    EXPECT_EQ(paid.OfflineEarnings.Seconds, 0) << "the save that pays clears the offer";
+    EXPECT_EQ(paid.Currency.Coins.ToScn().ToString(), (before + offered).ToString());
+
+    world.Load(GameSceneSettings{0.0, false});
+    EXPECT_FALSE(world.Info().OfflineOffer().HasOffer());
+    EXPECT_EQ(world.Info().Currency().Coins().Value().ToString(), (before + offered).ToString());
+}
+
 struct OfflineCase {
     std::chrono::seconds away;
     double minutes;  // effective minutes paid: 40 % of the time away, capped at two hours

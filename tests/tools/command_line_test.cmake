@@ -29,6 +29,15 @@ endfunction()
 
 expect(0 "Chainworks [0-9]" "${GAME}" --version)
 expect(0 "chainworks-tools [0-9]" "${TOOLS}" --version)
+# The program a player runs loads no window library: --headless and --version start without
+# them; a window is the program it becomes.
+find_program(LDD ldd)
+if(LDD)
+  execute_process(COMMAND "${LDD}" "${GAME}" OUTPUT_VARIABLE libraries ERROR_VARIABLE ignored)
+  if(libraries MATCHES "libSDL2")
+    message(SEND_ERROR "chainworks links a window library:\n${libraries}")
+  endif()
+endif()
 expect(0 "simulate" "${TOOLS}" help)
 expect(0 "0 \\(the default\\) plays until stopped" "${GAME}" --help)
 

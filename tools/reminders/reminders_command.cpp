@@ -34,7 +34,7 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     CLI::App* fireCommand =
         command->add_subcommand("fire", "Show a due reminder, unless a game is running on its data folder");
     fireCommand->add_option("--data-dir", fire->dataDir, DataDirHelp);
-    fireCommand->add_option("ID", fire->id, "The reminder's number")->required()->check(CLI::PositiveNumber);
+    fireCommand->add_option("ID", fire->id, "The reminder's number")->required()->check(CLI::Range(1, 2147483647));
     fireCommand->callback([fire, dataDir, &exitCode] {
         const std::string folder = DataFolder(fire->dataDir.empty() ? *dataDir : fire->dataDir);
         Game::Platform::DiskFiles files(folder);
