@@ -43,11 +43,17 @@ add_library(OpenSSL::Crypto STATIC IMPORTED)
 set_target_properties(OpenSSL::Crypto PROPERTIES IMPORTED_LOCATION "${web_prefix}/lib/libcrypto.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_prefix}/include")
 
+# SDL2_image reads PNG with its own stb reader; its package file asks for libpng anyway.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(Freetype REQUIRED)
+# Emscripten's own sysroot has a stand-in SDL2 package that downloads SDL: ours, by path.
+foreach(name SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  set(${name}_DIR "${web_prefix}/lib/cmake/${name}" CACHE PATH "" FORCE)
+endforeach()
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_ttf CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
-find_package(Freetype REQUIRED)
 foreach(name SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   if(NOT TARGET ${name}::${name} AND TARGET ${name}::${name}-static)
     add_library(${name}::${name} ALIAS ${name}::${name}-static)

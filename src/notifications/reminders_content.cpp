@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/json_text_problem.h"
 
 namespace QuelLibrary::Notification {
 
@@ -43,7 +44,11 @@ struct Reader {
 std::vector<NotificationData> ReadReminders(const std::string& text, const std::string& path) {
     const Reader reader{path};
     const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw RemindersContentError(path + ": the file is not valid JSON");
+    if (root.is_discarded())
+        throw RemindersContentError(
+            path + ": the file is not valid JSON (" +
+            Game::Platform::FindJsonTextProblem(text).value_or(Game::Platform::JsonTextProblem{"", "not JSON"}).Describe() +
+            ")");
     if (!root.is_object() || !root.contains("Reminders") || !root["Reminders"].is_array())
         reader.Fail("Reminders", "must be a list of reminders");
 

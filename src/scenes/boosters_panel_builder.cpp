@@ -88,7 +88,7 @@ void BuildBoostersPanel(GameScreens& screens) {
         Picture(root, "Icon", At({0, 1}, {84, 84}, {Look::Gap, -12}, {0, 1}), card.Icon);
         Picture(root, "WatchAd", At({0, 1}, {40, 40}, {Look::Gap + 60, -64}, {0, 1}), "watch_ad");
         KeyLabel(root, "Multiplier", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-2 * 12.0f, 46}},
-                 Look::Style(30.0f, HorizontalAlignment::Center, true), MultiplierKey(card.Booster), Look::AccentOnBar);
+                 Look::Style(25.0f, HorizontalAlignment::Center, true), MultiplierKey(card.Booster), Look::AccentOnBar);
         engine::Text& time =
             Label(root, "Time", Layout{{0, 1}, {1, 1}, {0, 1}, {112, -12}, {-112 - 10, 84}},
                   Look::Style(Look::SmallSize, HorizontalAlignment::Center, true), Look::Paper);

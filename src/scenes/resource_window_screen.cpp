@@ -233,7 +233,7 @@ void BuildResourceWindow(GameScreens& screens) {
     ProductionItem& production = BuildProduction(screens, body);
     // The waiting time of the upgrade is measured against the income the HUD shows.
     screens.coinIncome = std::make_unique<CoinProfitCalculator>(screens.info->Factories());
-    production.SetIncome(screens.coinIncome.get());
+    production.SetIncome(screens.salesIncome.get());
     WarehouseDisplay& warehouse = BuildWarehouse(screens, body);
 
     // Automation and knowledge share the lower part as two tabs.

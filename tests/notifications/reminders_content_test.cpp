@@ -29,7 +29,8 @@ TEST(RemindersContentTest, AReminderOfOneDayFiresTwentyFourHoursLater) {
 
 TEST(RemindersContentTest, RefusesWhatCannotBeScheduledNamingTheField) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"not json", "R.json: the file is not valid JSON"},
+        {"not json", "R.json: the file is not valid JSON (parse error at line 1, column 2: syntax error while parsing "
+                     "value - invalid literal; last read: 'no')"},
         {R"({"Reminder": []})", "R.json, field Reminders: must be a list of reminders"},
         {R"({"Reminders": [{"KeyLocText": "B", "TimeNotification": {"Hours": 1}}]})",
          "R.json, field Reminders[0].KeyLocTitle: must be a translation key"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/game_info.h"
 #include "automation/auto_building.h"
 #include "automation/auto_trade_resource.h"
@@ -106,6 +108,10 @@ TEST_F(ResourceWindowScreenTest, TheMultiplierPricesTenLevelsAndRechecksTheCoins
     EXPECT_EQ(Text("MultiplierButton/Label"), "×10");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(10).ToString());
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    // Nothing comes in by itself without a merchant: no waiting time to promise.
+    EXPECT_EQ(Text("WaitTime"), "");
+    info->AutoTrade().GetItem(1)->Upgrade();
+    info->Currency().Coins().Add(ScientificNotation(1.0));
     EXPECT_FALSE(Text("WaitTime").empty()) << "an unaffordable upgrade says how long until it is not";
 }
 
@@ -176,6 +182,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     const ScientificNotation expected = ScientificNotation(7.0) * wood->SellPrice().Value();
     EXPECT_EQ(Value("Total"), expected.ToString());
     const ScientificNotation before = info->Currency().Coins().Value();
+    std::vector<int> soldUnits;
+    Subscription sold = wood->Sold.Subscribe([&](const Sale& sale) { soldUnits.push_back(sale.Units); });
     Press("SellButton");
     EXPECT_EQ(wood->Resource().Value(), 0);
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
@@ -183,6 +191,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     // An empty warehouse sells nothing.
     Press("SellButton");
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
+    // The button sells through the factory's one sale operation, once.
+    EXPECT_EQ(soldUnits, std::vector<int>{7});
 }
 
 TEST_F(ResourceWindowScreenTest, ADeficitIsShownInRed) {

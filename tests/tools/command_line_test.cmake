@@ -82,3 +82,22 @@ if(SHELL_PROGRAM)
          "${SHELL_PROGRAM}" -c "ulimit -f 0 && exec \"$0\" save encode \"$1\" -o \"$2\""
          "${TOOLS}" "${WORK}/limited.json" "${WORK}/limited.quel")
 endif()
+
+# `save encode -o <data folder>/SavedGame.quel` writes the game's save as the game does: it
+# refuses while a game holds the folder, and otherwise keeps the previous save as the backup.
+find_program(FLOCK_PROGRAM flock)
+file(WRITE "${WORK}/record.json" "{\"SystemData\":{\"Guid\":\"x\"},\"Currency\":{\"Gems\":1}}")
+expect(0 "wrote" "${TOOLS}" save --data-dir "${WORK}/encode" encode "${WORK}/record.json")
+expect(0 "wrote ${WORK}/encode/SavedGame.quel" "${TOOLS}" save encode "${WORK}/record.json" -o "${WORK}/encode/SavedGame.quel")
+if(NOT EXISTS "${WORK}/encode/SavedGame.quel.bak")
+  message(SEND_ERROR "save encode -o over the game's save kept no backup")
+endif()
+if(FLOCK_PROGRAM)
+  file(SHA256 "${WORK}/encode/SavedGame.quel" before)
+  expect(1 "quit it first" "${FLOCK_PROGRAM}" "${WORK}/encode/chainworks.lock"
+         "${TOOLS}" save encode "${WORK}/record.json" -o "${WORK}/encode/SavedGame.quel")
+  file(SHA256 "${WORK}/encode/SavedGame.quel" after)
+  if(NOT before STREQUAL after)
+    message(SEND_ERROR "save encode -o wrote the game's save while a game held the folder")
+  endif()
+endif()

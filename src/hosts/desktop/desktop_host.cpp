@@ -19,7 +19,6 @@
 #include "app/game_scene.h"
 #include "app/save_report.h"
 #include "engine/application.h"
-#include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/draw_list.h"
@@ -47,6 +46,7 @@
 #include "platform/user_timer_notifications.h"
 #include "production/catalogue_error.h"
 #include "scenes/scene_content_error.h"
+#include "scenes/frame_step.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -206,8 +206,6 @@ int RunDesktop(const DesktopOptions& options) {
     }
 
     Desktop::PixelRect area = window.Area();
-    // The area the screen and the canvases were last sized to; none yet.
-    Desktop::PixelRect sizedArea{-1, -1, -1, -1};
     Scenes::SceneHost host(engine::Screen{static_cast<float>(area.w), static_cast<float>(area.h),
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}});
     GameSceneSettings settings;
@@ -217,6 +215,7 @@ int RunDesktop(const DesktopOptions& options) {
     settings.Host = &host;
     engine::Application app(services, Scenes::GameScenes(settings));
     host.Attach(app);
+    Scenes::FrameStep frameStep(app, host);
 
     Desktop::ArtLoader art(content + "/Art");
     Desktop::SpriteCache sprites(*window.Renderer(), art, log);
@@ -318,16 +317,7 @@ int RunDesktop(const DesktopOptions& options) {
 
         // The game's screen is the letterboxed area; canvases and the camera follow its size.
         area = window.Area();
-        // Canvases made later take the screen's size when they are made; the walk over every
-        // component to find the canvases is only needed when the size changes.
-        if (!(area == sizedArea)) {
-            sizedArea = area;
-            host.Screen().Width = static_cast<float>(area.w);
-            host.Screen().Height = static_cast<float>(area.h);
-            host.Screen().SafeArea = {0.0f, 0.0f, host.Screen().Width, host.Screen().Height};
-            for (engine::Canvas* canvas : app.FindObjectsOfType<engine::Canvas>())
-                canvas->SetScreenSize({host.Screen().Width, host.Screen().Height});
-        }
+        frameStep.Fit(static_cast<float>(area.w), static_cast<float>(area.h));
 
         Desktop::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey, {}, {}};
         if (scriptedClock) {
@@ -343,14 +333,13 @@ int RunDesktop(const DesktopOptions& options) {
             script->BeforeFrame(target);
             if (script->QuitRequested()) break;
         }
-        host.Route();
         const auto now = Clock::now();
         const float deltaTime =
             fixedStep ? 1.0f / 60.0f : std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame);
         previous = now;
         // Scripts always step 1/60 s; counted as a double, 60 frames are one second exactly.
         if (scriptedClock) scriptedClock->Advance(1.0 / 60.0);
-        app.Frame(deltaTime);
+        frameStep.Advance(deltaTime);
         ++frames;
         if (app.QuitRequested()) break;
 

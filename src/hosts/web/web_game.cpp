@@ -23,7 +23,6 @@
 #include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
 #include "engine/application.h"
-#include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/draw_list.h"
@@ -43,6 +42,7 @@
 #include "platform/standard_random.h"
 #include "platform/stderr_log.h"
 #include "platform/system_clock.h"
+#include "scenes/frame_step.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -100,6 +100,7 @@ private:
     std::optional<Analytics::ScopedAnalyticsSdk> _analyticsSdk;
     std::optional<Scenes::SceneHost> _host;
     std::optional<engine::Application> _app;
+    std::optional<Scenes::FrameStep> _step;
     std::optional<Desktop::ArtLoader> _art;
     std::optional<Desktop::SpriteCache> _sprites;
     std::optional<Desktop::TextCache> _texts;
@@ -107,7 +108,6 @@ private:
     Desktop::InputFeeder _feeder;
     Desktop::DrawList _list;
     Desktop::PixelRect _area{};
-    Desktop::PixelRect _sizedArea{-1, -1, -1, -1};
     std::optional<std::uint64_t> _shown;
     bool _paused = false;
     bool _quit = false;
@@ -171,6 +171,7 @@ bool WebGame::Start() {
     settings.Host = &*_host;
     _app.emplace(services, Scenes::GameScenes(settings));
     _host->Attach(*_app);
+    _step.emplace(*_app, *_host);
 
     _art.emplace(content + "/Art");
     _sprites.emplace(*_window.Renderer(), *_art, _log);
@@ -211,21 +212,15 @@ void WebGame::Frame() {
     if (_paused) return;
     _feeder.EndEvents(_host->Input());
 
-    _area = _window.Area();
-    if (!(_area == _sizedArea)) {
-        _sizedArea = _area;
-        forceDraw = true;
-        _host->Screen().Width = static_cast<float>(_area.w);
-        _host->Screen().Height = static_cast<float>(_area.h);
-        _host->Screen().SafeArea = {0.0f, 0.0f, _host->Screen().Width, _host->Screen().Height};
-        for (engine::Canvas* canvas : _app->FindObjectsOfType<engine::Canvas>())
-            canvas->SetScreenSize({_host->Screen().Width, _host->Screen().Height});
-    }
-    _host->Route();
+    // The game's screen is the letterboxed area of the canvas.
+    const Desktop::PixelRect area = _window.Area();
+    if (!(area == _area)) forceDraw = true;
+    _area = area;
+    _step->Fit(static_cast<float>(_area.w), static_cast<float>(_area.h));
     const auto now = Clock::now();
     const float deltaTime = std::min(std::chrono::duration<float>(now - _previous).count(), LongestFrame);
     _previous = now;
-    _app->Frame(deltaTime);
+    _step->Advance(deltaTime);
 
     _list.Collect(*_app, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
     const std::uint64_t fingerprint =
