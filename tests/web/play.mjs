@@ -264,12 +264,12 @@ try {
           `the ${size} px icon is listed and rendered at its size`);
   }
 
-  // Offline: the service worker has every file, so with the server gone a reload still plays.
+  // Offline: the service worker has every file, so with no network a reload still plays.
   await waitFor(page, () => navigator.serviceWorker.controller !== null, 15, "the service worker controls the page");
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await new Promise((resolve) => server.close(resolve));
-  server.closeAllConnections?.();
-  await page.reload({ waitUntil: "load" });
+  await page.setOfflineMode(true);
+  const served = await page.reload({ waitUntil: "load" });
+  check(served !== null && served.fromServiceWorker(), "offline, the page comes from the service worker");
   await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts offline");
   await shown(page, "Hud", 15);
   await sleep(800);
