@@ -35,6 +35,7 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
       _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
+      _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)),
       _clockWatch(*services.clock, savedData.SystemData.LatestTime != 0
                                        ? Platform::FromFileTime(savedData.SystemData.LatestTime)
                                        : services.clock->Now()) {
@@ -83,6 +84,7 @@ Data::SavedData GameInfo::GetData() const {
     data.Boosters.Boosters = _boosters->GetData();
     data.Analytics.FirstUpgradedFactories = _analytics->GetData();
     data.OfflineEarnings = _offlineEarnings->GetData();
+    data.Purchases.Transactions = _purchases->GetData();
     return data;
 }
 

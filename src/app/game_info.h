@@ -24,6 +24,7 @@
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_offer.h"
 #include "rewards/free_daily_chest.h"
+#include "rewards/purchase_processor.h"
 #include "tutorial/state_tutorial.h"
 
 namespace Game {
@@ -64,6 +65,8 @@ public:
     AnalyticsGameInfo& Analytics() const { return *_analytics; }
     // The offline reward offered and not taken yet (saved with the game).
     PendingOfflineEarnings& OfflineOffer() const { return *_offlineEarnings; }
+    // The store transactions this game has credited (saved with the game).
+    PurchaseLedger& Purchases() const { return *_purchases; }
 
     // Builds the record of the live state and writes it to the save file; `SystemData()` then
     // holds the moment of that save. After a prestige reset it writes nothing: the file holds
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
     std::unique_ptr<AnalyticsGameInfo> _analytics;
     std::unique_ptr<PendingOfflineEarnings> _offlineEarnings;
+    std::unique_ptr<PurchaseLedger> _purchases;
     DeviceClockWatch _clockWatch;
     bool _prestigeResetWritten = false;
     std::optional<std::string> _lastSaveProblem;

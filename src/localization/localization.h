@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -17,6 +18,8 @@ public:
     // Loads the table of `language`, raises OnChangeLanguage, then re-renders every live
     // ILocalizationItem, and stores the choice.
     void SetLanguage(int language);
+    // The text of a key the table has; nothing (and no log line) for one it lacks.
+    std::optional<std::string> FindValue(const std::string& key) const;
     int Language() const { return _language; }
 
 protected:

@@ -10,9 +10,10 @@
 #include "ads/block_button_temporery_booster.h"
 #include "app/game_info.h"
 #include "app/game_scene.h"
-#include "boosters/timer_temporery_booster.h"
+#include "ads/timer_temporery_booster.h"
 #include "core/enums.h"
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -87,12 +88,12 @@ void BuildBoostersPanel(GameScreens& screens) {
         Picture(root, "Icon", At({0, 1}, {84, 84}, {Look::Gap, -12}, {0, 1}), card.Icon);
         Picture(root, "WatchAd", At({0, 1}, {40, 40}, {Look::Gap + 60, -64}, {0, 1}), "watch_ad");
         KeyLabel(root, "Multiplier", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-2 * 12.0f, 46}},
-                 Look::Style(30.0f, HorizontalAlignment::Center, true), MultiplierKey(card.Booster), Look::AccentOnBar);
+                 Look::Style(25.0f, HorizontalAlignment::Center, true), MultiplierKey(card.Booster), Look::AccentOnBar);
         engine::Text& time =
             Label(root, "Time", Layout{{0, 1}, {1, 1}, {0, 1}, {112, -12}, {-112 - 10, 84}},
                   Look::Style(Look::SmallSize, HorizontalAlignment::Center, true), Look::Paper);
 
-        auto* timer = root.AddComponent<Timer>();
+        Timer* timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
         auto* binding = root.AddComponent<TimerTemporeryBooster>();
         binding->SetTimer(*timer);
         auto* display = time.GameObject().AddComponent<UI::TimerDisplay>(timer, &time, "booster.watch");

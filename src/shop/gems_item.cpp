@@ -6,6 +6,7 @@
 #include "analytics/analytics_serivce.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "localization/plural.h"
 #include "localization/localized_text.h"
 #include "ui/iap_buy_button.h"
 
@@ -30,12 +31,15 @@ void GemsItem::Init(const GemOfferData& gemOfferData, ICurrency<int>& currency) 
 
 void GemsItem::ChangeLocalization() {
     if (_widgets.reward == nullptr || _gemsKeyLoc == nullptr) return;
-    _widgets.reward->SetText(fmt::format("{} {}", _reward, _gemsKeyLoc->Value()));
+    // "500 gems", "500 кристаллов": the noun in the form the amount asks for.
+    const std::string amount = std::to_string(_reward);
+    _widgets.reward->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
 }
 
+// The gems were credited (and saved) by the purchase processor when the store completed the
+// transaction; the item reports the purchase and opens the confirmation.
 void GemsItem::IssuePurchase(const Platform::StoreProduct& product) {
     if (_gems == nullptr) return;
-    _gems->Add(_reward);
     Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
     Purchased.Invoke(_data.Icon, _data.ProductId);
 }

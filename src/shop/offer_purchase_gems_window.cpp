@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "localization/plural.h"
 #include "localization/localized_text.h"
 #include "shop/recived_shop_item_window.h"
 #include "ui/iap_buy_button.h"
@@ -41,12 +42,14 @@ void OfferPurchaseGemsWindow::Open(const GemOfferData& offerData) {
 
 void OfferPurchaseGemsWindow::ChangeLocalization() {
     if (_fields.tmpReward == nullptr || !_offerData || _gemsKeyLoc == nullptr) return;
-    _fields.tmpReward->SetText(fmt::format("{} {}", _offerData->Amount, _gemsKeyLoc->Value()));
+    const std::string amount = std::to_string(_offerData->Amount);
+    _fields.tmpReward->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
 }
 
+// The gems were credited (and saved) by the purchase processor when the store completed the
+// transaction; the window confirms and closes.
 void OfferPurchaseGemsWindow::IssueReward(const Platform::StoreProduct& product) {
     if (_gems == nullptr || !_offerData || product.Id != _offerData->ProductId) return;
-    _gems->Add(_offerData->Amount);
     if (_fields.recivedShopItemWindow != nullptr)
         _fields.recivedShopItemWindow->Init(_offerData->Icon, _offerData->ProductId);
     if (_windowAnimation != nullptr) _windowAnimation->Close();

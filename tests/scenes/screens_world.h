@@ -30,7 +30,8 @@ struct ScreensWorld {
 
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    ScreensWorld() {
+    // The reference screen unless told otherwise (a desktop window's 540 x 960).
+    explicit ScreensWorld(engine::Screen screen = {}) : host(screen) {
         services = fake.Services();
         services.assets = &assets;
     }

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -62,12 +65,28 @@ struct SdlLibraries {
     bool video = false;
     bool ttf = false;
     bool image = false;
+    // The sound device is left open for the process's exit (see MixerAudio::LeaveDeviceForExit).
+    bool audioLeftOpen = false;
     ~SdlLibraries() {
         if (ttf) TTF_Quit();
         if (image) IMG_Quit();
-        if (video) SDL_Quit();
+        if (video && audioLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        else if (video) SDL_Quit();
     }
 };
+
+// The developer tools' program, built or installed with this one: what a reminder's timer runs.
+std::optional<std::string> ToolsBesideGame() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    // A build keeps both programs in one folder; an installed game has this one in
+    // <prefix>/libexec/chainworks and the tools in <prefix>/bin.
+    for (const auto& tools : {exe.parent_path() / "chainworks-tools",
+                              exe.parent_path().parent_path().parent_path() / "bin" / "chainworks-tools"})
+        if (::access(tools.c_str(), X_OK) == 0) return tools.string();
+    return std::nullopt;
+}
 
 std::uint32_t Packed(engine::Color color) {
     auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -156,11 +175,18 @@ int RunDesktop(const DesktopOptions& options) {
     services.audio = audio.get();
     Platform::XdgUrlOpener urlOpener;
     services.urlOpener = &urlOpener;
-    // Reminders become timers of the user's service manager; scripted and autoplayed runs
-    // (tests, demos) leave the player's desktop alone.
+    // Reminders become timers of the user's service manager, named after this data folder; only
+    // a person playing makes them. Their worker writes the schedule through files of its own.
     Platform::SpawnProcessRunner processes;
+    Platform::DiskFiles reminderFiles(files.DataPath());
     std::optional<Platform::UserTimerNotifications> reminders;
-    if (!options.script && !options.autoplay) services.notifications = &reminders.emplace(files, clock, log, processes);
+    if (SchedulesRealReminders(options)) {
+        const std::optional<std::string> tools = ToolsBesideGame();
+        Platform::ReminderTimerSettings timers{
+            Platform::ReminderUnitPrefix(files.DataPath()),
+            tools ? Platform::ReminderFireCommand(*tools, files.DataPath()) : std::vector<std::string>{}};
+        services.notifications = &reminders.emplace(reminderFiles, clock, log, processes, std::move(timers));
+    }
 
     Analytics::JsonLinesAnalyticsSdk analytics(files, clock);
     Analytics::ScopedAnalyticsSdk analyticsSdk(analytics);
@@ -348,6 +374,13 @@ int RunDesktop(const DesktopOptions& options) {
             const auto presentStart = Clock::now();
             SDL_RenderPresent(window.Renderer());
             renderer.Times().present += Clock::now() - presentStart;
+            // For the start-up benchmark, which reads the moment beside a bare SDL program's.
+            if (!shown && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
+                std::cerr << "first frame at "
+                          << std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count()
+                          << std::endl;
             shown = fingerprint;
         }
         if (script && script->Finished() && !options.screenshot) running = false;
@@ -370,6 +403,11 @@ int RunDesktop(const DesktopOptions& options) {
             std::cerr << "chainworks: " << report.Line << "\n";
             exitCode = report.ExitCode;
         }
+    }
+    // The run is over: ending the process need not wait for the sound thread.
+    if (audio) {
+        audio->LeaveDeviceForExit();
+        libraries.audioLeftOpen = true;
     }
     if (script) {
         for (const auto& note : script->Notes()) std::cout << note << "\n";

@@ -45,7 +45,7 @@ void FactoryResourceLevelDisplay::OnShow() {
 
 void FactoryResourceLevelDisplay::RenderLevel(int level) {
     _fields.tmpLevelUpgrade->SetText(_factoryLevelLocValue->Value() + ": " + std::to_string(level));
-    _fields.tmpCountProduction->SetText("x" + std::to_string(static_cast<long long>(level) * _factory->CountProduction()));
+    _fields.tmpCountProduction->SetText("×" + std::to_string(static_cast<long long>(level) * _factory->CountProduction()));
     RecalculatePrice(_fields.multiplier->Value());
 }
 

@@ -23,7 +23,7 @@ void RecipeDisplayItem::Init(const std::string& icon, int countPerOnce, int coun
 }
 
 void RecipeDisplayItem::ChangeCountResource(int value) {
-    _tmpCount->SetText("x" + std::to_string(static_cast<long long>(value) * _countPerOnce));
+    _tmpCount->SetText("×" + std::to_string(static_cast<long long>(value) * _countPerOnce));
 }
 
 void RecipeDisplay::Awake() {

@@ -19,7 +19,7 @@ void DailyBonusItem::Awake() {
 void DailyBonusItem::Init(const DailyBonusConfig& config) {
     if (_fields.icon != nullptr) _fields.icon->SetSprite(config.Icon);
     if (_fields.smallIcon != nullptr) _fields.smallIcon->SetSprite(config.SmallIcon);
-    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("x{}", config.Count));
+    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("×{}", config.Count));
     _fields.tmpDay->SetText(std::to_string(config.Day));
     _day = config.Day;
     ChangeLocalization();

@@ -86,12 +86,17 @@ void OfflineEarningsWindow::OnShow() {
     _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) {
         if (const OfflineEarnings::RewardData* offer = Offer()) Render(*offer);
     });
+    if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
+        _languageChanged = localization->OnChangeLanguage.Subscribe([this](QuelLibrary::LocalizationSpace::ILocalization&) {
+            if (const OfflineEarnings::RewardData* offer = Offer()) Render(*offer);
+        });
 }
 
 void OfflineEarningsWindow::OnHide() {
     _watched.Reset();
     _closing.Reset();
     _notationChanged.Reset();
+    _languageChanged.Reset();
 }
 
 void OfflineEarningsWindow::BuyReward() {
@@ -127,13 +132,15 @@ void OfflineEarningsWindow::Render(const OfflineEarnings::RewardData& reward) {
         reward.MaxSeconds > 0 ? static_cast<float>(reward.TotalSeconds / reward.MaxSeconds) : 0.0f);
     const long long minutes = static_cast<long long>(reward.TotalSeconds) / 60;
     const long long maxMinutes = static_cast<long long>(reward.MaxSeconds) / 60;
-    _fields.tmpCurrentTime->SetText(fmt::format("{}m", minutes));
-    _fields.tmpMaxTime->SetText(fmt::format("Max: {}m", maxMinutes));
+    const std::string away = _minutes.GetStringTime(static_cast<int>(minutes));
+    const std::string most = _minutes.GetStringTime(static_cast<int>(maxMinutes));
+    _fields.tmpCurrentTime->SetText(away);
+    _fields.tmpMaxTime->SetText(FormatTranslated("offline.max", most));
     if (_fields.tmpExplanation != nullptr) {
         const int share = static_cast<int>(OfflineEarnings::Multiplier * 100 + 0.5);
         const char* key =
             reward.TotalSeconds >= reward.MaxSeconds ? "offline.explanation.capped" : "offline.explanation";
-        _fields.tmpExplanation->SetText(FormatTranslated(key, minutes, maxMinutes, share));
+        _fields.tmpExplanation->SetText(FormatTranslated(key, away, most, share));
     }
 }
 

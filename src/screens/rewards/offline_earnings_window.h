@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/event.h"
+#include "localization/minutes_convertor.h"
 #include "economy/offline_earnings.h"
 #include "economy/offline_earnings_payout.h"
 #include "engine/component.h"
@@ -75,6 +76,9 @@ private:
     Subscription _watched;
     Subscription _closing;
     Subscription _notationChanged;
+    Subscription _languageChanged;
+    // The away time in the language's units ("2h", "2ч").
+    MinutesConvertor _minutes;
     Subscription _offerChanged;
 };
 

@@ -3,6 +3,8 @@
 #include "core/number_notation.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "localization/localization.h"
+#include "localization/plural.h"
 #include "ui/required.h"
 
 namespace Game::UI {
@@ -24,11 +26,17 @@ void RewardOfferItem::Init(const ExtendedRewardData<RewardObject>& reward) {
 }
 
 void RewardOfferItem::OnShow() {
-    _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) {
+    auto rebuild = [this] {
         if (!_rewardData) return;
         _dynamicLocalization->Clear();
         ConstructDescription(*_rewardData);
-    });
+    };
+    _notationChanged = NumberNotationChanged().Subscribe([rebuild](NumberNotation) { rebuild(); });
+    // The noun's form is chosen for the language: a new language may need another form.
+    if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
+        _languageChanged = localization->OnChangeLanguage.Subscribe(
+            [rebuild](QuelLibrary::LocalizationSpace::ILocalization&) { rebuild(); });
+    rebuild();
 }
 
 const char* RewardOfferItem::GetPointDescription(RewardType type) {
@@ -64,8 +72,11 @@ const char* RewardOfferItem::GetBoosterDescription(RewardType type) {
 void RewardOfferItem::ConstructDescription(const RewardData<RewardObject>& rewardData) {
     const RewardType type = rewardData.RewardType();
     if (IsPointReward(type)) {
-        _dynamicLocalization->Add({LocalizationValueType::Value, RewardCountText(rewardData.Count())});
-        _dynamicLocalization->Add({LocalizationValueType::Key, GetPointDescription(type)});
+        // "50 gems", "1 кристалл", "50 кристаллов": the noun in the form its number asks for.
+        const std::string count = RewardCountText(rewardData.Count());
+        _dynamicLocalization->Add({LocalizationValueType::Value, count});
+        _dynamicLocalization->Add(
+            {LocalizationValueType::Value, QuelLibrary::LocalizationSpace::PluralNoun(GetPointDescription(type), count)});
     } else if (IsBoosterReward(type)) {
         const int* minutes = std::get_if<int>(&rewardData.Count());
         _dynamicLocalization->Add({LocalizationValueType::Key, GetBoosterDescription(type)});

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/event.h"
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "engine/component.h"
 #include "localization/dynamic_localization.h"
 #include "rewards/extended_reward_data.h"
@@ -26,7 +26,10 @@ public:
     void Awake() override;
     // Follows the number notation while shown, so a big amount is written the player's way.
     void OnShow() override;
-    void OnHide() override { _notationChanged.Reset(); }
+    void OnHide() override {
+        _notationChanged.Reset();
+        _languageChanged.Reset();
+    }
     void Init(const ExtendedRewardData<RewardObject>& reward);
 
     // The translation key of a point reward's name, or of a booster reward's name; empty for
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<MinutesConvertor> _minutesConvertor;
     std::optional<RewardData<RewardObject>> _rewardData;
     Subscription _notationChanged;
+    Subscription _languageChanged;
 };
 
 }  // namespace Game::UI

@@ -65,7 +65,7 @@ TEST_F(OfflineEarningsWindowTest, TheWindowSaysHowLongAndWhatTheCapIs) {
     OpenAfter(61s);
     ASSERT_TRUE(IsOpen());
     EXPECT_EQ(currentTime->GetText(), "1m");
-    EXPECT_EQ(maxTime->GetText(), "Max: 120m");
+    EXPECT_EQ(maxTime->GetText(), "Max: 2h");
     EXPECT_FLOAT_EQ(bar->FillAmount(), 61.0f / 7200.0f);
     EXPECT_EQ(coinsText->GetText(), window->Offer()->Coins.ToString());
     EXPECT_FALSE(explanation->GetText().empty());
@@ -75,7 +75,7 @@ TEST_F(OfflineEarningsWindowTest, TheWindowSaysHowLongAndWhatTheCapIs) {
 TEST_F(OfflineEarningsWindowTest, ThreeDaysAwayCountAsTwoHours) {
     OpenAfter(72h);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
-    EXPECT_EQ(currentTime->GetText(), "120m");
+    EXPECT_EQ(currentTime->GetText(), "2h");
 }
 
 TEST_F(OfflineEarningsWindowTest, TakingPaysOnceHoweverOftenItIsTapped) {

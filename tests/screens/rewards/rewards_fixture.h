@@ -47,7 +47,7 @@ public:
 class RewardsTest : public ::testing::Test {
 protected:
     RewardsTest() {
-        fakes.assets.Texts["Localization/English.json"] = R"({"Data":[{"Key":"DAY","Value":"Day"}]})";
+        fakes.assets.Texts["Localization/English.json"] = R"({"Data":[{"Key":"DAY","Value":"Day"},{"Key":"short.day","Value":"d"},{"Key":"short.hour","Value":"h"},{"Key":"short.minute","Value":"m"},{"Key":"offline.max","Value":"Max: {0}"}]})";
     }
 
     engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr) {

@@ -1,12 +1,12 @@
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/minutes_convertor.h"
-#include "core/time_hours_converter.h"
-#include "core/time_minutes_converter.h"
+#include "localization/minutes_convertor.h"
+#include "localization/time_hours_converter.h"
+#include "localization/time_minutes_converter.h"
 #include "engine/application.h"
 #include "localization/localization.h"
 #include "support/fake_services.h"
@@ -68,7 +68,8 @@ TEST_F(TimeConvertorTest, WithoutALocalizationTheUnitTextsAreEmpty) {
     EXPECT_EQ(seconds.GetStringTime(3725), "1 : 02");
 }
 
-TEST(FixedUnitConvertersTest, WriteHoursMinutesAndSecondsWithLetters) {
+TEST_F(TimeConvertorTest, HoursMinutesAndSecondsWriteTheUnitsOfTheLanguage) {
+    engine::Application app(fakes.Services());
     const Game::TimeHoursConverter hours;
     const Case hourCases[] = {
         {3725, "01h : 02m : 05s"}, {0, "00h : 00m : 00s"}, {360000, "100h : 00m : 00s"},
@@ -81,6 +82,10 @@ TEST(FixedUnitConvertersTest, WriteHoursMinutesAndSecondsWithLetters) {
         {125, "2m 05s"}, {5, "0m 05s"}, {7200, "120m 00s"}, {-125, "-2m -05s"},
     };
     for (const Case& c : minuteCases) EXPECT_EQ(minutes.GetStringTime(c.input), c.text) << c.input;
+
+    QuelLibrary::LocalizationSpace::Localization::Instance()->SetLanguage(30);
+    EXPECT_EQ(hours.GetStringTime(1174), "00ч : 19мин : 34с");
+    EXPECT_EQ(minutes.GetStringTime(125), "2мин 05с");
 }
 
 TEST(FixedUnitConvertersTest, TwoDigitNumbersKeepTheSignInFront) {

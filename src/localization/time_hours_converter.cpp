@@ -1,4 +1,4 @@
-#include "core/time_hours_converter.h"
+#include "localization/time_hours_converter.h"
 
 namespace Game {
 
@@ -6,7 +6,7 @@ std::string TimeHoursConverter::GetStringTime(int seconds) const {
     const int hours = seconds / 3600;
     const int minutes = seconds % 3600 / 60;
     const int secs = seconds % 60;
-    return ToD2(hours) + "h : " + ToD2(minutes) + "m : " + ToD2(secs) + "s";
+    return ToD2(hours) + _hour.Value() + " : " + ToD2(minutes) + _minute.Value() + " : " + ToD2(secs) + _second.Value();
 }
 
 }  // namespace Game

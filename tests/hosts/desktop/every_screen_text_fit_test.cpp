@@ -1,0 +1,113 @@
+// Opens every screen and window of the game in a 540 x 960 window, in each shipped language,
+// and lays every shown text out as the desktop draws it (the real fonts and their metrics):
+// none may come out smaller than 11 pixels, and none may spill out of its box.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/widgets/text.h"
+#include "hosts/desktop/draw_list.h"
+#include "hosts/desktop/fonts.h"
+#include "hosts/desktop/text_layout.h"
+#include "localization/language.h"
+#include "scenes/every_window.h"
+#include "scenes/screens_world.h"
+#include "support/content_dir.h"
+#include "support/number_notation_guard.h"
+
+namespace Game::Desktop {
+namespace {
+
+using QuelLibrary::LocalizationSpace::LanguageEnglish;
+using QuelLibrary::LocalizationSpace::LanguageRussian;
+
+constexpr float Width = 540.0f;
+constexpr float Height = 960.0f;
+constexpr int SmallestPixels = 11;
+
+std::string PathOf(const engine::GameObject& object) {
+    return object.Parent() == nullptr ? object.Name() : PathOf(*object.Parent()) + "/" + object.Name();
+}
+
+class EveryScreenTextFitTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
+    static void TearDownTestSuite() { TTF_Quit(); }
+
+    void SetUp() override {
+        const auto folder = Fonts::FindFolder(Testing::ContentDir());
+        ASSERT_TRUE(folder.has_value()) << "the DejaVu fonts are missing";
+        fonts.emplace(*folder);
+        world.fake.preferences.SetInt("Language", GetParam());
+        world.Load();
+        Testing::StartAGameUnderWay(world);
+    }
+
+    void ExpectEveryTextFits(const std::string& where) {
+        std::optional<int> boosterCaption;
+        DrawList list;
+        list.Collect(*world.app, {Width, Height});
+        for (const DrawItem& item : list.Items()) {
+            if (item.kind != DrawItem::Kind::Text) continue;
+            const auto& text = *static_cast<const engine::Text*>(item.graphic);
+            if (text.PlainText().empty()) continue;
+            // A row scrolled out of its list's viewport is not shown.
+            if (item.clip && (item.rect.y + item.rect.height <= item.clip->y ||
+                              item.rect.y >= item.clip->y + item.clip->height))
+                continue;
+            const bool bold = text.Style().bold;
+            const MeasureText measure = [&](const std::string& piece, int size) {
+                int w = 0;
+                if (TTF_Font* font = fonts->Get(size, bold); font != nullptr && !piece.empty())
+                    TTF_SizeUTF8(font, piece.c_str(), &w, nullptr);
+                return w;
+            };
+            const auto lineHeight = [&](int size) {
+                TTF_Font* font = fonts->Get(size, bold);
+                return font != nullptr ? TTF_FontLineSkip(font) : size;
+            };
+            const int boxW = static_cast<int>(std::lround(item.rect.width));
+            const int boxH = static_cast<int>(std::lround(item.rect.height));
+            const TextBlock block =
+                LayoutText(text.Runs(), engine::Color::White(), text.Style(), item.scale, boxW, boxH, measure, lineHeight);
+            const std::string name = where + ": " + PathOf(text.GameObject()) + " \"" + text.PlainText() + "\"";
+            EXPECT_GE(block.pixelSize, SmallestPixels) << name << " is drawn at " << block.pixelSize << " px";
+            EXPECT_LE(block.width, boxW + 1) << name << " is " << block.width << " px wide in a box of " << boxW;
+            // A line's height includes the font's spacing below the glyphs; a quarter of a
+            // line over the box is that spacing, not the letters.
+            const int allowance = block.lines.empty() ? 0 : block.height / static_cast<int>(block.lines.size()) / 4;
+            EXPECT_LE(block.height, boxH + allowance)
+                << name << " is " << block.height << " px tall in a box of " << boxH;
+            // The booster cards' captions read as one row: one size for all of them.
+            const engine::GameObject* card = text.GameObject().Parent();
+            if (text.GameObject().Name() == "Multiplier" && card != nullptr && card->Name().rfind("BoosterCard.", 0) == 0) {
+                if (!boosterCaption) boosterCaption = block.pixelSize;
+                EXPECT_EQ(block.pixelSize, *boosterCaption) << name << " is drawn at another size than its neighbours";
+            }
+        }
+    }
+
+    Testing::NumberNotationGuard guard;
+    Testing::ScreensWorld world{engine::Screen{Width, Height, {0.0f, 0.0f, Width, Height}}};
+    std::optional<Fonts> fonts;
+};
+
+TEST_P(EveryScreenTextFitTest, EveryShownTextIsReadableAndStaysInItsBox) {
+    ExpectEveryTextFits("the map");
+    Testing::ForEachOpenWindow(world, [this](const std::string& window) { ExpectEveryTextFits(window); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenTextFitTest, testing::Values(LanguageEnglish, LanguageRussian),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == LanguageEnglish ? std::string("English") : std::string("Russian");
+                         });
+
+}  // namespace
+}  // namespace Game::Desktop
