@@ -181,10 +181,13 @@ try {
   const scrolls = await page.evaluate(() => document.scrollingElement.scrollHeight <= window.innerHeight);
   check(scrolls, "the page does not scroll");
 
-  // The first factory's research ends and it stands on the map: the tutorial asks for a tap.
+  // The first factory's research ends (some seconds of play) and it stands on the map: the
+  // tutorial asks for a tap on it. Tapped until its window opens, as a player would.
   await shown(page, "Plot01/Building", 12);
-  await sleep(500);
-  await tap(page, "Plot01/Building");
+  for (let i = 0; i < 20 && (await locate(page, "ResourceWindow")) === null; i++) {
+    await tap(page, "Plot01/Building");
+    await sleep(1000);
+  }
   await shown(page, "ResourceWindow", 3);
   await sleep(800);
   const window1 = await frame(page, "3_resource_window.png");
