@@ -1,8 +1,9 @@
 // Big-number arithmetic, comparison, powers and display over a fixed set of 4096 operand
 // pairs. Each benchmark iteration walks the whole set, so a figure divided by 4096 is the
 // time of one operation. bench/break_infinity/run.sh runs the same mix on the same operands
-// with break_infinity.js and prints both side by side: add, subtract, multiply and compare
-// must each be at least 3 times faster here.
+// with break_infinity.js and prints both side by side: add, subtract and multiply must each be
+// at least 4 times faster here, and compare within 1.5 times BM_FloorCompare, the same loop
+// over plain doubles.
 //
 //     scientific_notation_bench [--operands-out=FILE] [benchmark flags]
 //
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +30,9 @@ constexpr std::size_t kPairs = 4096;
 struct Operands {
     std::vector<ScientificNotation> a;
     std::vector<ScientificNotation> b;
+    // The same pairs as plain doubles (orders folded into a double's range), for the floor.
+    std::vector<double> plainA;
+    std::vector<double> plainB;
     std::vector<double> factor;
     std::vector<int> power;
 };
@@ -68,6 +73,8 @@ const Operands& TheOperands() {
             if (orderB < 0) orderB = -orderB;
             o.a.emplace_back(1.0 + 9.0 * random.Unit(), orderA);
             o.b.emplace_back(1.0 + 9.0 * random.Unit(), orderB);
+            o.plainA.push_back(o.a.back().Mantissa() * std::ldexp(1.0, orderA % 64));
+            o.plainB.push_back(o.b.back().Mantissa() * std::ldexp(1.0, orderB % 64));
             o.factor.push_back(0.5 + 2.0 * random.Unit());
             o.power.push_back(2 + random.Below(15));
         }
@@ -118,6 +125,10 @@ void BM_Divide(benchmark::State& s) {
 void BM_Compare(benchmark::State& s) {
     RunOverPairs(s, [](const Operands& o, std::size_t i) { return o.a[i] < o.b[i]; });
 }
+// The floor: the same loop comparing plain doubles, the least a comparison in this loop costs.
+void BM_FloorCompare(benchmark::State& s) {
+    RunOverPairs(s, [](const Operands& o, std::size_t i) { return o.plainA[i] < o.plainB[i]; });
+}
 void BM_Pow(benchmark::State& s) {
     RunOverPairs(
         s, [](const Operands& o, std::size_t i) { return ScientificNotation::Pow(o.a[i], o.power[i]); });
@@ -132,6 +143,7 @@ BENCHMARK(BM_Multiply);
 BENCHMARK(BM_MultiplyByDouble);
 BENCHMARK(BM_Divide);
 BENCHMARK(BM_Compare);
+BENCHMARK(BM_FloorCompare);
 BENCHMARK(BM_Pow);
 BENCHMARK(BM_ToString);
 

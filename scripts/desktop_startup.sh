@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Start-up of the window beside its floor, measured side by side in one run from a warm disk
-# cache. The game on a fresh data folder draws one frame, writes it and quits
-# (`--screenshot --frames 1`); the floor is a bare SDL program that opens a window and presents
-# once (bench/bare_sdl_window). Both say when their first frame was presented
+# cache. The floor is a bare SDL program that opens a window and presents once
+# (bench/bare_sdl_window). Both say when their first frame was presented
 # (CHAINWORKS_FIRST_FRAME_CLOCK), so the time from launching the process to the first frame on
-# screen is read for each, and the game's whole process too (it also writes the PNG, saves on
-# quit and tears down). Runs alternate game and floor; medians of 11 after one warming run each.
-# Target: the game's first frame within 3x the floor's.
+# screen is read for each. The game starts on a fresh data folder with `--screenshot --frames 2`
+# for that figure (its first frame is presented as a player sees it; the picture, whose PNG takes
+# longer to write than the frame to draw, is of the second), and with `--screenshot --frames 1`
+# for the whole process (draw, write the PNG, save on quit, tear down). Runs alternate game and
+# floor; medians of 11 after one warming run each. Target: the game's first frame within 3x the
+# floor's.
 #
 #   scripts/desktop_startup.sh [GAME [FLOOR]]
 set -euo pipefail
@@ -33,19 +35,22 @@ run() {
   [ -n "$line" ] || { echo "desktop_startup: '$*' presented no frame" >&2; exit 1; }
   echo $(((${line##* } - start) / 1000)) $(((end - start) / 1000))
 }
-game_run() { run "$game" --data-dir "$work/data" --screenshot "$work/first.png" --frames 1; }
+first_run() { run "$game" --data-dir "$work/data" --screenshot "$work/first.png" --frames 2; }
+whole_run() { run "$game" --data-dir "$work/data" --screenshot "$work/first.png" --frames 1; }
 floor_run() { run "$floor"; }
 
-game_run >/dev/null
+first_run >/dev/null
+whole_run >/dev/null
 floor_run >/dev/null
-: >"$work/game" ; : >"$work/floor"
+: >"$work/first" ; : >"$work/whole" ; : >"$work/floor"
 for _ in $(seq 11); do
-  game_run >>"$work/game"
+  first_run >>"$work/first"
   floor_run >>"$work/floor"
+  whole_run >>"$work/whole"
 done
 median() { sort -n | sed -n 6p; }
-game_first=$(cut -d' ' -f1 "$work/game" | median)
-game_done=$(cut -d' ' -f2 "$work/game" | median)
+game_first=$(cut -d' ' -f1 "$work/first" | median)
+game_done=$(cut -d' ' -f2 "$work/whole" | median)
 floor_first=$(cut -d' ' -f1 "$work/floor" | median)
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 ratio=$(awk -v a="$game_first" -v b="$floor_first" 'BEGIN { printf "%.2f", a / b }')

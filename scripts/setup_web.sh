@@ -167,7 +167,7 @@ for package in "${order[@]}"; do
 done
 
 # The browser tests' driver of Chromium (npm; the browser itself is Debian's).
-if [ ! -d "$here/tests/web/node_modules/puppeteer-core" ]; then
+if [ ! -d "$here/tests/web/node_modules/puppeteer-core" ] || [ ! -d "$here/tests/web/node_modules/pngjs" ]; then
   (cd "$here/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 echo "setup_web: ready (cache $cache)" >&2

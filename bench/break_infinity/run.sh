@@ -2,7 +2,8 @@
 # Big numbers against break_infinity.js, side by side in one run on the same operands.
 # Builds the release benchmark, installs break_infinity.js from npm into a temporary folder
 # (removed afterwards, never part of the tree), runs both and prints ns/op and the ratio.
-# Exits non-zero when add, subtract, multiply or compare is less than 3 times faster.
+# Exits non-zero when add, subtract or multiply is less than 4 times faster, or compare takes
+# more than 1.5 times the same loop over plain doubles.
 #
 #     bench/break_infinity/run.sh            (BUILD_DIR defaults to build/release)
 set -euo pipefail

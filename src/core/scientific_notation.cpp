@@ -46,9 +46,14 @@ struct NormalisationTables {
     std::array<double, 2 * kPowOffset + 1> powTen{};
     std::array<std::int16_t, 2048> lowOrder{};
     std::array<double, 2048> threshold{};
+    // 0.1^d for the distances 0 to 9 that a sum or difference aligns, and 0 past the horizon,
+    // so aligning needs no test of the distance: a farther operand adds 0 × its mantissa.
+    std::array<double, _epsilon + 2> align{};
 
     NormalisationTables() {
         for (int e = -kPowOffset; e <= kPowOffset; ++e) powTenth[e + kPowOffset] = std::pow(0.1, e);
+        for (int d = 0; d <= _epsilon; ++d) align[static_cast<std::size_t>(d)] = powTenth[d + kPowOffset];
+        align[_epsilon + 1] = 0.0;
         for (int e = -kPowOffset; e <= kPowOffset; ++e) powTen[e + kPowOffset] = std::pow(10.0, e);
         for (std::uint64_t exponent = 1; exponent < 2047; ++exponent) {
             std::uint64_t low = exponent << 52;
@@ -89,17 +94,35 @@ const NormalisationTables& Tables() {
     return tables;
 }
 
-double PowTenth(int e) {
-    return Tables().powTenth[static_cast<std::size_t>(e + kPowOffset)];
-}
-
 // An order past the 32-bit range stops at its end instead of wrapping round: a wrapped sum of
 // two huge orders would turn a vast amount into a vanishing one (or the other way round).
-// Every order a game can reach is far inside the range, where this changes nothing.
+// Every order a game can reach is far inside the range, where this changes nothing. Written as
+// a clamp, which compiles to conditional moves: no branch on the common path.
 std::int32_t SaturateOrder(std::int64_t order) {
-    if (order > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (order < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(order);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::max<std::int64_t>(order, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The aligning factor for two orders `distance` apart (distance ≥ 0).
+double Align(std::int64_t distance) {
+    return Tables().align[static_cast<std::size_t>(std::min<std::int64_t>(distance, _epsilon + 1))];
+}
+
+// The normalisation of the arithmetic, inlined into it: the table steps for a normal double,
+// the long way for zero, subnormals, infinities and NaN.
+[[gnu::always_inline]] inline detail::NormalisedMantissa Normalise(double value) {
+    const std::uint64_t bits = Portable::BitCast<std::uint64_t>(value);
+    const std::uint64_t exponent = (bits >> 52) & 0x7ff;
+    if (exponent == 0 || exponent == 0x7ff) [[unlikely]]
+        return detail::NormaliseMantissaPlain(value);
+    const NormalisationTables& tables = Tables();
+    const double magnitude = Portable::BitCast<double>(bits & ~kSignBit);
+    int e = tables.lowOrder[exponent] + (magnitude >= tables.threshold[exponent] ? 1 : 0);
+    double m = tables.powTenth[static_cast<std::size_t>(e + kPowOffset)] * magnitude;
+    const bool below = m < 1.0;
+    m = below ? m * 10.0 : m;
+    e -= below ? 1 : 0;
+    return {(bits & kSignBit) != 0 ? -m : m, e};
 }
 
 // The result of a step whose working mantissa was normalised: the normalised mantissa when
@@ -108,8 +131,8 @@ struct Stepped {
     double mantissa;
     int shift;
 };
-Stepped Step(double working) {
-    const detail::NormalisedMantissa n = detail::NormaliseMantissa(working);
+[[gnu::always_inline]] inline Stepped Step(double working) {
+    const detail::NormalisedMantissa n = Normalise(working);
     return {n.order != 0 ? n.mantissa : working, n.order};
 }
 
@@ -274,21 +297,8 @@ NormalisedMantissa NormaliseMantissaPlain(double value) {
     return {std::copysign(m, value), e};
 }
 
-NormalisedMantissa NormaliseMantissa(double value) {
-    const std::uint64_t bits = Portable::BitCast<std::uint64_t>(value);
-    const std::uint64_t exponent = (bits >> 52) & 0x7ff;
-    // Zero, subnormals, infinities and NaN are rare enough for the long way.
-    if (exponent == 0 || exponent == 0x7ff) return NormaliseMantissaPlain(value);
-    const NormalisationTables& tables = Tables();
-    const double magnitude = Portable::BitCast<double>(bits & ~kSignBit);
-    int e = tables.lowOrder[exponent] + (magnitude >= tables.threshold[exponent] ? 1 : 0);
-    double m = tables.powTenth[static_cast<std::size_t>(e + kPowOffset)] * magnitude;
-    if (m < 1.0) {
-        m *= 10.0;
-        --e;
-    }
-    return {(bits & kSignBit) != 0 ? -m : m, e};
-}
+// Zero, subnormals, infinities and NaN are rare enough for the long way.
+NormalisedMantissa NormaliseMantissa(double value) { return Normalise(value); }
 
 double Round9(double mantissa) {
     return RoundToDecimals(mantissa, 9);
@@ -308,24 +318,19 @@ ScientificNotation::ScientificNotation(double value) {
     _order = n.order;
 }
 
+// A sum aligns the smaller order with a table factor (0 past the horizon) and picks its
+// operands with selects, so the only tests on its path are the zero checks, which a run of
+// real amounts always answers the same way.
 ScientificNotation operator+(ScientificNotation a, ScientificNotation b) {
     if (b._mantissa == 0.0) return a;
     if (a._mantissa == 0.0) return b;
-    double working;
-    std::int32_t order;
-    if (a._order == b._order) {
-        working = a._mantissa + b._mantissa;
-        order = a._order;
-    } else {
-        const bool aIsBig = a._order > b._order;
-        const ScientificNotation big = aIsBig ? a : b;
-        const ScientificNotation small = aIsBig ? b : a;
-        const std::int64_t distance = static_cast<std::int64_t>(big._order) - small._order;
-        working = distance > _epsilon
-                      ? big._mantissa
-                      : big._mantissa + PowTenth(static_cast<int>(distance)) * small._mantissa;
-        order = big._order;
-    }
+    const std::int64_t distance = static_cast<std::int64_t>(a._order) - b._order;
+    const bool aIsBig = distance >= 0;
+    const double bigMantissa = aIsBig ? a._mantissa : b._mantissa;
+    const double smallMantissa = aIsBig ? b._mantissa : a._mantissa;
+    const std::int32_t order = aIsBig ? a._order : b._order;
+    // Equal orders align by 1: the plain sum of the mantissas.
+    const double working = bigMantissa + Align(aIsBig ? distance : -distance) * smallMantissa;
     const Stepped s = Step(working);
     return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(order) + s.shift));
 }
@@ -335,7 +340,7 @@ ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
     const std::int64_t distance = static_cast<std::int64_t>(a._order) - b._order;
     if (distance < 0) return ScientificNotation();
     if (distance > _epsilon) return a;
-    const double working = a._mantissa - PowTenth(static_cast<int>(distance)) * b._mantissa;
+    const double working = a._mantissa - Align(distance) * b._mantissa;
     if (working < 0.0) return ScientificNotation();
     const Stepped s = Step(working);
     return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(a._order) + s.shift));

@@ -34,6 +34,14 @@ std::optional<std::string> FindProgramInPath(const std::string& program) {
 
 int SpawnProcessRunner::Run(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return -1;
+    // A bare name is looked up in the absolute PATH folders only, as the address opener does:
+    // a relative entry would run whatever program the working folder holds.
+    std::string program = arguments.front();
+    if (program.find('/') == std::string::npos) {
+        const std::optional<std::string> found = FindProgramInPath(program);
+        if (!found) return -1;
+        program = *found;
+    }
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -45,7 +53,7 @@ int SpawnProcessRunner::Run(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) return -1;
 

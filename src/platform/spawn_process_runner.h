@@ -9,7 +9,8 @@ namespace Game::Platform {
 // be started, and a program planted there must never run in the game's name.
 std::optional<std::string> FindProgramInPath(const std::string& program);
 
-// Programs started with posix_spawn, standard input and output on /dev/null.
+// Programs started with posix_spawn (a bare name found in the absolute PATH folders), standard
+// input and output on /dev/null.
 class SpawnProcessRunner final : public IProcessRunner {
 public:
     std::optional<std::string> FindProgram(const std::string& program) const override;

@@ -31,20 +31,28 @@ void Restart(AppWorld& world, TimeSpan clockMovedWhileClosed) {
 }
 
 TEST(DeviceClockRuleTest, ABoosterKeepsTheTimeItHadLeftWhenTheClockIsSetBackOrForward) {
+    enum class When { Running, Paused, Closed };
     struct Case {
         const char* name;
         TimeSpan jump;
-        bool whileClosed;
+        When when;
     };
-    for (const Case& c : {Case{"back 10 h while running", -10h, false}, Case{"forward 10 h while running", 10h, false},
-                          Case{"back 10 h while closed", -10h, true}, Case{"back 30 days while closed", -30 * Day, true}}) {
+    for (const Case& c : {Case{"back 10 h while running", -10h, When::Running},
+                          Case{"forward 10 h while running", 10h, When::Running},
+                          Case{"back 10 h while paused", -10h, When::Paused},
+                          Case{"back 10 h while closed", -10h, When::Closed},
+                          Case{"back 30 days while closed", -30 * Day, When::Closed}}) {
         SCOPED_TRACE(c.name);
         AppWorld world;
         world.Load();
         world.Info().Boosters().GetItem(BoosterType::Coin).Add(30min);
         Frame(world);
-        if (c.whileClosed) {
+        if (c.when == When::Closed) {
             Restart(world, c.jump);
+        } else if (c.when == When::Paused) {
+            world.app->Pause(true);
+            world.fake.clock.Jump(c.jump);
+            world.app->Pause(false);
         } else {
             world.fake.clock.Jump(c.jump);
         }

@@ -156,7 +156,7 @@ struct Session {
         const pid_t pid = Start(Command(script, extra), work + "/game.log", Environment());
         const bool afterChange = run % 2 == 1;
         const auto started = std::chrono::steady_clock::now();
-        const auto killAt = started + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1200)(random));
+        const auto killAt = started + std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 900)(random));
         const auto giveUp = started + std::chrono::seconds(10);
         std::optional<std::chrono::steady_clock::time_point> changedAt;
         const int delayMs = std::uniform_int_distribution<int>(0, 25)(random);
@@ -218,9 +218,9 @@ int KillPurchases(Session& session, int runs) {
     const std::string buy = session.work + "/buy.txt";
     // The start-up offers are closed, then the first gems pack of the shop is bought.
     session.WriteScript(buy,
-                        "wait 3.5\nkey Escape\nwait 0.6\nkey Escape\nwait 0.6\nkey Escape\nwait 0.6\n"
-                        "tap @ShopButton\nwait 0.6\ntap @ShopTab.Gems\nwait 0.3\ntap @GemsPage/BuyButton\n"
-                        "wait 0.2\ntap @TestStoreConfirmButton\nwait 0.5\nquit\n");
+                        "wait 3.5\nkey Escape\nwait 0.4\nkey Escape\nwait 0.4\n"
+                        "tap @ShopButton\nwait 0.4\ntap @ShopTab.Gems\nwait 0.1\ntap @GemsPage/BuyButton\n"
+                        "wait 0.1\ntap @TestStoreConfirmButton\nwait 0.2\nquit\n");
     const std::string settle = session.work + "/settle.txt";
     session.WriteScript(settle, "wait 4\nquit\n");
     const std::string store = session.data + "/TestStore.json";
@@ -282,10 +282,33 @@ int KillOffline(Session& session, int runs) {
                                std::chrono::hours(17);
     const std::string take = session.work + "/take.txt";
     fs::create_directories(session.work);
-    session.WriteScript(take, "wait 3.5\ntap @OfflineTakeButton\nwait 0.5\nquit\n");
+    session.WriteScript(take, "wait 3.5\ntap @OfflineTakeButton\nwait 0.2\nquit\n");
     // The game closed while the window is shown, as a player who switched it off.
     const std::string leave = session.work + "/leave.txt";
     session.WriteScript(leave, "wait 3.6\nquit\n");
+
+    // The script's clock end to end: a game suspended ten minutes (it saves, the clock moves on,
+    // it resumes) offers those ten minutes, and they are shown as such. (The start-up offers,
+    // the daily offer and the free chest, are closed first.)
+    {
+        const std::string suspended = session.work + "/suspend.txt";
+        session.WriteScript(suspended,
+                            "wait 3.5\nkey Escape\nwait 0.7\nkey Escape\nwait 0.7\nkey Escape\nwait 0.7\nsuspend 600\nwait 0.5\n"
+                            "expect-active @OfflineEarningsWindow\n"
+                            "expect-text @OfflineEarningsWindow/CurrentTime 10m\nquit\n");
+        const std::string data = session.data;
+        session.data = session.work + "/suspended";
+        fs::create_directories(session.data);
+        Game::Platform::DiskFiles folder(session.data);
+        WriteStartingSave(folder, session.data, now);
+        std::string output;
+        const int status = Run(session.Command(suspended, {"--clock", clock}), session.work + "/suspend.log", output,
+                               session.Environment());
+        Check(status == 0, "a suspension of ten minutes is offered as ten minutes: " + output);
+        const auto left = NextLoad(folder, session.data);
+        Check(left && left->OfflineEarnings.Seconds == 600, "the quit keeps the ten minutes on offer");
+        session.data = data;
+    }
 
     // The reward once, taken without a kill, on a copy of the same game.
     const std::string data = session.data;
@@ -380,9 +403,16 @@ int main(int argc, char** argv) {
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t pid = Start({game, "--headless", "--autoplay", "--data-dir", data, "--autosave", "0.05"},
                                 work + "/game.log", env);
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(random));
+        const auto startedAt = std::chrono::steady_clock::now();
+        const auto killAt = startedAt + std::chrono::milliseconds(killAfterMs(random));
+        // Until one save has completed, a run is not killed before it writes one (or gives up
+        // after half a minute): on a loaded machine the splash and the sanitizers' start can
+        // outlast every random moment, and the kills would then test nothing.
+        const bool awaitFirstSave = newest.DateSaved == 0;
+        const auto giveUp = startedAt + std::chrono::seconds(30);
         bool checkedTheLock = kill != 0;
-        while (std::chrono::steady_clock::now() < killAt) {
+        while (std::chrono::steady_clock::now() < killAt ||
+               (awaitFirstSave && newest.DateSaved == 0 && std::chrono::steady_clock::now() < giveUp)) {
             if (const auto seen = LookAtMainFile(files, main)) {
                 if (newest.Guid.empty()) newest.Guid = seen->Guid;
                 Check(seen->Guid == newest.Guid, "the game kept its identity across the kills");

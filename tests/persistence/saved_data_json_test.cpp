@@ -113,6 +113,9 @@ TEST(SavedDataJson, ReadingTakesAnyOrderIgnoresUnknownMembersAndLeavesMissingOne
     EXPECT_TRUE(d.SystemData.Guid.empty());
     EXPECT_TRUE(d.Boosters.Boosters.empty());
     EXPECT_TRUE(d.Analytics.FirstUpgradedFactories.Values.empty());
+    // A save from before the offline offer and the transactions were kept has neither.
+    EXPECT_EQ(d.OfflineEarnings.Seconds, 0.0);
+    EXPECT_TRUE(d.Purchases.Transactions.empty());
 }
 
 TEST(SavedDataJson, BoosterWithZeroEndTimeReadsBackAtTheEpoch) {

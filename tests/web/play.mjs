@@ -181,10 +181,13 @@ try {
   const scrolls = await page.evaluate(() => document.scrollingElement.scrollHeight <= window.innerHeight);
   check(scrolls, "the page does not scroll");
 
-  // The first factory's research ends and it stands on the map: the tutorial asks for a tap.
+  // The first factory's research ends (some seconds of play) and it stands on the map: the
+  // tutorial asks for a tap on it. Tapped until its window opens, as a player would.
   await shown(page, "Plot01/Building", 12);
-  await sleep(500);
-  await tap(page, "Plot01/Building");
+  for (let i = 0; i < 20 && (await locate(page, "ResourceWindow")) === null; i++) {
+    await tap(page, "Plot01/Building");
+    await sleep(1000);
+  }
   await shown(page, "ResourceWindow", 3);
   await sleep(800);
   const window1 = await frame(page, "3_resource_window.png");
@@ -264,12 +267,12 @@ try {
           `the ${size} px icon is listed and rendered at its size`);
   }
 
-  // Offline: the service worker has every file, so with the server gone a reload still plays.
+  // Offline: the service worker has every file, so with no network a reload still plays.
   await waitFor(page, () => navigator.serviceWorker.controller !== null, 15, "the service worker controls the page");
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await new Promise((resolve) => server.close(resolve));
-  server.closeAllConnections?.();
-  await page.reload({ waitUntil: "load" });
+  await page.setOfflineMode(true);
+  const served = await page.reload({ waitUntil: "load" });
+  check(served !== null && served.fromServiceWorker(), "offline, the page comes from the service worker");
   await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts offline");
   await shown(page, "Hud", 15);
   await sleep(800);

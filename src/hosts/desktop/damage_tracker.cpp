@@ -48,7 +48,7 @@ std::vector<SDL_Rect> MergeRegions(std::vector<SDL_Rect> regions) {
 }
 
 DamageTracker::Damage DamageTracker::Update(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds,
-                                            const SDL_Rect& area) {
+                                            const SDL_Rect& area, const std::vector<char>& covered) {
     std::unordered_map<const engine::Graphic*, Seen> current;
     current.reserve(items.size());
     std::vector<SDL_Rect> damaged;
@@ -56,7 +56,7 @@ DamageTracker::Damage DamageTracker::Update(const std::vector<DrawItem>& items, 
     std::size_t lastIndex = 0;
     bool anyBefore = false;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Seen seen{ItemFingerprint(items[i]), bounds[i], i};
+        const Seen seen{ItemFingerprint(items[i]), bounds[i], i, i < covered.size() && covered[i] != 0};
         // A graphic listed twice cannot be told apart from its twin; the whole frame is redrawn.
         if (!current.emplace(items[i].graphic, seen).second) reordered = true;
         const auto before = _previous.find(items[i].graphic);
@@ -68,6 +68,7 @@ DamageTracker::Damage DamageTracker::Update(const std::vector<DrawItem>& items, 
         if (anyBefore && before->second.index <= lastIndex) reordered = true;
         lastIndex = before->second.index;
         anyBefore = true;
+        if (before->second.covered && seen.covered) continue;
         if (before->second.fingerprint != seen.fingerprint || !SDL_RectEquals(&before->second.bounds, &seen.bounds)) {
             damaged.push_back(before->second.bounds);
             damaged.push_back(seen.bounds);

@@ -29,8 +29,12 @@ public:
 
     // Records the frame's items with where each can leave pixels (`bounds`, one per item, empty
     // when it draws nothing) and says what differs from the recorded frame before. `area` is
-    // the screen's area, for judging "most of the screen".
-    Damage Update(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area);
+    // the screen's area, for judging "most of the screen". An item `covered` (hidden under the
+    // opaque part of a later item) in this frame and the one before changes nothing on the
+    // screen: a ring turning under an open window damages nothing. (Whatever covers it damages
+    // its own place when it moves or goes.) Without `covered`, nothing is.
+    Damage Update(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& bounds, const SDL_Rect& area,
+                  const std::vector<char>& covered = {});
     // The next update redraws everything (the picture on the screen was lost or is unknown).
     void Reset() { _previous.clear(); _known = false; }
 
@@ -39,6 +43,7 @@ private:
         std::uint64_t fingerprint = 0;
         SDL_Rect bounds{};
         std::size_t index = 0;
+        bool covered = false;
     };
     std::unordered_map<const engine::Graphic*, Seen> _previous;
     bool _known = false;

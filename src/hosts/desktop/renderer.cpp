@@ -39,6 +39,39 @@ SDL_Rect Cover(const SDL_FRect& r) {
     return {x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0, static_cast<int>(std::ceil(r.y + r.h)) - y0};
 }
 
+// The whole pixels a rectangle surely fills, a pixel in from each edge (however a renderer
+// rounds the edges).
+SDL_Rect Inside(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::ceil(r.x)) + 1;
+    const int y0 = static_cast<int>(std::ceil(r.y)) + 1;
+    const int x1 = static_cast<int>(std::floor(r.x + r.w)) - 1;
+    const int y1 = static_cast<int>(std::floor(r.y + r.h)) - 1;
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether an image is a nine-slice panel, as DrawImage draws it.
+bool IsSliced(const engine::Image& image) {
+    const engine::SliceBorder border = image.Border();
+    return border.left + border.right + border.top + border.bottom > 0.0f &&
+           (image.Type() == engine::ImageType::Sliced ||
+            (image.Type() == engine::ImageType::Filled && image.GetFillMethod() != engine::FillMethod::Radial360));
+}
+
+// The whole-pixel place a panel is drawn at: its parts meet on whole pixels.
+SDL_Rect PanelPlace(const SDL_FRect& dst) {
+    const float x0 = std::round(dst.x);
+    const float y0 = std::round(dst.y);
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::round(dst.x + dst.w) - x0),
+            static_cast<int>(std::round(dst.y + dst.h) - y0)};
+}
+
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
@@ -64,10 +97,49 @@ bool Renderer::Clip(const SDL_FRect* part) {
     return true;
 }
 
+SDL_Rect Renderer::OpaqueRect(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Image || Channel(item.color.a) != 255) return {};
+    const auto* image = static_cast<const engine::Image*>(item.graphic);
+    if (image->GetMaterial().GetFloat(RingArcParameter)) return {};
+    const bool filled = image->Type() == engine::ImageType::Filled;
+    // A part-filled picture shows only part of its rectangle.
+    if (filled && image->FillAmount() < 1.0f) return {};
+    const SDL_FRect dst = ScreenToSdl(item.rect);
+    SDL_Rect opaque{};
+    if (image->Sprite().empty() || (!(filled && image->GetFillMethod() == engine::FillMethod::Radial360) &&
+                                    _sprites->IsSolidWhite(image->Sprite()))) {
+        opaque = Inside(dst);
+    } else if (IsSliced(*image)) {
+        const SpriteCache::Entry* entry = _sprites->Get(image->Sprite(), item.scale);
+        if (entry == nullptr) return {};
+        const engine::SliceBorder border = image->Border();
+        const engine::SliceBorder target{border.left * item.scale, border.bottom * item.scale,
+                                         border.right * item.scale, border.top * item.scale};
+        const SDL_Rect place = PanelPlace(dst);
+        const SliceCache::Panel* panel = _slices.Find(image->Sprite(), entry->w, entry->h, target, place.w, place.h);
+        if (panel == nullptr || Empty(panel->opaque)) return {};
+        opaque = {place.x + panel->opaque.x, place.y + panel->opaque.y, panel->opaque.w, panel->opaque.h};
+    } else {
+        return {};
+    }
+    if (item.clip) {
+        const SDL_Rect viewport = Inside(ScreenToSdl(*item.clip));
+        if (!SDL_IntersectRect(&opaque, &viewport, &opaque)) return {};
+    }
+    const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
+    if (!SDL_IntersectRect(&opaque, &area, &opaque)) return {};
+    return opaque;
+}
+
 void Renderer::MeasureBounds(const DrawList& list) {
     const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
-    _bounds.assign(list.Items().size(), SDL_Rect{});
-    for (std::size_t i = 0; i < list.Items().size(); ++i) {
+    const std::size_t count = list.Items().size();
+    _bounds.assign(count, SDL_Rect{});
+    _opaque.assign(count, SDL_Rect{});
+    _covered.assign(count, 0);
+    _holes.assign(count, SDL_Rect{});
+    std::vector<std::size_t> occluders;
+    for (std::size_t i = 0; i < count; ++i) {
         const DrawItem& item = list.Items()[i];
         SDL_FRect dst = ScreenToSdl(item.rect);
         if (dst.w <= 0.0f || dst.h <= 0.0f) continue;
@@ -84,6 +156,26 @@ void Renderer::MeasureBounds(const DrawList& list) {
         }
         if (!SDL_IntersectRect(&bounds, &area, &bounds)) continue;
         _bounds[i] = bounds;
+        _opaque[i] = OpaqueRect(item);
+        if (!Empty(_opaque[i])) occluders.push_back(i);
+    }
+    // Each item against the opaque parts drawn after it (a window's panels are few).
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Empty(_bounds[i])) continue;
+        long long best = 0;
+        for (auto it = std::upper_bound(occluders.begin(), occluders.end(), i); it != occluders.end(); ++it) {
+            const SDL_Rect& opaque = _opaque[*it];
+            if (Contains(opaque, _bounds[i])) {
+                _covered[i] = 1;
+                break;
+            }
+            SDL_Rect overlap;
+            if (SDL_IntersectRect(&opaque, &_bounds[i], &overlap) &&
+                static_cast<long long>(overlap.w) * overlap.h > best) {
+                best = static_cast<long long>(overlap.w) * overlap.h;
+                _holes[i] = opaque;
+            }
+        }
     }
 }
 
@@ -92,7 +184,7 @@ void Renderer::Draw(const DrawList& list, const PixelRect& area, int outputW, in
     _outputW = outputW;
     _outputH = outputH;
     MeasureBounds(list);
-    _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h});
+    _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h}, _covered);
     DrawAll(list);
 }
 
@@ -113,7 +205,8 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
     _outputW = outputW;
     _outputH = outputH;
     MeasureBounds(list);
-    const DamageTracker::Damage damage = _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h});
+    const DamageTracker::Damage damage =
+        _damage.Update(list.Items(), _bounds, {area.x, area.y, area.w, area.h}, _covered);
     if (damage.full) {
         DrawAll(list);
         return true;
@@ -141,7 +234,9 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
     if (!SDL_IntersectRect(&area, &region, &_limit)) return;
     for (std::size_t i = 0; i < list.Items().size(); ++i) {
         const DrawItem& item = list.Items()[i];
-        if (!SDL_HasIntersection(&_bounds[i], &_limit)) continue;
+        // What a later opaque part hides entirely is not drawn at all.
+        if (_covered[i] || !SDL_HasIntersection(&_bounds[i], &_limit)) continue;
+        _hole = _holes[i];
         const SDL_FRect dst = ScreenToSdl(item.rect);
         if (item.clip)
             _itemClip = ScreenToSdl(*item.clip);
@@ -209,7 +304,49 @@ void Renderer::FillSolid(const SDL_FRect& dst, engine::Color tint) {
     const SDL_Color c = ToSdl(tint);
     SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(_renderer, &dst);
+    // The whole pixels the software renderer fills for `dst` (it cuts the corner and the size
+    // to whole pixels); the parts around the hole fill exactly those, each pixel once.
+    const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+                         std::max(static_cast<int>(dst.h), 1)};
+    SDL_Rect hole;
+    if (c.a == 255 || Empty(_hole) || !SDL_IntersectRect(&_hole, &whole, &hole)) {
+        SDL_RenderFillRectF(_renderer, &dst);
+        return;
+    }
+    const int right = whole.x + whole.w;
+    const int bottom = whole.y + whole.h;
+    const SDL_Rect parts[] = {
+        {whole.x, whole.y, whole.w, hole.y - whole.y},
+        {whole.x, hole.y + hole.h, whole.w, bottom - (hole.y + hole.h)},
+        {whole.x, hole.y, hole.x - whole.x, hole.h},
+        {hole.x + hole.w, hole.y, right - (hole.x + hole.w), hole.h},
+    };
+    for (const SDL_Rect& part : parts)
+        if (!Empty(part)) SDL_RenderFillRect(_renderer, &part);
+}
+
+void Renderer::DrawPanel(const SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint) {
+    SDL_SetTextureColorMod(panel.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(panel.texture, tint.a);
+    // The opaque part at full opacity is copied (a blend at full alpha writes the source
+    // itself, tinted the same way), only the rest is blended.
+    const SDL_Rect& o = panel.opaque;
+    if (Empty(o) || tint.a != 255) {
+        SDL_SetTextureBlendMode(panel.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, panel.texture, nullptr, &place);
+        return;
+    }
+    const auto copy = [&](const SDL_Rect& part, SDL_BlendMode mode) {
+        if (Empty(part)) return;
+        const SDL_Rect to{place.x + part.x, place.y + part.y, part.w, part.h};
+        SDL_SetTextureBlendMode(panel.texture, mode);
+        SDL_RenderCopy(_renderer, panel.texture, &part, &to);
+    };
+    copy(o, SDL_BLENDMODE_NONE);
+    copy({0, 0, place.w, o.y}, SDL_BLENDMODE_BLEND);
+    copy({0, o.y + o.h, place.w, place.h - (o.y + o.h)}, SDL_BLENDMODE_BLEND);
+    copy({0, o.y, o.x, o.h}, SDL_BLENDMODE_BLEND);
+    copy({o.x + o.w, o.y, place.w - (o.x + o.w), o.h}, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst) {
@@ -355,16 +492,10 @@ void Renderer::DrawImage(const DrawItem& item, const SDL_FRect& rect) {
         const engine::SliceBorder target{border.left * item.scale, border.bottom * item.scale,
                                          border.right * item.scale, border.top * item.scale};
         // The parts meet on whole pixels, so the panel covers these.
-        const float x0 = std::round(dst.x);
-        const float y0 = std::round(dst.y);
-        const int w = static_cast<int>(std::round(dst.x + dst.w) - x0);
-        const int h = static_cast<int>(std::round(dst.y + dst.h) - y0);
-        if (SDL_Texture* panel = _slices.Get(image->Sprite(), *entry->texture, entry->w, entry->h, source, target, w, h)) {
-            const SDL_Color c = ToSdl(item.color);
-            SDL_SetTextureColorMod(panel, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(panel, c.a);
-            const SDL_FRect place{x0, y0, static_cast<float>(w), static_cast<float>(h)};
-            SDL_RenderCopyF(_renderer, panel, nullptr, &place);
+        const SDL_Rect place = PanelPlace(dst);
+        if (const SliceCache::Panel* panel = _slices.Get(image->Sprite(), *entry->texture, entry->w, entry->h, source,
+                                                         target, place.w, place.h)) {
+            DrawPanel(*panel, place, ToSdl(item.color));
         } else {
             ImagePainter::Sliced(*_renderer, *entry->texture, entry->w, entry->h, source, target, dst);
         }

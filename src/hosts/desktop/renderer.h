@@ -58,8 +58,11 @@ public:
 private:
     // Draws the items whose bounds meet `region` (output pixels), nothing outside it.
     void DrawRegion(const DrawList& list, const SDL_Rect& region);
-    // Where each item can leave pixels (output pixels; empty when it draws nothing).
+    // Where each item can leave pixels (output pixels; empty when it draws nothing), where it
+    // surely leaves opaque ones, and which items a later opaque one hides entirely.
     void MeasureBounds(const DrawList& list);
+    // The output pixels an item surely covers with opaque ones (empty when none are known).
+    SDL_Rect OpaqueRect(const DrawItem& item);
     // Draws every item over the background, then counts the frame.
     void DrawAll(const DrawList& list);
     void FinishFrame();
@@ -67,6 +70,8 @@ private:
     void DrawWorldSprite(const DrawItem& item, const SDL_FRect& dst);
     void DrawRing(float arcOpen, const SDL_FRect& dst, engine::Color tint, float scale);
     void DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst);
+    void DrawPanel(const SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint);
+    // A blended fill leaves out `_hole`, the opaque part of a later item that covers it.
     void FillSolid(const SDL_FRect& dst, engine::Color tint);
     // Copies the sprite unscaled when a texture of exactly the size of `dst` is ready; false
     // when it is not (the caller scales the nearest step).
@@ -94,6 +99,13 @@ private:
     SliceCache _slices;
     DamageTracker _damage;
     std::vector<SDL_Rect> _bounds;
+    std::vector<SDL_Rect> _opaque;
+    // Hidden under the opaque part of a later item: not drawn, and its changes change nothing.
+    std::vector<char> _covered;
+    // For each item, the largest opaque part of a later item over it (a shade behind a window
+    // is filled only around the window's panel).
+    std::vector<SDL_Rect> _holes;
+    SDL_Rect _hole{};
     // The scroll view's viewport of the item being drawn, if any.
     std::optional<SDL_FRect> _itemClip;
     DrawTimes _times;

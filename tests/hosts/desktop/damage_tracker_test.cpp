@@ -87,6 +87,28 @@ TEST_F(DamageTrackerTest, AChangedItemDamagesItsBoundsAndNothingElse) {
     EXPECT_TRUE(Update().full);
 }
 
+TEST_F(DamageTrackerTest, AnItemHiddenUnderAnOpaquePartFrameAfterFrameDamagesNothing) {
+    const auto covering = [&](bool aCovered) {
+        list.Collect(app, {540, 960});
+        std::vector<SDL_Rect> bounds;
+        std::vector<char> covered;
+        for (const DrawItem& item : list.Items()) {
+            bounds.push_back(item.graphic == a ? SDL_Rect{0, 0, 50, 50} : SDL_Rect{20, 20, 50, 50});
+            covered.push_back(item.graphic == a && aCovered ? 1 : 0);
+        }
+        return tracker.Update(list.Items(), bounds, area, covered);
+    };
+    covering(false);
+    a->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(covering(true).regions.size(), 1u) << "covered now, but not in the frame before";
+    a->SetColor({0, 1, 0, 1});
+    const auto hidden = covering(true);
+    EXPECT_FALSE(hidden.full);
+    EXPECT_TRUE(hidden.regions.empty()) << "covered in both frames";
+    a->SetColor({0, 0, 1, 1});
+    EXPECT_EQ(covering(false).regions.size(), 1u) << "uncovered again";
+}
+
 TEST_F(DamageTrackerTest, ItemsChangingPlacesInTheStackRedrawEverything) {
     Update();
     a->SetSortingOrder(3);

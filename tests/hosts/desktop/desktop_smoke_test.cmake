@@ -52,9 +52,9 @@ if(NOT result EQUAL 0)
 endif()
 
 # The scripted clock drives the clock rule: a new game's first daily-bonus claim is 20 minutes
-# away; the player sets the device clock back 10 hours while the game runs, and the saved claim
+# away; past the splash the player sets the device clock back 10 hours while the game runs, and the saved claim
 # is still 20 minutes (less the seconds played) from the save's moment, not 10 h 20 min.
-file(WRITE "${WORK}/clock_back.txt" "wait 1\nclock -36000\nwait 1\nquit\n")
+file(WRITE "${WORK}/clock_back.txt" "wait 8\nclock -36000\nwait 1\nquit\n")
 file(MAKE_DIRECTORY "${WORK}/clock-data")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy

@@ -176,6 +176,38 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     EXPECT_EQ(differing, 0) << "redrawing the changes matches drawing everything";
 }
 
+// A window's opaque panel over the map: the shade behind it is filled only around it, what it
+// hides entirely is not drawn, and changes under it draw nothing, with the same picture as a
+// full redraw.
+TEST_F(RendererTest, AnOpaquePanelHidesWhatIsUnderItAndItsChanges) {
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    auto& ring = AddImage("production_ring", 400, 800, 200, 200);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 300.0f);
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0, 0, 0, 0.5f});
+    AddImage("white", 200, 600, 600, 600).SetColor({0.9f, 0.8f, 0.6f, 1.0f});
+    list.Collect(app, {W, H});
+    EXPECT_TRUE(renderer->DrawChanges(list, {0, 0, W, H}, W, H));
+    SDL_RenderFlush(sdl);
+    // A mark inside the panel: a ring drawn again under it would come with the panel over it.
+    constexpr int MarkX = 250;
+    constexpr int MarkY = 450;
+    static_cast<std::uint32_t*>(surface->pixels)[MarkY * (surface->pitch / 4) + MarkX] = 0xFFFF00FFu;
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
+    list.Collect(app, {W, H});
+    EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the ring under the panel damages nothing";
+    ASSERT_TRUE(picture.Read(*sdl));
+    EXPECT_EQ(picture.At(MarkX, MarkY), 0xFFFF00FFu);
+
+    // Drawn whole: the panel's colour inside, the shaded background around it.
+    DrawFrame();
+    EXPECT_EQ(Pixel(250, 450), 0xFFE6CC99u);
+    const std::uint32_t shaded = Pixel(50, 50);
+    EXPECT_NE(shaded, 0xFF33804Du) << "the background is shaded";
+    // Right beside the panel on every side, the shade is as far from it.
+    for (const auto& [x, y] : {std::pair{98, 450}, std::pair{401, 450}, std::pair{250, 298}, std::pair{250, 601}})
+        EXPECT_EQ(Pixel(x, y), shaded) << x << "," << y;
+}
+
 TEST_F(RendererTest, AMissingOrBrokenSpriteIsAPlaceholderLoggedOnce) {
     AddImage("no_such_art", 0, 0, 200, 200);
     AddImage("broken", 400, 0, 200, 200);

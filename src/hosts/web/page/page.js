@@ -59,12 +59,17 @@ var chainworksPage = (function () {
   }
 
   var started = false;
+  var firstFrameAt = null;
   function leave() { if (started) Module._chainworks_pause(1); }
   function back() { if (started) Module._chainworks_pause(0); }
 
   Module.chainworksSync = sync;
   Module.chainworksStarted = function () {
     started = true;
+    // The game's first frame runs in the next animation frame; this one comes right after it.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { firstFrameAt = performance.now(); });
+    });
     say("");
     window.addEventListener("resize", fitCanvas);
     document.addEventListener("visibilitychange", function () {
@@ -109,6 +114,8 @@ var chainworksPage = (function () {
     idle: idle,
     syncs: function () { return syncs; },
     started: function () { return started; },
+    // Milliseconds from the page's navigation to the end of the game's first frame.
+    firstFrame: function () { return firstFrameAt; },
     refused: function () { return Module.chainworksRefused === true; },
     // The rectangle of a shown object in CSS pixels of the page, or null: for the page's tests.
     locate: function (name) {
