@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Start-up of the game without a window, timed as a whole process.
+"""Start-up of the game without a window, beside its floor, timed as whole processes.
 
-`chainworks --headless --quit-after-frames 1` on a fresh data folder: the process starts, reads
-the content, builds the splash scene with the run-long services, runs its first frame (at once,
-with no wait before it) and quits. The time from launching the process to its exit is an upper
-bound of start-up to the first frame, since it also holds the quit and the teardown. One run
-warms the disk cache, then the median of the runs is reported. Target: under 20 ms.
+Three commands, timed side by side in one run (they alternate, so a busy moment of the machine
+falls on all of them alike):
+  - `chainworks --headless --quit-after-frames 1` on a fresh data folder: the process starts,
+    reads the content, builds the splash scene with the run-long services, runs its first frame
+    (at once, with no wait before it) and quits;
+  - `chainworks --version`;
+  - `chainworks-tools --version`, the floor: a program of the same build that starts and exits.
+The time from launching a process to its exit is an upper bound of its start-up. One run of each
+warms the disk cache, then the medians are reported with each figure's ratio to the floor.
+Targets: both game commands within 2x the floor.
 
-    bench/headless_startup.py [GAME] [--runs N]
+    bench/headless_startup.py [GAME [TOOLS]] [--runs N]
 
-GAME defaults to build/release/chainworks. With hyperfine installed (scripts/setup.sh bench)
-the same command can be timed with it too:
+With hyperfine installed (scripts/setup.sh bench) the same commands can be timed with it too:
     hyperfine -N --warmup 3 'build/release/chainworks --headless --quit-after-frames 1 --data-dir /tmp/x'
 """
 import argparse
@@ -22,37 +26,62 @@ import sys
 import tempfile
 import time
 
-TARGET_MS = 20.0
+TARGET_RATIO = 2.0
 
 
-def time_once(game: str, data: str) -> float:
-    shutil.rmtree(data, ignore_errors=True)
+def time_once(command, data=None):
+    """Wall and CPU (user + system) milliseconds of one run of the command."""
+    if data is not None:
+        shutil.rmtree(data, ignore_errors=True)
     start = time.perf_counter()
-    result = subprocess.run([game, "--headless", "--quit-after-frames", "1", "--data-dir", data],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    _, status, usage = os.wait4(process.pid, 0)
     elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        sys.exit(f"headless_startup: {game} failed ({result.returncode}): {result.stderr.decode().strip()}")
-    return elapsed * 1000.0
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if process.returncode != 0:
+        sys.exit(f"headless_startup: {' '.join(command)} failed ({process.returncode}): "
+                 f"{process.stderr.read().decode().strip()}")
+    process.stderr.close()
+    return elapsed * 1000.0, (usage.ru_utime + usage.ru_stime) * 1000.0
 
 
 def main() -> int:
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser = argparse.ArgumentParser(description="Times chainworks --headless to its first frame")
+    parser = argparse.ArgumentParser(description="Times chainworks --headless and --version beside the tools")
     parser.add_argument("game", nargs="?", default=os.path.join(root, "build", "release", "chainworks"))
+    parser.add_argument("tools", nargs="?", default=os.path.join(root, "build", "release", "chainworks-tools"))
     parser.add_argument("--runs", type=int, default=21)
     args = parser.parse_args()
-    if not os.access(args.game, os.X_OK):
-        sys.exit(f"headless_startup: no game at {args.game} (build the release preset first)")
+    for program in (args.game, args.tools):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"headless_startup: no program at {program} (build the release preset first)")
     with tempfile.TemporaryDirectory(prefix="chainworks-headless-startup-") as work:
         data = os.path.join(work, "data")
-        time_once(args.game, data)
-        times = sorted(time_once(args.game, data) for _ in range(max(1, args.runs)))
-    median = statistics.median(times)
-    print(f"headless start-up to the first frame, whole process: median {median:.1f} ms, "
-          f"fastest {times[0]:.1f} ms, slowest {times[-1]:.1f} ms of {len(times)} runs "
-          f"(target under {TARGET_MS:.0f} ms)")
-    return 0 if median < TARGET_MS else 1
+        commands = {
+            "chainworks --headless --quit-after-frames 1":
+                ([args.game, "--headless", "--quit-after-frames", "1", "--data-dir", data], data),
+            "chainworks --version": ([args.game, "--version"], None),
+            "chainworks-tools --version (floor)": ([args.tools, "--version"], None),
+        }
+        times = {name: [] for name in commands}
+        for name, (command, folder) in commands.items():
+            time_once(command, folder)
+        for _ in range(max(1, args.runs)):
+            for name, (command, folder) in commands.items():
+                times[name].append(time_once(command, folder))
+    floor_name = "chainworks-tools --version (floor)"
+    wall = {name: statistics.median(run[0] for run in values) for name, values in times.items()}
+    cpu = {name: statistics.median(run[1] for run in values) for name, values in times.items()}
+    ok = True
+    for name in times:
+        ratio = wall[name] / wall[floor_name]
+        note = ("" if name == floor_name else
+                f", {ratio:.2f}x the floor (target under {TARGET_RATIO:.0f}x); CPU {cpu[name] / cpu[floor_name]:.2f}x")
+        print(f"{name}: median {wall[name]:.1f} ms wall, {cpu[name]:.1f} ms CPU of {len(times[name])} runs{note}")
+        if name != floor_name and ratio >= TARGET_RATIO:
+            ok = False
+    print(f"load: {' '.join(open('/proc/loadavg').read().split()[:3])} on {os.cpu_count()} cores")
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

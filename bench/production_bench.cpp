@@ -1,4 +1,4 @@
-// Per-frame cost of the production model on the engine's frame loop, for catalogues of 10,
+// Per-frame cost of the production model on the game's ticker, for catalogues of 10,
 // 100, 1,000 and 10,000 factories in chains, every factory levelled and merchants at work.
 //
 // One iteration is one frame of 1/60 s: the production timer advances every cycle; cycles
@@ -28,7 +28,7 @@
 #include "boosters/booster_collection.h"
 #include "boosters/tracker_ads_booster.h"
 #include "core/currency.h"
-#include "engine/application.h"
+#include "core/ticker.h"
 #include "platform/standard_random.h"
 #include "platform/system_clock.h"
 #include "production/consumption_resource.h"
@@ -91,8 +91,6 @@ std::vector<Data::CraftResourceConfig> MakeCatalogue(int count) {
 struct World {
     explicit World(int count)
         : random(12345),
-          services{&clock, &random, nullptr, nullptr, nullptr, nullptr, nullptr},
-          app(services),
           resources(MakeSaved(count), MakeCatalogue(count)),
           factories(MakeLevels(count), resources, random),
           trade(MakeMerchants(count), resources),
@@ -111,17 +109,17 @@ struct World {
             knowledge.push_back(std::make_unique<KnowledgeFactory>(
                 knowledgePoints, factory, *knowledges.GetItem(factory.Id()), knowledgeBooster));
         }
-        auto& root = app.CreateObject("Game");
-        root.AddComponent<ProductionTimer>()->Init(factories);
-        root.AddComponent<TrackerAdsBooster>()->Init(boosters);
-        root.AddComponent<ResearchingResource>()->Construct(speed);
-        auto& building = app.CreateObject("AutoBuilding");
-        building.AddComponent<AutoBuildingProcess>()->Construct(autoBuildings, factories, researches, coins);
+        production.Init(factories);
+        researching.Construct(speed);
+        ticker.Add(production);
+        ticker.Add(tracker);
+        ticker.Add(researching);
+        ticker.Add(building);
     }
 
     // Spreads the cycles out, as in a game that has been running for a while.
     void WarmUp() {
-        for (int frame = 0; frame < 600; ++frame) app.Frame(FrameTime);
+        for (int frame = 0; frame < 600; ++frame) ticker.Advance(FrameTime);
     }
 
     static CraftResourceCollectionSavedData MakeSaved(int count) {
@@ -159,8 +157,6 @@ struct World {
 
     Platform::SystemClock clock;
     Platform::StandardRandom random;
-    Platform::Services services;
-    engine::Application app;
     CraftResourceCollection resources;
     FactoryResourceCollection factories;
     AutoTradeCollection trade;
@@ -173,6 +169,11 @@ struct World {
     ScnCurrency knowledgePoints;
     std::vector<std::unique_ptr<ConsumptionResource>> consumption;
     std::vector<std::unique_ptr<KnowledgeFactory>> knowledge;
+    ProductionTimer production;
+    TrackerAdsBooster tracker{boosters, clock};
+    ResearchingResource researching;
+    AutoBuildingProcess building{autoBuildings, factories, researches, coins, clock};
+    Ticker ticker;
 };
 
 void BM_ProductionFrame(benchmark::State& state) {
@@ -185,7 +186,7 @@ void BM_ProductionFrame(benchmark::State& state) {
         watch.push_back(factory.OnProductionCompleted.Subscribe([&cycles](int) { ++cycles; }));
 
     const std::uint64_t checksBefore = world.Checks();
-    for (auto _ : state) world.app.Frame(FrameTime);
+    for (auto _ : state) world.ticker.Advance(FrameTime);
     const double frames = static_cast<double>(state.iterations());
 
     state.counters["factories"] = count;
@@ -202,7 +203,7 @@ void BM_ProductionTimerWalk(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     World world(count);
     world.WarmUp();
-    for (auto _ : state) world.app.Frame(0.0f);
+    for (auto _ : state) world.ticker.Advance(0.0);
     state.counters["per_factory"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -14,12 +14,12 @@ import sys
 FLOORS = [
     ["platform"],
     ["base"],  # events
-    ["engine"],  # scene objects, widgets, tweens, input, camera
-    ["localization"],
     ["core", "persistence/records"],  # big numbers, currencies, prices, timers; saved records
     # The game model. production, research and automation refer to each other both ways and
-    # are built as one library.
+    # are built as one library. The model runs on the game scope's ticker, never on the engine.
     ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
+    ["engine"],  # scene objects, widgets, tweens, input, camera
+    ["localization"],  # translations, and the text components that show them
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
     ["scenes", "app"],  # the scene builders and the composition of the game

@@ -1,27 +1,55 @@
 #!/usr/bin/env bash
-# Start-up to the first drawn frame of the splash, from a warm disk cache: the window game on a
-# fresh data folder draws one frame, writes it and quits; the median wall time of 11 runs
-# (after one run that warms the cache) is an upper bound, since it includes writing the PNG, the
-# save on quit and the teardown. Target: under 300 ms.
+# Start-up of the window beside its floor, measured side by side in one run from a warm disk
+# cache. The game on a fresh data folder draws one frame, writes it and quits
+# (`--screenshot --frames 1`); the floor is a bare SDL program that opens a window and presents
+# once (bench/bare_sdl_window). Both say when their first frame was presented
+# (CHAINWORKS_FIRST_FRAME_CLOCK), so the time from launching the process to the first frame on
+# screen is read for each, and the game's whole process too (it also writes the PNG, saves on
+# quit and tears down). Runs alternate game and floor; medians of 11 after one warming run each.
+# Target: the game's first frame within 3x the floor's.
 #
-#   scripts/desktop_startup.sh [GAME]
+#   scripts/desktop_startup.sh [GAME [FLOOR]]
 set -euo pipefail
 game=${1:-./build/release/chainworks}
+floor=${2:-./build/release/bench/bare_sdl_window}
+for program in "$game" "$floor"; do
+  [ -x "$program" ] || { echo "desktop_startup: no program at $program (build the release preset)" >&2; exit 2; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-software}
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export CHAINWORKS_FIRST_FRAME_CLOCK=1
+
+# "<microseconds to the first frame> <microseconds to the end>" of one run of the command.
 run() {
   rm -rf "$work/data"
-  local start end
+  local start end line
   start=$(date +%s%N)
-  "$game" --data-dir "$work/data" --screenshot "$work/first.png" --frames 1 >/dev/null 2>&1
+  line=$("$@" 2>&1 >/dev/null | grep -m1 '^first frame at ' || true)
   end=$(date +%s%N)
-  echo $(((end - start) / 1000000))
+  [ -n "$line" ] || { echo "desktop_startup: '$*' presented no frame" >&2; exit 1; }
+  echo $(((${line##* } - start) / 1000)) $(((end - start) / 1000))
 }
-run >/dev/null
-times=$(for _ in $(seq 11); do run; done | sort -n)
-median=$(echo "$times" | sed -n 6p)
-echo "start-up to the first splash frame: median ${median} ms of 11 runs (target under 300 ms)"
+game_run() { run "$game" --data-dir "$work/data" --screenshot "$work/first.png" --frames 1; }
+floor_run() { run "$floor"; }
+
+game_run >/dev/null
+floor_run >/dev/null
+: >"$work/game" ; : >"$work/floor"
+for _ in $(seq 11); do
+  game_run >>"$work/game"
+  floor_run >>"$work/floor"
+done
+median() { sort -n | sed -n 6p; }
+game_first=$(cut -d' ' -f1 "$work/game" | median)
+game_done=$(cut -d' ' -f2 "$work/game" | median)
+floor_first=$(cut -d' ' -f1 "$work/floor" | median)
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
+ratio=$(awk -v a="$game_first" -v b="$floor_first" 'BEGIN { printf "%.2f", a / b }')
+echo "window start, first frame on screen: median $(ms "$game_first") ms; bare SDL window presenting once (floor): $(ms "$floor_first") ms; ratio $ratio (target under 3)"
+echo "window start, process done (--screenshot --frames 1): median $(ms "$game_done") ms"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+awk -v r="$ratio" 'BEGIN { exit !(r < 3) }'

@@ -91,7 +91,15 @@ fetch_source() {  # package version -> prints the unpacked folder
       lists_fresh=1
     fi
     rm -rf "$cache/src/tmp" && mkdir -p "$cache/src/tmp"
-    (cd "$cache/src/tmp" && apt-get "${apt_options[@]}" source -qq "$package=$version" >>"$log" 2>&1)
+    # The machine's version first; the mirror may not hold that one's files (a security
+    # update listed but not mirrored), then the other versions it lists, newest first.
+    local tried
+    for tried in "$version" $(apt-cache "${apt_options[@]}" showsrc "$package" 2>/dev/null |
+      sed -n 's/^Version: //p' | sort -Vru); do
+      if (cd "$cache/src/tmp" && apt-get "${apt_options[@]}" source -qq "$package=$tried" >>"$log" 2>&1); then
+        break
+      fi
+    done
     local unpacked
     unpacked="$(find "$cache/src/tmp" -mindepth 1 -maxdepth 1 -type d | head -1)"
     [ -n "$unpacked" ] || { echo "setup_web: the source of $package $version cannot be fetched (see $log)" >&2; exit 1; }
@@ -137,18 +145,15 @@ build_one() {  # package folder
     openssl)
       rm -rf "$build" && cp -a "$source" "$build"
       (cd "$build" &&
-        emconfigure ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
-          no-apps no-ui-console --prefix="$prefix" --libdir=lib -O2 -fwasm-exceptions >>"$log" 2>&1 &&
-        emmake make -j"$jobs" build_libs >>"$log" 2>&1 &&
-        emmake make install_dev >>"$log" 2>&1) ;;
+        CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
+          no-ui-console --prefix="$prefix" --libdir=lib -O2 -fwasm-exceptions >>"$log" 2>&1 &&
+        make -j"$jobs" build_libs >>"$log" 2>&1 &&
+        make install_dev >>"$log" 2>&1) ;;
   esac
 }
 
 for package in "${order[@]}"; do
-  version="$(apt-cache policy "${binary[$package]}" | sed -n 's/^ *Installed: //p')"
-  if [ -z "$version" ] || [ "$version" = "(none)" ]; then
-    version="$(apt-cache policy "${binary[$package]}" | sed -n 's/^ *Candidate: //p')"
-  fi
+  version="$(apt-cache policy "${binary[$package]}" | sed -n 's/^ *Candidate: //p')"
   stamp="$cache/build/$package.built"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then continue; fi
   echo "setup_web: building $package $version for wasm (log: $log)" >&2

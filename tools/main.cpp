@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/file_size_limit.h"
+
 namespace Tools {
 std::vector<CommandInstaller>& CommandInstallers() {
     static std::vector<CommandInstaller> installers;
@@ -10,6 +12,7 @@ std::vector<CommandInstaller>& CommandInstallers() {
 }  // namespace Tools
 
 int main(int argc, char** argv) {
+    Game::Platform::TreatFileSizeLimitAsFullDisk();
     CLI::App app{"Chainworks developer tools"};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("chainworks-tools ") + CHAINWORKS_VERSION);

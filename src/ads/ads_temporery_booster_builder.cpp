@@ -4,7 +4,7 @@
 
 #include "ads/ads_reward_activator.h"
 #include "boosters/booster_collection.h"
-#include "boosters/timer_temporery_booster.h"
+#include "ads/timer_temporery_booster.h"
 #include "screens/timer_displays.h"
 #include "ui/required.h"
 

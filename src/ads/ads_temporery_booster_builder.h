@@ -4,7 +4,7 @@
 
 #include "boosters/booster_type.h"
 #include "base/event.h"
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "engine/component.h"
 
 namespace QuelLibrary::Ads {

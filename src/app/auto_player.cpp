@@ -8,6 +8,7 @@
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "core/buy.h"
+#include "production/factory_sale.h"
 #include "economy/coin_profit_calculator.h"
 #include "platform/services.h"
 #include "engine/application.h"
@@ -102,15 +103,11 @@ void AutoPlayer::SellSurplus() {
     GameInfo& info = _scene->Info();
     for (FactoryResource& factory : info.Factories()) {
         if (factory.Level() == 0) continue;
-        CraftResource& resource = factory.Resource();
         const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
         const long long reserve = consumption == nullptr ? 0LL : 1LL * ReserveCycles * consumption->Consumption();
-        const long long surplus = resource.Value() - reserve;
+        const long long surplus = factory.Resource().Value() - reserve;
         if (surplus <= 0) continue;
-        const int count = static_cast<int>(surplus);
-        if (!resource.TrySpend(count)) continue;
-        info.Currency().Coins().Add(ScientificNotation(static_cast<double>(count)) * factory.SellPrice().Value());
-        ++_counts.Sales;
+        if (TrySell(factory, static_cast<int>(surplus), info.Currency().Coins())) ++_counts.Sales;
     }
 }
 

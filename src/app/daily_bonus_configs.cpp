@@ -15,8 +15,7 @@ namespace Game {
 namespace {
 
 DailyBonusConfig ReadConfig(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text);
-    if (!json.is_object()) throw std::invalid_argument("not a JSON object");
+    const nlohmann::json json = ParseContentObject(text);
     DailyBonusConfig config;
     config.Day = ReadContentInt(json, "Day", 0, true, 1);
     config.Line = ReadContentInt(json, "Line", 1, false, 1);

@@ -37,6 +37,7 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
       _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
       _statistics(std::make_unique<GameStatistics>(savedData.Statistics, currency.Coins(), factories)),
+      _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)),
       _files(services.files),
       _log(services.log),
       _storeClock(services.clock),
@@ -88,6 +89,7 @@ Data::SavedData GameInfo::GetData() const {
     data.Boosters.Boosters = _boosters->GetData();
     data.Analytics.FirstUpgradedFactories = _analytics->GetData();
     data.OfflineEarnings = _offlineEarnings->GetData();
+    data.Purchases.Transactions = _purchases->GetData();
     data.Statistics = _statistics->GetData();
     return data;
 }

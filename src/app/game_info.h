@@ -26,6 +26,7 @@
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_offer.h"
 #include "rewards/free_daily_chest.h"
+#include "rewards/purchase_processor.h"
 #include "tutorial/state_tutorial.h"
 
 namespace Game {
@@ -68,6 +69,8 @@ public:
     PendingOfflineEarnings& OfflineOffer() const { return *_offlineEarnings; }
     // The figures of the statistics page (saved with the game).
     GameStatistics& Statistics() const { return *_statistics; }
+    // The store transactions this game has credited (saved with the game).
+    PurchaseLedger& Purchases() const { return *_purchases; }
 
     // Builds the record of the live state and writes it to the save file; `SystemData()` then
     // holds the moment of that save. After a prestige reset it writes nothing: the file holds
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<AnalyticsGameInfo> _analytics;
     std::unique_ptr<PendingOfflineEarnings> _offlineEarnings;
     std::unique_ptr<GameStatistics> _statistics;
+    std::unique_ptr<PurchaseLedger> _purchases;
     Platform::IFiles* _files;
     Platform::ILog* _log;
     Platform::IClock* _storeClock;

@@ -32,6 +32,7 @@ void GameInitializer::Init() {
                            _factoryResourceWindowCreator->ConsumptionResourceCollection());
     if (_productionTimer != nullptr) _productionTimer->Init(_gameInfo->Factories());
     if (_freeDailyChestSelector != nullptr) _freeDailyChestSelector->Init(*_gameInfo);
+    _started = true;
 }
 
 void GameInitializer::Update(float deltaTime) {
@@ -48,12 +49,12 @@ void GameInitializer::OnApplicationQuit() { Save(); }
 
 void GameInitializer::Save() {
     _secondsSinceSave = 0.0;
-    if (_gameInfo != nullptr) _gameInfo->SaveData();
+    if (_gameInfo != nullptr && _started) _gameInfo->SaveData();
 }
 
 void GameInitializer::SavePeriodically() {
     _secondsSinceSave = 0.0;
-    if (_gameInfo == nullptr) return;
+    if (_gameInfo == nullptr || !_started) return;
     if (_periodicSaveStore != nullptr)
         _gameInfo->SaveData(*_periodicSaveStore);
     else

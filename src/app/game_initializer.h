@@ -62,7 +62,7 @@ public:
     void SetPeriodicSaveStore(ISaveLoadSavedGame* store) { _periodicSaveStore = store; }
 
     // The start-up sequence above. An exception in a step stops the steps after it and reaches
-    // the caller.
+    // the caller; the game then never saves (there was no play to keep).
     void Init();
 
     void Update(float deltaTime) override;
@@ -92,6 +92,10 @@ private:
     double _autoSaveIntervalSeconds = DefaultAutoSaveIntervalSeconds;
     double _secondsSinceSave = 0.0;
     ISaveLoadSavedGame* _periodicSaveStore = nullptr;
+    // Set once the start-up sequence has run to its end. Before that nothing is saved: a start
+    // stopped by content that cannot be used (in a screen's builder or a start-up step) ends
+    // with the player's file as it was, whatever the host does on the way out.
+    bool _started = false;
 };
 
 }  // namespace Game

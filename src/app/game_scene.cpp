@@ -6,15 +6,10 @@
 #include "app/game_initializer.h"
 #include "app/screen_auto_player.h"
 #include "screens/rewards/offline_earnings_window.h"
-#include "automation/auto_building_process.h"
-#include "boosters/tracker_ads_booster.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
-#include "production/production_timer.h"
 #include "production/state_resource.h"
-#include "research/research_resource_selector.h"
-#include "research/researching_resource.h"
 #include "scenes/game_screens.h"
 #include "scenes/run_long_services.h"
 #include "scenes/scene_content.h"
@@ -37,8 +32,22 @@ GameScene* GameScene::Find(const engine::Application& app) {
 }
 
 const std::vector<std::unique_ptr<ConsumptionResource>>& GameScene::ConsumptionResourceCollection() const {
-    return _windowCreator->ConsumptionResourceCollection();
+    return _scope->ConsumptionResources();
 }
+
+namespace {
+
+// The engine's frame moving the model's clock.
+class ModelTicker final : public engine::Component {
+public:
+    explicit ModelTicker(GameScope& scope) : _scope(&scope) {}
+    void Update(float deltaTime) override { _scope->Advance(deltaTime); }
+
+private:
+    GameScope* _scope;
+};
+
+}  // namespace
 
 void GameScene::Build(const GameSceneSettings& settings) {
     Scenes::CreateRunLongServices(App());
@@ -51,23 +60,17 @@ void GameScene::Build(const GameSceneSettings& settings) {
     engine::GameObject& root = GameObject();
 
     // The per-frame work, in the order it runs each frame: the device-clock rule first, then
-    // production, so the coins of a finished cycle are there for everything after it.
+    // the model's time-driven work on the scope's ticker, which this object moves by the frame
+    // time early in the frame, so the coins of a finished cycle are there for everything after
+    // it (the screens, the autoplayer).
     root.CreateChild("DeviceClockWatcher").AddComponent<DeviceClockWatcher>()->Construct(info);
-    _productionTimer = root.CreateChild("ProductionTimer").AddComponent<ProductionTimer>();
-    _researching = root.CreateChild("ResearchingResource").AddComponent<ResearchingResource>();
-    _researching->Construct(_scope->ResearchSpeed());
-    _selector = root.CreateChild("ResearchResourceSelector").AddComponent<ResearchResourceSelector>();
-    _selector->Init(*_researching);
-    _autoBuildingProcess = root.CreateChild("AutoBuildingProcess").AddComponent<AutoBuildingProcess>();
-    _autoBuildingProcess->Construct(info.AutoBuilding(), info.Factories(), info.Researches(), info.Currency().Coins());
-    _trackerAdsBooster = root.CreateChild("TrackerAdsBooster").AddComponent<TrackerAdsBooster>();
-    _trackerAdsBooster->Init(info.Boosters());
+    root.CreateChild("ModelTicker").AddComponent<ModelTicker>(*_scope);
 
-    // The map's window creator builds one consumption record per factory at injection; they
-    // also sell the merchants' share of every cycle, so the model alone has them too.
+    // The map's window creator opens the resource window with the consumption records the
+    // scope holds; they also sell the merchants' share of every cycle, so the model alone has
+    // them too.
     _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<FactoryResourceWindowCreator>();
-    _windowCreator->Construct(info.Factories(), info.AutoTrade(), info.Currency().Coins(),
-                              info.Boosters().GetItem(BoosterType::AutoTrade));
+    _windowCreator->Construct(_scope->ConsumptionResources());
 
     // The time away is measured now, once, from the moment of the last save, which the game
     // state read from the file; it joins an offer a previous run left untaken.
@@ -80,7 +83,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
 
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
-    _initializer->SetProductionTimer(*_productionTimer);
+    _initializer->SetProductionTimer(_scope->ProductionTimer());
     _initializer->SetAnalyticsInitializer(
         *root.CreateChild("AnalyticsInitializer").AddComponent<Analytics::AnalyticsInitializer>());
     _initializer->SetFactoryResourceWindowCreator(*_windowCreator);
@@ -122,7 +125,7 @@ void GameScene::QueueResearch() {
         ResearchResource* research = info.Researches().GetItem(factory.Id());
         if (research == nullptr) continue;
         _states.push_back(std::make_unique<StateResource>(info.Researches(), factory, *research));
-        _selector->AddResource(*_states.back(), *research);
+        _scope->Selector().AddResource(*_states.back(), *research);
     }
 }
 

@@ -26,11 +26,9 @@ class ScreenAutoPlayer;
 class ConsumptionResource;
 class GameInitializer;
 class ISaveLoadSavedGame;
-class ProductionTimer;
 class ResearchResourceSelector;
 class ResearchingResource;
 class StateResource;
-class TrackerAdsBooster;
 
 // How the game scene is set up by a host.
 struct GameSceneSettings {
@@ -49,9 +47,8 @@ struct GameSceneSettings {
     ISaveLoadSavedGame* PeriodicSaveStore = nullptr;
 };
 
-// The game scene: the composition root, the per-frame model components (production, research,
-// auto-building, booster expiry), the map's window creator with the consumption of every
-// resource, the screens when the host has a screen, and the start-up object with its save
+// The game scene: the composition root (the game scope, whose ticker this scene moves every
+// frame), the map's window creator, the screens when the host has a screen, and the start-up object with its save
 // hooks. It sits on the scene's root object "Game"; the scene's other objects are its
 // children, so unloading the scene takes everything down together.
 class GameScene final : public engine::Component {
@@ -78,10 +75,10 @@ public:
     // The research window takes over offering the unbuilt factories to the research queue;
     // until a window claims it, the scene does it itself once the screens are built.
     void ClaimResearchQueue() { _researchQueueClaimed = true; }
-    ResearchResourceSelector& Selector() const { return *_selector; }
-    ResearchingResource& Researching() const { return *_researching; }
+    ResearchResourceSelector& Selector() const { return _scope->Selector(); }
+    ResearchingResource& Researching() const { return _scope->Researching(); }
     GameInitializer& Initializer() const { return *_initializer; }
-    AutoBuildingProcess& AutoBuilding() const { return *_autoBuildingProcess; }
+    AutoBuildingProcess& AutoBuilding() const { return _scope->AutoBuilding(); }
     // The offline earnings measured at this load, and the window that holds them until taken.
     Game::OfflineEarnings& OfflineEarnings() const { return *_offlineEarnings; }
     HeadlessOfflineEarningsWindow& OfflineEarningsWindow() const { return *_offlineEarningsWindow; }
@@ -105,11 +102,6 @@ private:
     std::unique_ptr<HeadlessOfflineEarningsWindow> _offlineEarningsWindow;
     std::unique_ptr<Game::OfflineEarnings> _offlineEarnings;
     UI::OfflineEarningsWindow* _offlineEarningsOnScreen = nullptr;
-    ProductionTimer* _productionTimer = nullptr;
-    ResearchingResource* _researching = nullptr;
-    ResearchResourceSelector* _selector = nullptr;
-    AutoBuildingProcess* _autoBuildingProcess = nullptr;
-    TrackerAdsBooster* _trackerAdsBooster = nullptr;
     GameInitializer* _initializer = nullptr;
     AutoPlayer* _autoPlayer = nullptr;
     ScreenAutoPlayer* _screenPlayer = nullptr;

@@ -36,6 +36,33 @@ GameScope::GameScope(Platform::Services& services) : _services(&services) {
     _earnedPrestige = std::make_unique<Game::EarnedPrestige>(_prestige->Value(), *_factories);
     _boosterDistributor = std::make_unique<BoosterDistributor>(*_gameInfo, *_researchSpeed);
     _windowQueue = std::make_unique<QuelLibrary::UI::WindowQueue>();
+
+    _productionTimer = std::make_unique<Game::ProductionTimer>();
+    _researching = std::make_unique<ResearchingResource>();
+    _researching->Construct(*_researchSpeed);
+    _selector = std::make_unique<ResearchResourceSelector>();
+    _selector->Init(*_researching);
+    _autoBuildingProcess = std::make_unique<AutoBuildingProcess>(*_autoBuilding, *_factories, *_researches,
+                                                                 _currency->Coins(), *services.clock);
+    _trackerAdsBooster = std::make_unique<TrackerAdsBooster>(*_boosters, *services.clock);
+    _ticker.Add(*_productionTimer);
+    _ticker.Add(*_researching);
+    _ticker.Add(*_autoBuildingProcess);
+    _ticker.Add(*_trackerAdsBooster);
+
+    const IBooster& autoTradeBooster = _boosters->GetItem(BoosterType::AutoTrade);
+    for (FactoryResource& factory : *_factories) {
+        AutoTradeResource* merchants = _autoTrade->GetItem(factory.Id());
+        if (merchants == nullptr) continue;
+        _consumption.push_back(std::make_unique<ConsumptionResource>(factory, *_factories, *merchants,
+                                                                     _currency->Coins(), autoTradeBooster));
+    }
+}
+
+const ConsumptionResource* GameScope::FindConsumption(int id) const {
+    for (const auto& consumption : _consumption)
+        if (consumption->Id() == id) return consumption.get();
+    return nullptr;
 }
 
 GameScope::~GameScope() = default;

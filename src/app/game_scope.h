@@ -5,19 +5,31 @@
 
 #include "app/booster_distributor.h"
 #include "app/game_info.h"
+#include "automation/auto_building_process.h"
+#include "boosters/tracker_ads_booster.h"
+#include "core/ticker.h"
 #include "economy/earned_prestige.h"
 #include "platform/services.h"
+#include "production/consumption_resource.h"
 #include "production/craft_resource_config.h"
+#include "production/production_timer.h"
+#include "research/research_resource_selector.h"
 #include "research/research_speed.h"
+#include "research/researching_resource.h"
 #include "ui/window_queue.h"
 
 namespace Game {
 
 // The object graph of one load of the game scene, built by hand in the order the
 // constructors need: first the game state (loaded from the save, or a new game), then the
-// research speed, the earned prestige and the booster distributor, then the window queue.
+// research speed, the earned prestige and the booster distributor, then the window queue,
+// the model's time-driven work and the consumption record of every resource.
 // Everything lives until the scope is destroyed with the scene; a reload builds a new scope
 // from the file written just before.
+//
+// The model runs on the scope's own ticker, not on the engine: whoever drives the game (a
+// scene's frame, a simulation's step) calls Advance with the seconds played, and production,
+// research, auto-building and the booster expiry move on, in that order.
 class GameScope {
 public:
     // Loads the saved game through the legacy-aware store and the catalogue under
@@ -33,6 +45,18 @@ public:
     Game::ResearchSpeed& ResearchSpeed() const { return *_researchSpeed; }
     Game::EarnedPrestige& EarnedPrestige() const { return *_earnedPrestige; }
     QuelLibrary::UI::WindowQueue& WindowQueue() const { return *_windowQueue; }
+
+    // Moves the model on by `seconds` of play.
+    void Advance(double seconds) { _ticker.Advance(seconds); }
+    Game::ProductionTimer& ProductionTimer() const { return *_productionTimer; }
+    ResearchingResource& Researching() const { return *_researching; }
+    ResearchResourceSelector& Selector() const { return *_selector; }
+    AutoBuildingProcess& AutoBuilding() const { return *_autoBuildingProcess; }
+
+    // Who consumes each resource and the merchants' sale of every cycle: one record per
+    // factory that has merchants, in ascending id.
+    const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResources() const { return _consumption; }
+    const ConsumptionResource* FindConsumption(int id) const;
 
 private:
     Platform::Services* _services;
@@ -58,6 +82,16 @@ private:
     // as nothing it touched may outlive it unknowingly.
     std::unique_ptr<BoosterDistributor> _boosterDistributor;
     std::unique_ptr<QuelLibrary::UI::WindowQueue> _windowQueue;
+
+    // The model's time-driven work, in the order the ticker runs it.
+    std::unique_ptr<Game::ProductionTimer> _productionTimer;
+    std::unique_ptr<ResearchingResource> _researching;
+    std::unique_ptr<ResearchResourceSelector> _selector;
+    std::unique_ptr<AutoBuildingProcess> _autoBuildingProcess;
+    std::unique_ptr<TrackerAdsBooster> _trackerAdsBooster;
+    Ticker _ticker;
+
+    std::vector<std::unique_ptr<ConsumptionResource>> _consumption;
 };
 
 }  // namespace Game

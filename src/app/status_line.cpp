@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/game_scene.h"
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "economy/coin_profit_calculator.h"
 #include "localization/localization.h"
 #include "research/research_resource_selector.h"

@@ -4,58 +4,43 @@
 #include <chrono>
 
 #include "core/buy.h"
-#include "engine/game_object.h"
-#include "platform/services.h"
 
 namespace Game {
 
-void AutoBuildingProcess::Awake() {
-    _timer = GameObject().GetComponent<Timer>();
-    if (_timer == nullptr) _timer = GameObject().AddComponent<Timer>();
-}
-
-void AutoBuildingProcess::Construct(AutoBuildingCollection& autoBuildings, FactoryResourceCollection& factories,
-                                    ResearchResourceCollection& researches, ICurrency<ScientificNotation>& coins) {
-    _shown.clear();
-    _queue = std::make_unique<AutoBuildingQueue>(autoBuildings, factories, researches, coins);
-    _autoBuildingActivity = &autoBuildings.AutoBuildingActivity();
-    _coins = &coins;
-    _activeFactory.reset();
-    _started = false;
-    if (IsShown()) Subscribe();
-}
-
-void AutoBuildingProcess::OnShow() { Subscribe(); }
-
-void AutoBuildingProcess::OnHide() { _shown.clear(); }
-
-void AutoBuildingProcess::Update(float) {
-    if (_started || _queue == nullptr) return;
-    _started = true;
-    if (_autoBuildingActivity->IsActive()) StartTimer();
-}
-
-void AutoBuildingProcess::Subscribe() {
-    _shown.clear();
-    if (_queue == nullptr || _timer == nullptr) return;
-    _shown.push_back(_timer->Stoped.Subscribe([this] { OnStopTimer(); }));
-    _shown.push_back(_queue->QueueEmpty.Subscribe([this] { _timer->Stop(); }));
-    _shown.push_back(_queue->QueueActive.Subscribe([this] { StartTimer(); }));
-    _shown.push_back(
+AutoBuildingProcess::AutoBuildingProcess(AutoBuildingCollection& autoBuildings, FactoryResourceCollection& factories,
+                                         ResearchResourceCollection& researches,
+                                         ICurrency<ScientificNotation>& coins, const Platform::IClock& clock)
+    : _timer(clock),
+      _queue(std::make_unique<AutoBuildingQueue>(autoBuildings, factories, researches, coins)),
+      _autoBuildingActivity(&autoBuildings.AutoBuildingActivity()),
+      _coins(&coins),
+      _clock(&clock) {
+    _subscriptions.push_back(_timer.Stoped.Subscribe([this] { OnStopTimer(); }));
+    _subscriptions.push_back(_queue->QueueEmpty.Subscribe([this] { _timer.Stop(); }));
+    _subscriptions.push_back(_queue->QueueActive.Subscribe([this] { StartTimer(); }));
+    _subscriptions.push_back(
         _autoBuildingActivity->ActivityChanged.Subscribe([this](bool isActive) { OnActivityChanged(isActive); }));
+}
+
+void AutoBuildingProcess::Advance(double seconds) {
+    if (!_started) {
+        _started = true;
+        if (_autoBuildingActivity->IsActive()) StartTimer();
+    }
+    _timer.Advance(seconds);
 }
 
 void AutoBuildingProcess::OnActivityChanged(bool isActive) {
     if (isActive)
         StartTimer();
     else
-        _timer->Stop();
+        _timer.Stop();
 }
 
 void AutoBuildingProcess::StartTimer() {
     if (_queue == nullptr || _queue->Count() == 0) return;
     _activeFactory = _queue->GetFactory();
-    _timer->StartTimer(Services().clock->Now() + std::chrono::seconds(TimeProcess));
+    _timer.StartTimer(_clock->Now() + std::chrono::seconds(TimeProcess));
     FactorySelected.Invoke(*_activeFactory);
 }
 

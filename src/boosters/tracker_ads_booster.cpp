@@ -1,12 +1,7 @@
 #include "boosters/tracker_ads_booster.h"
 
-#include "platform/services.h"
-
 namespace Game {
 
-void TrackerAdsBooster::Update(float) {
-    if (_boosters == nullptr) return;
-    _boosters->CheckExpired(Services().clock->Now());
-}
+void TrackerAdsBooster::Advance(double) { _boosters->CheckExpired(_clock->Now()); }
 
 }  // namespace Game

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "boosters/booster_collection.h"
-#include "engine/component.h"
+#include "core/ticker.h"
+#include "platform/clock.h"
 
 namespace Game {
 
-// Ends temporary boosters whose end time has passed: each frame it reads the clock once and
-// lets every booster of the collection turn an elapsed end time into ActiveChanged(false).
+// Ends temporary boosters whose end time has passed: at every advance it reads the clock once
+// and lets every booster of the collection turn an elapsed end time into ActiveChanged(false).
 // The groups holding those boosters recalculate from that event, so sell prices and research
-// speed fall back within the frame the booster runs out.
-class TrackerAdsBooster final : public engine::Component {
+// speed fall back within the step the booster runs out.
+class TrackerAdsBooster final : public ITickable {
 public:
-    void Init(BoosterCollection& boosters) { _boosters = &boosters; }
-    void Update(float deltaTime) override;
+    TrackerAdsBooster(BoosterCollection& boosters, const Platform::IClock& clock)
+        : _boosters(&boosters), _clock(&clock) {}
+
+    void Advance(double seconds) override;
 
 private:
-    BoosterCollection* _boosters = nullptr;
+    BoosterCollection* _boosters;
+    const Platform::IClock* _clock;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/currency.h"
+#include "core/scientific_notation.h"
 
 namespace Game {
 
@@ -46,6 +47,27 @@ bool TryBuy(ICurrency<TValue>& currency, const std::type_identity_t<TValue>& pri
         item.Upgrade();
     }
     return true;
+}
+
+// What a sale did: the units taken from stock and the coins credited for them. Nothing sold is
+// {0, 0}.
+struct Sale {
+    int Units = 0;
+    ScientificNotation Coins;
+    explicit operator bool() const { return Units > 0; }
+};
+
+// The one way stock is sold, the counterpart of TryBuy: `units` are taken from `stock` (all
+// or nothing: no units, or a shortfall, takes nothing and credits nothing), then units × price
+// × multiplier is credited to `coins`. A multiplier of 1 is not applied at all, so a plain sale
+// is exactly units × price.
+inline Sale TrySell(ICurrency<int>& stock, int units, const ScientificNotation& price,
+                    ICurrency<ScientificNotation>& coins, double multiplier = 1.0) {
+    if (units <= 0 || !stock.TrySpend(units)) return {};
+    ScientificNotation earned = ScientificNotation(static_cast<double>(units)) * price;
+    if (multiplier != 1.0) earned = earned * multiplier;
+    coins.Add(earned);
+    return {units, earned};
 }
 
 }  // namespace Game

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 
 namespace Game {
 
@@ -81,7 +81,7 @@ std::string RoundedDigits(double magnitude, int decimals) {
 }  // namespace
 
 std::string FormatNumber(double value, int decimals) {
-    const auto& culture = QuelLibrary::LocalizationSpace::CurrentNumberCulture();
+    const auto& culture = Game::CurrentNumberCulture();
     return FormatNumber(value, decimals, culture.group, culture.decimal);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-// Numbers are written with the marks of the game's language (localization/number_culture.h),
+// Numbers are written with the marks of the game's language (core/number_culture.h),
 // never the device's locale, so a screenshot and a bug report read the same on every device
 // of one language: in English ',' groups thousands and '.' separates decimals, in Russian a
 // no-break space groups and ',' separates. A value exactly half-way rounds away from zero (2.5 shows as 3, 0.0625 with three

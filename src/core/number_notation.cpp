@@ -5,7 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/scientific_notation.h"
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 
 namespace Game {
 
@@ -53,7 +53,7 @@ RoundedMantissa RoundMantissa(const ScientificNotation& value, int decimals) {
 
 std::string Scientific(const ScientificNotation& value) {
     RoundedMantissa rounded = RoundMantissa(value, 3);
-    const std::string& point = QuelLibrary::LocalizationSpace::CurrentNumberCulture().decimal;
+    const std::string& point = Game::CurrentNumberCulture().decimal;
     return rounded.digits.substr(0, 1) + point + rounded.digits.substr(1) + "e" + std::to_string(rounded.order);
 }
 
@@ -64,7 +64,7 @@ std::string ShortScale(const ScientificNotation& value) {
     if (group > kShortScaleGroups) return Scientific(value);
     std::string text = rounded.digits.substr(0, whole);
     if (whole < rounded.digits.size())
-        text += QuelLibrary::LocalizationSpace::CurrentNumberCulture().decimal + rounded.digits.substr(whole);
+        text += Game::CurrentNumberCulture().decimal + rounded.digits.substr(whole);
     return text + ShortScaleName(group);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/event.h"
 #include "core/growth_power.h"
 #include "core/scientific_notation.h"
@@ -32,6 +35,34 @@ public:
         if (count == 0) return ScientificNotation();
         if (count <= 1 || _coefPrice == 1.0) return count <= 1 ? _value : _value * static_cast<double>(count);
         return _value * ((GrowthPower(_coefPrice, count) - ScientificNotation(1.0)) / ScientificNotation(_coefPrice - 1.0));
+    }
+
+    // The growth factor per level.
+    double Coefficient() const { return _coefPrice; }
+
+    // The most levels, at most `limit`, whose total (GetPriceForLevel) `budget` covers; 0 when
+    // not even the next one. The count comes from the geometric sum, Value × (k^n − 1)/(k − 1)
+    // ≤ budget, in logarithms (budgets pass the range of a double), and is then checked against
+    // GetPriceForLevel itself, so it is exactly what a purchase of that many levels can pay.
+    int AffordableLevels(ScientificNotation budget, int limit) const {
+        if (limit <= 0) return 0;
+        if (_value.IsZero()) return limit;
+        if (budget < _value) return 0;
+        const ScientificNotation ratio = budget / _value;
+        const double logRatio = std::log10(ratio.Mantissa()) + ratio.Order();
+        double estimate = 0.0;
+        if (_coefPrice <= 1.0) {
+            estimate = logRatio > 9.0 ? static_cast<double>(limit) : std::pow(10.0, logRatio);
+        } else {
+            const double logSum = logRatio + std::log10(_coefPrice - 1.0);
+            const double logTerms = logSum > 15.0 ? logSum : std::log10(1.0 + std::pow(10.0, logSum));
+            estimate = logTerms / std::log10(_coefPrice);
+        }
+        int levels = estimate >= static_cast<double>(limit) ? limit : std::max(1, static_cast<int>(estimate));
+        // Rounding on either side may leave the estimate a level off.
+        while (levels > 0 && GetPriceForLevel(levels) > budget) --levels;
+        while (levels < limit && GetPriceForLevel(levels + 1) <= budget) ++levels;
+        return levels;
     }
 
 private:

@@ -1,11 +1,9 @@
 #include "core/timer.h"
 
-#include "platform/services.h"
-
 namespace Game {
 
 void Timer::StartTimer(DateTime endTime) {
-    _startTime = Services().clock->Now();
+    _startTime = _clock->Now();
     _endTime = endTime;
     _isActive = true;
     Started.Invoke();
@@ -16,15 +14,21 @@ void Timer::Stop() {
     Stoped.Invoke();
 }
 
-void Timer::Update(float) {
+void Timer::Advance(double) {
     if (!_isActive) return;
-    const Platform::IClock& clock = *Services().clock;
+    const Platform::IClock& clock = *_clock;
+    // A clock that reads earlier than the countdown's start was set back: the countdown moves
+    // back with it, so a short wait (the auto-building's few seconds) never becomes hours.
+    if (const DateTime now = clock.Now(); now < _startTime) {
+        _endTime -= _startTime - now;
+        _startTime = now;
+    }
     if (clock.Now() > _endTime) {
         _isActive = false;
         Stoped.Invoke();
         return;
     }
-    Tick.Invoke(_endTime - clock.Now());
+    Tick.Invoke(_endTime - _clock->Now());
 }
 
 }  // namespace Game

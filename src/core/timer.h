@@ -1,18 +1,21 @@
 #pragma once
 
 #include "base/event.h"
-#include "engine/component.h"
+#include "core/ticker.h"
 #include "platform/clock.h"
 
 namespace Game {
 
-// A countdown to a wall-clock end time. It reads the device clock every frame rather than
-// adding up frame times, so a countdown also runs while the application is paused or closed.
-class Timer : public engine::Component {
+// A countdown to a wall-clock end time. It reads the device clock whenever it is advanced
+// rather than adding up the seconds it is given, so a countdown also runs while the
+// application is paused or closed.
+class Timer : public ITickable {
 public:
+    explicit Timer(const Platform::IClock& clock) : _clock(&clock) {}
+
     Event<> Started;
     Event<> Stoped;
-    // The time left, each frame while running.
+    // The time left, at every advance while running.
     Event<TimeSpan> Tick;
 
     bool IsActive() const { return _isActive; }
@@ -23,11 +26,12 @@ public:
     void StartTimer(DateTime endTime);
     // Stops the countdown; Stoped fires even when it was not running.
     void Stop();
-
-    // Past the end (strictly) it stops; otherwise it ticks with the time left.
-    void Update(float deltaTime) override;
+    // Past the end (strictly) it stops; otherwise it ticks with the time left. The seconds
+    // given are not used: only the clock counts.
+    void Advance(double seconds = 0.0) override;
 
 private:
+    const Platform::IClock* _clock;
     bool _isActive = false;
     DateTime _startTime{};
     DateTime _endTime{};

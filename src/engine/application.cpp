@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/layout_revision.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,6 +39,7 @@ Application::~Application() {
         DestroyMarked();
     }
     _live.clear();
+    _running.clear();
     _roots.clear();
     if (current == this) current = _previous;
 }
@@ -45,6 +47,7 @@ Application::~Application() {
 Application* Application::Current() { return current; }
 
 GameObject& Application::CreateObject(std::string name) {
+    LayoutRevision::Changed();
     _roots.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), nullptr)));
     return *_roots.back();
 }
@@ -77,11 +80,18 @@ void Application::Frame(float deltaTime) {
         FlagScope inFrame(_inFrame);
         // Work other threads posted (an ad SDK's reward) runs first, on this thread.
         if (_services.dispatch != nullptr) _services.dispatch->RunPending();
-        // Components created during the frame are not in the snapshot: they start next frame.
-        // Destroyed ones stay in memory until the frame ends, so the snapshot never dangles.
-        _snapshot = _live;
-        for (Component* component : _snapshot)
-            if (component->_shown && !component->_destroyed) component->Update(deltaTime);
+        // Components created during the frame have later numbers: they start next frame. One
+        // shown or hidden by an earlier Update is found, or not, when its turn comes, as its
+        // place in the list moves the cursor (SetShown).
+        const std::uint64_t createdBefore = _nextSequence;
+        for (_cursor = 0; _cursor < static_cast<std::ptrdiff_t>(_running.size()); ++_cursor) {
+            Component* component = _running[static_cast<std::size_t>(_cursor)];
+            if (component->_sequence >= createdBefore) break;
+            if (component->_destroyed) continue;
+            component->Update(deltaTime);
+            if (component->_idle) SetShown(*component, component->_shown);
+        }
+        _cursor = -1;
         ++_frameCount;
     }
     ApplyPending();
@@ -126,7 +136,28 @@ void Application::Quit() {
     ForEachLive([](Component& component) { component.OnApplicationQuit(); });
 }
 
-void Application::Register(Component* component) { _live.push_back(component); }
+void Application::Register(Component* component) {
+    component->_sequence = _nextSequence++;
+    _live.push_back(component);
+}
+
+void Application::SetShown(Component& component, bool shown) {
+    component._shown = shown;
+    const auto earlier = [](const Component* a, std::uint64_t sequence) { return a->_sequence < sequence; };
+    const auto at = std::lower_bound(_running.begin(), _running.end(), component._sequence, earlier);
+    const bool listed = at != _running.end() && *at == &component;
+    const bool wanted = shown && !component._idle;
+    if (listed == wanted) return;
+    const std::ptrdiff_t index = at - _running.begin();
+    if (wanted) {
+        _running.insert(at, &component);
+        // Inserted at or before the one being updated: its turn has passed this frame.
+        if (_cursor >= 0 && index <= _cursor) ++_cursor;
+    } else {
+        _running.erase(at);
+        if (_cursor >= 0 && index <= _cursor) --_cursor;
+    }
+}
 
 std::unique_ptr<GameObject> Application::TakeFromParent(GameObject& object) {
     auto& siblings = object._parent != nullptr ? object._parent->_children : _roots;
@@ -134,6 +165,7 @@ std::unique_ptr<GameObject> Application::TakeFromParent(GameObject& object) {
                            [&](const std::unique_ptr<GameObject>& sibling) { return sibling.get() == &object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
+    LayoutRevision::Changed();
     return owned;
 }
 
@@ -144,7 +176,7 @@ void Application::DestroySubtree(GameObject& object) {
         for (std::size_t i = 0; i < node->_components.size(); ++i) {
             Component* component = node->_components[i].get();
             if (!component->_shown) continue;
-            component->_shown = false;
+            SetShown(*component, false);
             component->OnHide();
         }
     for (GameObject* node : subtree)
@@ -199,7 +231,9 @@ void Application::DestroyMarked() {
         if (!found) break;
     }
     // Everything that went through OnDestroy leaves the registry before its memory goes.
-    std::erase_if(_live, [](const Component* component) { return component->_destroyed && !component->_awake; });
+    const auto gone = [](const Component* component) { return component->_destroyed && !component->_awake; };
+    std::erase_if(_live, gone);
+    std::erase_if(_running, gone);
     graveyard.clear();
 }
 

@@ -73,7 +73,7 @@ public:
         std::vector<T*> result;
         for (Component* component : _live) {
             if (component->IsDestroyed() || (!includeHidden && !component->IsShown())) continue;
-            if (auto* found = dynamic_cast<T*>(component)) result.push_back(found);
+            if (auto* found = component->template As<T>()) result.push_back(found);
         }
         return result;
     }
@@ -82,6 +82,8 @@ private:
     friend class GameObject;
 
     void Register(Component* component);
+    // Sets the shown flag and keeps the running list in step with it.
+    void SetShown(Component& component, bool shown);
     void NoteDestroyRequested() { _destroyPending = true; }
     void DestroyMarked();
     void DestroySubtree(GameObject& object);
@@ -96,7 +98,13 @@ private:
     Scene _scene;
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _live;
-    std::vector<Component*> _snapshot;
+    // What the frame loop visits, in creation order: the shown components, less those whose
+    // Update turned out to be Component's empty one (see Component::Update). Hidden ones are
+    // left out, so a frame costs what the shown screens do, not the whole scene.
+    std::vector<Component*> _running;
+    // The running component being updated (moved as the list changes under it); -1 between frames.
+    std::ptrdiff_t _cursor = -1;
+    std::uint64_t _nextSequence = 0;
     std::optional<int> _pendingScene;
     bool _destroyPending = false;
     bool _inFrame = false;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/application.h"
+#include "engine/layout_revision.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ GameObject::~GameObject() = default;
 GameObject& GameObject::CreateChild(std::string name) {
     _children.push_back(std::unique_ptr<GameObject>(new GameObject(*_app, std::move(name), this)));
     GameObject& child = *_children.back();
+    LayoutRevision::Changed();
     // A child created under an object that is already going away goes with it.
     if (_destroyed) child._destroyed = true;
     return child;
@@ -34,6 +36,7 @@ void GameObject::SetParent(GameObject* parent) {
         throw std::invalid_argument("An object cannot move to another application");
     std::unique_ptr<GameObject> self = _app->TakeFromParent(*this);
     _parent = parent;
+    LayoutRevision::Changed();
     if (parent != nullptr) {
         parent->_children.push_back(std::move(self));
         if (parent->_destroyed && !_destroyed) {
@@ -55,6 +58,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    LayoutRevision::Changed();
     RefreshShown();
 }
 
@@ -83,6 +87,7 @@ void GameObject::Destroy() {
 
 void GameObject::MarkDestroyed() {
     _destroyed = true;
+    LayoutRevision::Changed();
     for (auto& component : _components) component->_destroyed = true;
     for (auto& child : _children) child->MarkDestroyed();
 }
@@ -90,6 +95,7 @@ void GameObject::MarkDestroyed() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    LayoutRevision::Changed();
     _components.push_back(std::move(component));
     if (_destroyed) {
         // Never woken, never registered: it only waits to be deleted with its object.
@@ -101,7 +107,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->Awake();
     // Awake may have destroyed or hidden the object, or shown the component already.
     if (!raw->_destroyed && !raw->_shown && ActiveInHierarchy()) {
-        raw->_shown = true;
+        _app->SetShown(*raw, true);
         raw->OnShow();
     }
 }
@@ -114,7 +120,7 @@ void GameObject::RefreshShown() {
         // A destroyed component is hidden when its destruction takes effect, not before.
         if (component->_destroyed || !component->_awake) continue;
         if (component->_shown == active) continue;
-        component->_shown = active;
+        _app->SetShown(*component, active);
         if (active)
             component->OnShow();
         else

@@ -55,6 +55,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->_componentType = &detail::TypeOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -64,7 +65,7 @@ public:
     T* GetComponent() const {
         for (const auto& component : _components) {
             if (component->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = component->template As<T>()) return found;
         }
         return nullptr;
     }
@@ -74,7 +75,7 @@ public:
         std::vector<T*> result;
         for (const auto& component : _components) {
             if (component->IsDestroyed()) continue;
-            if (auto* found = dynamic_cast<T*>(component.get())) result.push_back(found);
+            if (auto* found = component->template As<T>()) result.push_back(found);
         }
         return result;
     }

@@ -4,7 +4,7 @@
 
 #include "localization/language.h"
 #include "localization/localization_item.h"
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 #include "localization/translation_table.h"
 #include "platform/services.h"
 
@@ -55,19 +55,19 @@ std::string Localization::GetValue(const std::string& key) const {
 
 void Localization::ReadNumberCulture() {
     _setsNumberCulture = true;
-    NumberCulture culture;
+    Game::NumberCulture culture;
     if (auto it = _listLocalizationValues.find("NUMBER.GROUP.SEPARATOR"); it != _listLocalizationValues.end())
         culture.group = it->second;
     if (auto it = _listLocalizationValues.find("NUMBER.DECIMAL.SEPARATOR");
         it != _listLocalizationValues.end() && !it->second.empty())
         culture.decimal = it->second;
-    SetNumberCulture(std::move(culture));
+    Game::SetNumberCulture(std::move(culture));
 }
 
 void Localization::OnDestroy() {
     // The next run (a test's next application) starts from the neutral marks again; a
     // duplicate that never set them leaves them alone.
-    if (_setsNumberCulture) SetNumberCulture({});
+    if (_setsNumberCulture) Game::SetNumberCulture({});
 }
 
 std::optional<std::string> Localization::FindValue(const std::string& key) const {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text_problem.h"
 #include "platform/log.h"
 
 namespace QuelLibrary::LocalizationSpace {
@@ -32,6 +33,36 @@ std::optional<DataLocalization> ParseDataLocalization(std::string_view text) {
                                value != item.end() && value->is_string() ? value->get<std::string>() : std::string()});
     }
     return result;
+}
+
+std::optional<Game::Platform::JsonTextProblem> FindTranslationTableProblem(std::string_view text) {
+    using Problem = Game::Platform::JsonTextProblem;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        Problem problem = Game::Platform::FindJsonTextProblem(text).value_or(Problem{"", "not JSON"});
+        problem.What = "not JSON (" + problem.What + ")";
+        return problem;
+    }
+    if (!root.is_object()) return Problem{"", "not a JSON object"};
+    const auto data = root.find("Data");
+    if (data == root.end() || !data->is_array()) return Problem{"Data", "must be a list of {\"Key\", \"Value\"}"};
+    std::unordered_map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < data->size(); ++i) {
+        const nlohmann::json& item = (*data)[i];
+        const std::string at = fmt::format("Data[{}]", i);
+        if (!item.is_object()) return Problem{at, "must be {\"Key\", \"Value\"}"};
+        const auto key = item.find("Key");
+        if (key == item.end() || !key->is_string() || key->get<std::string>().empty())
+            return Problem{at + ".Key", "must be a non-empty text"};
+        const auto value = item.find("Value");
+        if (value == item.end() || !value->is_string()) return Problem{at + ".Value", "must be a text"};
+        const auto [first, added] = seen.emplace(ToUpperAscii(key->get<std::string>()), i);
+        if (!added)
+            return Problem{at + ".Key",
+                           fmt::format("{} repeats Data[{}] (keys are compared in capitals)", first->first, first->second)};
+    }
+    return std::nullopt;
 }
 
 std::unordered_map<std::string, std::string> ReadTranslationTable(std::string_view text, const std::string& resource,

@@ -41,10 +41,21 @@ void Notification::OnApplicationQuit() { RebuildSchedule(); }
 void Notification::RebuildSchedule() {
     if (_service == nullptr) return;
     _service->CancelAllNotifications();
-    if (TakeLocalization() == nullptr) return;
-    _service->RegisterNotificationChannel(
-        {std::string(_channelId), "General Channel", "Generic notifications", 4});
-    CreateNotification();
+    if (TakeLocalization() != nullptr) {
+        _service->RegisterNotificationChannel(
+            {std::string(_channelId), "General Channel", "Generic notifications", 4});
+        CreateNotification();
+    }
+    _service->Commit();
+}
+
+void Notification::SetMoment(const std::string& name, Moment when) {
+    if (!when) {
+        _moments.erase(name);
+        return;
+    }
+    _moments[name] = std::move(when);
+    RebuildSchedule();
 }
 
 void Notification::CreateNotification() {
@@ -65,13 +76,18 @@ LocalizationSpace::Localization* Notification::TakeLocalization() {
 int Notification::CreateNotification(const NotificationData& data) {
     if (_service == nullptr || TakeLocalization() == nullptr) return 0;
     const Game::DateTime now = Services().clock != nullptr ? Services().clock->Now() : std::chrono::system_clock::now();
+    Game::DateTime fireTime = now + data.TimeNotification.ToTimeSpan();
+    if (!data.At.empty())
+        if (const auto moment = _moments.find(data.At); moment != _moments.end())
+            if (const std::optional<Game::DateTime> when = moment->second(); when && *when > now) fireTime = *when;
     return _service->SendNotification({_localization->GetValue(data.KeyLocTitle),
-                                       _localization->GetValue(data.KeyLocText),
-                                       now + data.TimeNotification.ToTimeSpan(), std::string(_channelId)});
+                                       _localization->GetValue(data.KeyLocText), fireTime, std::string(_channelId)});
 }
 
 void Notification::OnNotificationReceived(int id) {
-    if (_service != nullptr) _service->CancelNotification(id);
+    if (_service == nullptr) return;
+    _service->CancelNotification(id);
+    _service->Commit();
 }
 
 }  // namespace QuelLibrary::Notification

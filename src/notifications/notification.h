@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +40,12 @@ public:
 
     const std::vector<NotificationData>& Reminders() const { return _notificationCollection; }
 
+    // When a named moment of the game comes (a reminder's `At`), asked at every rebuild; an
+    // empty function forgets the moment. Setting one rebuilds the schedule, so the reminders
+    // use it from then on.
+    using Moment = std::function<std::optional<Game::DateTime>()>;
+    void SetMoment(const std::string& name, Moment when);
+
 protected:
     void OnAwake() override;
     void OnShow() override;
@@ -54,6 +64,7 @@ private:
     LocalizationSpace::Localization* TakeLocalization();
 
     std::vector<NotificationData> _notificationCollection;
+    std::map<std::string, Moment> _moments;
     bool _setInScene = false;
     Game::Platform::INotificationService* _service = nullptr;
     LocalizationSpace::Localization* _localization = nullptr;

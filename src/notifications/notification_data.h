@@ -18,11 +18,15 @@ struct DateTimeNotificationData {
     }
 };
 
-// One reminder of the scene: translation keys of its title and text, and its delay.
+// One reminder of the scene: translation keys of its title and text, and its delay. `At` may
+// name a moment of the game ("DailyBonus": when the daily bonus can next be claimed); the
+// reminder is then shown at that moment, and its delay counts only while the game does not know
+// the moment or the moment has already come.
 struct NotificationData {
     std::string KeyLocTitle;
     std::string KeyLocText;
     DateTimeNotificationData TimeNotification;
+    std::string At;
 };
 
 }  // namespace QuelLibrary::Notification

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
+#include "platform/json_text_problem.h"
 
 namespace QuelLibrary::Notification {
 
@@ -43,7 +44,11 @@ struct Reader {
 std::vector<NotificationData> ReadReminders(const std::string& text, const std::string& path) {
     const Reader reader{path};
     const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw RemindersContentError(path + ": the file is not valid JSON");
+    if (root.is_discarded())
+        throw RemindersContentError(
+            path + ": the file is not valid JSON (" +
+            Game::Platform::FindJsonTextProblem(text).value_or(Game::Platform::JsonTextProblem{"", "not JSON"}).Describe() +
+            ")");
     if (!root.is_object() || !root.contains("Reminders") || !root["Reminders"].is_array())
         reader.Fail("Reminders", "must be a list of reminders");
 
@@ -65,6 +70,11 @@ std::vector<NotificationData> ReadReminders(const std::string& text, const std::
         const auto span = data.TimeNotification.ToTimeSpan();
         if (span <= Game::TimeSpan::zero()) reader.Fail(delayAt, "the delay must be longer than zero");
         if (span > std::chrono::days(kMaxDays)) reader.Fail(delayAt, "the delay must be at most a year");
+        if (entry.contains("At")) {
+            if (!entry["At"].is_string() || entry["At"].get<std::string>() != DailyBonusMoment)
+                reader.Fail(at + ".At", fmt::format("must be \"{}\"", DailyBonusMoment));
+            data.At = entry["At"].get<std::string>();
+        }
         reminders.push_back(std::move(data));
     }
     return reminders;

@@ -16,6 +16,7 @@ FileSavedGame::FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platf
       _path(_pathApplication + "/" + _fileName + ".quel") {}
 
 Data::SavedData FileSavedGame::Load() {
+    for (const std::string& path : {_path, BackupPath(), TemporaryPath()}) PutAsideNonFile(path);
     StoredSaveChoice choice = ChooseStoredSave(_files, _path);
     for (const StoredSave& rejected : choice.Rejected) MoveAside(rejected.Path, rejected.Decoded.Problem);
     if (!choice.Chosen) {
@@ -88,6 +89,11 @@ bool FileSavedGame::KeepCurrentAsBackup() {
 
 bool FileSavedGame::Commit(const std::string& storedText) {
     const std::string temporary = TemporaryPath();
+    for (const std::string& path : {temporary, BackupPath(), _path}) {
+        if (PutAsideNonFile(path)) continue;
+        _lastSaveProblem = "the save could not be written: " + path + " is not a file and cannot be moved aside";
+        return false;
+    }
     if (!_files.WriteAll(temporary, storedText)) {
         _lastSaveProblem = "the save could not be written: " + Platform::DescribeFileError(_files.LastError());
         _log.Write("Save: could not write " + temporary + " (" + Platform::DescribeFileError(_files.LastError()) +
@@ -108,6 +114,12 @@ bool FileSavedGame::Commit(const std::string& storedText) {
     }
     _knowsCurrentFile = true;
     return true;
+}
+
+// False when something that is not a file is at `path` and stays there.
+bool FileSavedGame::PutAsideNonFile(const std::string& path) {
+    if (_files.Exists(path) || !_files.IsPresent(path)) return true;
+    return MoveAside(path, "it is not a file");
 }
 
 bool FileSavedGame::MoveAside(const std::string& path, const std::string& problem) {

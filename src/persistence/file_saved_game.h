@@ -23,7 +23,8 @@ namespace Game {
 // and the backup is tried before a new game starts; values the game can put right (a
 // negative stock, a level past its cap) are brought into range instead. A save the process
 // may not open throws SaveAccessError: it is not damaged, so nothing replaces it. Each of
-// those steps writes one line to the log.
+// those steps writes one line to the log. Anything but a file at one of the three paths (a
+// folder, a device) is put aside the same way, so it cannot stop every later save.
 class FileSavedGame final : public ISaveLoadSavedGame {
 public:
     FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock, std::string fileName);
@@ -47,6 +48,7 @@ public:
 
 private:
     bool MoveAside(const std::string& path, const std::string& problem);
+    bool PutAsideNonFile(const std::string& path);
     bool KeepCurrentAsBackup();
     bool Commit(const std::string& storedText);
 

@@ -79,6 +79,12 @@ bool DiskFiles::Exists(const std::string& path) const {
     return fs::is_regular_file(path, error);
 }
 
+bool DiskFiles::IsPresent(const std::string& path) const {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return fs::status_known(status) && status.type() != fs::file_type::not_found;
+}
+
 std::optional<std::string> DiskFiles::ReadAll(const std::string& path) const {
     const auto failed = [this] {
         Failed();

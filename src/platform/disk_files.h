@@ -12,6 +12,7 @@ public:
     explicit DiskFiles(std::string dataPath);
     std::string DataPath() const override { return _dataPath; }
     bool Exists(const std::string& path) const override;
+    bool IsPresent(const std::string& path) const override;
     std::optional<std::string> ReadAll(const std::string& path) const override;
     bool WriteAll(const std::string& path, const std::string& content) override;
     bool WriteAllAtomic(const std::string& path, const std::string& content) override;

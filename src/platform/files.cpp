@@ -10,6 +10,8 @@ std::string DescribeFileError(int error) {
         case 0: return "the reason is not known";
         case ENOSPC:
         case EDQUOT: return "no space left";
+        // The process's file-size limit: to the game, a disk as full as it will get.
+        case EFBIG: return "no space left (the file-size limit is reached)";
         case EACCES:
         case EPERM: return "permission denied";
         case ENOENT: return "no such file";

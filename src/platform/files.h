@@ -13,7 +13,10 @@ public:
     virtual ~IFiles() = default;
     // The persistent data folder, without a trailing '/'.
     virtual std::string DataPath() const = 0;
+    // A regular file is at `path` (a link to one counts).
     virtual bool Exists(const std::string& path) const = 0;
+    // Anything is at `path`: a file, a folder, a device, a link (even a broken one).
+    virtual bool IsPresent(const std::string& path) const { return Exists(path); }
     // The whole content, or nothing when the file is missing or unreadable.
     virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
     // Replaces the whole file; false when it could not be written.

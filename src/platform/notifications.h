@@ -36,6 +36,9 @@ public:
     // Schedules a notification; the id names it for CancelNotification.
     virtual int SendNotification(const LocalNotification& notification) = 0;
     virtual void CancelNotification(int id) = 0;
+    // The changes since the last commit make one schedule. A service that writes its schedule
+    // down does so here, once, rather than after every change.
+    virtual void Commit() {}
     // Called with the id of a notification that arrives while the game runs; an empty
     // function stops the calls.
     virtual void SetNotificationReceived(std::function<void(int id)> received) = 0;

@@ -16,6 +16,13 @@ struct StoreProduct {
 
 enum class PurchaseResult { Completed, Cancelled, Failed };
 
+// A purchase the store has completed (the player was charged), under the store's own id.
+struct StoreTransaction {
+    std::string Id;
+    StoreProduct Product;
+};
+using TransactionHandler = std::function<void(const StoreTransaction& transaction)>;
+
 // Called on the main thread with the product and how its purchase ended. A store may report
 // more than once, or for a product nobody asked for; purchase buttons guard against both.
 using PurchaseCallback = std::function<void(const StoreProduct& product, PurchaseResult result)>;
@@ -30,6 +37,16 @@ public:
     // Starts the purchase of `productId`; the store reports through `onResult`, now or later.
     // A product the store does not sell fails.
     virtual void InitiatePurchase(const std::string& productId, PurchaseCallback onResult) = 0;
+
+    // Every completed transaction goes to this one handler (the game's purchase processor),
+    // before the purchase's own callback hears of it; so do the transactions the store still
+    // holds from an earlier run (completed, but never finished), at once when the handler is
+    // set. A transaction is delivered again, at every start, until the game finishes it. An
+    // empty handler stops the delivery. A store without transactions ignores this.
+    virtual void SetTransactionHandler(TransactionHandler handler) { (void)handler; }
+    // The game has credited the transaction (now or before, and saved it): the store stops
+    // delivering it.
+    virtual void FinishTransaction(const std::string& transactionId) { (void)transactionId; }
 };
 
 // The in-app purchase service. The start-up sequence obtains its listener first, which starts

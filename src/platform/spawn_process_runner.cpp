@@ -14,6 +14,10 @@ extern char** environ;
 namespace Game::Platform {
 
 std::optional<std::string> SpawnProcessRunner::FindProgram(const std::string& program) const {
+    return FindProgramInPath(program);
+}
+
+std::optional<std::string> FindProgramInPath(const std::string& program) {
     if (program.empty() || program.find('/') != std::string::npos) return std::nullopt;
     const char* path = std::getenv("PATH");
     std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";

@@ -1,10 +1,28 @@
 #include "platform/system_clock.h"
 
+#include <algorithm>
 #include <ctime>
+
+#include <time.h>
 
 namespace Game::Platform {
 
-SystemClock::SystemClock() : _started(std::chrono::steady_clock::now()) {}
+namespace {
+
+// Seconds on a clock no setting moves. Where the system has one, it is the clock that keeps
+// counting while the machine sleeps: the game holds the wall clock against it to tell a
+// clock set by the player from time passing, and a night with the lid closed is time passing.
+double UnsettableSeconds() {
+#if defined(CLOCK_BOOTTIME)
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+#endif
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+SystemClock::SystemClock() : _started(UnsettableSeconds()) {}
 
 DateTime SystemClock::Now() const { return std::chrono::system_clock::now(); }
 
@@ -26,8 +44,6 @@ std::chrono::seconds SystemClock::UtcOffset(DateTime time) const {
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
-double SystemClock::RealtimeSinceStartup() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
-}
+double SystemClock::RealtimeSinceStartup() const { return std::max(0.0, UnsettableSeconds() - _started); }
 
 }  // namespace Game::Platform

@@ -14,7 +14,7 @@ public:
     double RealtimeSinceStartup() const override;
 
 private:
-    std::chrono::steady_clock::time_point _started;
+    double _started;
 };
 
 }  // namespace Game::Platform

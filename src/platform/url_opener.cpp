@@ -1,5 +1,7 @@
 #include "platform/url_opener.h"
 
+#include "platform/spawn_process_runner.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -41,11 +43,14 @@ bool IsWebAddress(const std::string& url) {
 
 bool XdgUrlOpener::Open(const std::string& url) {
     if (!IsWebAddress(url)) return false;
-    std::string program = "xdg-open";
+    // Looked up in the absolute folders of PATH only, as every program the game starts.
+    const std::optional<std::string> found = FindProgramInPath("xdg-open");
+    if (!found) return false;
+    std::string program = *found;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
     // Its exit is of no interest, but it must be reaped; a detached thread does that without
     // changing how the rest of the process treats its children.
     std::thread([pid] {

@@ -1,6 +1,9 @@
 #include "platform/user_timer_notifications.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace Game::Platform {
@@ -28,15 +31,35 @@ bool IsPlainPrefix(const std::string& prefix) {
 
 }  // namespace
 
+std::string ReminderUnitPrefix(const std::string& dataFolder) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder, error), error);
+    if (error) path = dataFolder;
+    // FNV-1a: stable from run to run and build to build, which std::hash need not be.
+    std::uint64_t hash = 14695981039346656037ull;
+    std::string folder = path.lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    for (const char c : folder) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return fmt::format("chainworks-reminder-{:016x}-", hash);
+}
+
+std::vector<std::string> ReminderFireCommand(const std::string& tools, const std::string& dataFolder) {
+    return {tools, "reminders", "fire", "--data-dir", dataFolder};
+}
+
 UserTimerNotifications::UserTimerNotifications(IFiles& files, const IClock& clock, ILog& log, IProcessRunner& runner,
-                                               std::string unitPrefix)
+                                               ReminderTimerSettings settings)
     : _files(files),
       _clock(clock),
       _log(log),
       _runner(runner),
-      _unitPrefix(std::move(unitPrefix)),
+      _settings(std::move(settings)),
       _path(files.DataPath() + "/" + std::string(ReminderScheduleFileName)) {
-    if (!IsPlainPrefix(_unitPrefix)) throw std::invalid_argument("a reminder unit prefix may hold only a-z, 0-9 and '-'");
+    if (!IsPlainPrefix(_settings.UnitPrefix))
+        throw std::invalid_argument("a reminder unit prefix may hold only a-z, 0-9 and '-'");
     if (const std::optional<std::string> text = _files.ReadAll(_path)) {
         std::string problem;
         if (std::optional<ReminderSchedule> schedule = ReadReminderSchedule(*text, problem)) {
@@ -46,6 +69,66 @@ UserTimerNotifications::UserTimerNotifications(IFiles& files, const IClock& cloc
             _log.Write("Reminders: " + _path + " cannot be read (" + problem + "); starting a new schedule");
         }
     }
+    _written = _schedule;
+    _worker = std::thread([this] { WorkerLoop(); });
+}
+
+UserTimerNotifications::~UserTimerNotifications() {
+    if (_uncommitted) Commit();
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _worker.join();
+    WriteLog();
+}
+
+void UserTimerNotifications::Enqueue(Job job) {
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+void UserTimerNotifications::Drain() {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
+    }
+    WriteLog();
+}
+
+void UserTimerNotifications::WriteLog() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(_mutex);
+        lines.swap(_logLines);
+    }
+    for (const std::string& line : lines) _log.Write(line);
+}
+
+void UserTimerNotifications::WorkerLoop() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        if (_jobs.empty()) return;
+        // A rebuild starts by cancelling everything: whatever waits before the last such
+        // cancel would be undone by it, so only its write is kept (the file must still be
+        // written once more, after it).
+        std::deque<Job> batch;
+        batch.swap(_jobs);
+        const auto lastCancel = std::find_if(batch.rbegin(), batch.rend(),
+                                             [](const Job& job) { return job.What == Job::Kind::CancelAll; });
+        if (lastCancel != batch.rend()) batch.erase(batch.begin(), std::prev(lastCancel.base()));
+        _busy = true;
+        lock.unlock();
+        for (const Job& job : batch) Run(job);
+        lock.lock();
+        _busy = false;
+        if (_jobs.empty()) _idle.notify_all();
+    }
 }
 
 bool UserTimerNotifications::UsesTimers() {
@@ -53,9 +136,9 @@ bool UserTimerNotifications::UsesTimers() {
         _checked = true;
         _systemdRun = _runner.FindProgram("systemd-run");
         _systemctl = _runner.FindProgram("systemctl");
-        _notifySend = _runner.FindProgram("notify-send");
         if (!_systemdRun || !_systemctl) FallBack("there is no user service manager (systemd-run, systemctl)");
-        else if (!_notifySend) FallBack("notify-send is not installed (package libnotify-bin)");
+        else if (!_runner.FindProgram("notify-send")) FallBack("notify-send is not installed (package libnotify-bin)");
+        else if (_settings.FireCommand.empty()) FallBack("chainworks-tools, which shows a due reminder, is not found");
     }
     return !_fallback;
 }
@@ -63,30 +146,8 @@ bool UserTimerNotifications::UsesTimers() {
 void UserTimerNotifications::FallBack(const std::string& reason) {
     if (_fallback) return;
     _fallback = true;
-    _log.Write("Reminders: " + reason + "; the schedule is only kept in " + _path);
-}
-
-std::vector<std::string> UserTimerNotifications::TimerCommand(const std::string& unit,
-                                                              const LocalNotification& notification) const {
-    const auto wait = std::chrono::ceil<std::chrono::seconds>(notification.FireTime - _clock.Now()).count();
-    const auto channel = _channels.find(notification.ChannelId);
-    const int importance = channel != _channels.end() ? channel->second.Importance : 3;
-    return {*_systemdRun,
-            "--user",
-            "--quiet",
-            "--collect",
-            "--unit=" + unit,
-            "--description=Chainworks reminder",
-            "--on-active=" + std::to_string(std::max<long long>(wait, 1)) + "s",
-            "--timer-property=AccuracySec=1s",
-            "--timer-property=RemainAfterElapse=no",
-            "--",
-            *_notifySend,
-            "--app-name=Chainworks",
-            importance >= 3 ? "--urgency=normal" : "--urgency=low",
-            "--",
-            CommandArgument(notification.Title),
-            CommandArgument(notification.Text)};
+    std::lock_guard lock(_mutex);
+    _logLines.push_back("Reminders: " + reason + "; the schedule is only kept in " + _path);
 }
 
 void UserTimerNotifications::StopUnits(std::vector<std::string> units) {
@@ -97,43 +158,93 @@ void UserTimerNotifications::StopUnits(std::vector<std::string> units) {
     (void)_runner.Run(command);
 }
 
+void UserTimerNotifications::Run(const Job& job) {
+    switch (job.What) {
+        case Job::Kind::CancelAll:
+            // Also the units of an earlier run whose schedule file was lost: the pattern is
+            // matched by the service manager itself, and holds this folder's identity.
+            if (UsesTimers())
+                StopUnits({_settings.UnitPrefix + "*.timer", _settings.UnitPrefix + "*.service"});
+            _written.Reminders.clear();
+            break;
+        case Job::Kind::Send: {
+            ScheduledReminder reminder = job.Reminder;
+            if (UsesTimers()) {
+                const std::string unit = _settings.UnitPrefix + std::to_string(reminder.Id);
+                std::vector<std::string> command = {*_systemdRun,
+                                                    "--user",
+                                                    "--quiet",
+                                                    "--collect",
+                                                    "--unit=" + unit,
+                                                    CommandArgument("--description=Chainworks reminder (" +
+                                                                    _files.DataPath() + ")"),
+                                                    "--on-active=" + std::to_string(std::max(job.WaitSeconds, 1ll)) + "s",
+                                                    "--timer-property=AccuracySec=1s",
+                                                    "--timer-property=RemainAfterElapse=no",
+                                                    "--"};
+                for (const std::string& argument : _settings.FireCommand) command.push_back(CommandArgument(argument));
+                command.push_back(std::to_string(reminder.Id));
+                if (_runner.Run(command) == 0)
+                    reminder.Unit = unit;
+                else
+                    FallBack("systemd-run --user failed (is the user service manager running?)");
+            }
+            _written.Reminders.push_back(std::move(reminder));
+            break;
+        }
+        case Job::Kind::Cancel: {
+            const int id = job.Reminder.Id;
+            auto found = std::find_if(_written.Reminders.begin(), _written.Reminders.end(),
+                                      [id](const ScheduledReminder& r) { return r.Id == id; });
+            if (found == _written.Reminders.end()) break;
+            if (!found->Unit.empty()) StopUnits({found->Unit + ".timer", found->Unit + ".service"});
+            _written.Reminders.erase(found);
+            break;
+        }
+        case Job::Kind::Write:
+            if (!_files.WriteAllAtomic(_path, WriteReminderSchedule(_written))) {
+                std::lock_guard lock(_mutex);
+                _logLines.push_back("Reminders: cannot write " + _path);
+            }
+            break;
+    }
+}
+
 void UserTimerNotifications::CancelAllNotifications() {
-    // Also the units of an earlier run whose schedule file was lost: the pattern is matched by
-    // the service manager itself.
-    if (UsesTimers()) StopUnits({_unitPrefix + "*.timer", _unitPrefix + "*.service"});
     _schedule.Reminders.clear();
     _reported.clear();
     _nextId = 1;
-    Save();
+    _uncommitted = true;
+    Enqueue({Job::Kind::CancelAll, {}, 0});
 }
 
-void UserTimerNotifications::RegisterNotificationChannel(const NotificationChannel& channel) {
-    _channels[channel.Id] = channel;
-}
+// The desktop's notification daemon has no channels: every reminder is shown alike.
+void UserTimerNotifications::RegisterNotificationChannel(const NotificationChannel&) {}
 
 int UserTimerNotifications::SendNotification(const LocalNotification& notification) {
     const int id = _nextId++;
     ScheduledReminder reminder{id, notification.Title, notification.Text, notification.ChannelId,
                                notification.FireTime, ""};
-    if (UsesTimers()) {
-        const std::string unit = _unitPrefix + std::to_string(id);
-        if (_runner.Run(TimerCommand(unit, notification)) == 0)
-            reminder.Unit = unit;
-        else
-            FallBack("systemd-run --user failed (is the user service manager running?)");
-    }
-    _schedule.Reminders.push_back(std::move(reminder));
-    Save();
+    const auto wait = std::chrono::ceil<std::chrono::seconds>(notification.FireTime - _clock.Now()).count();
+    _schedule.Reminders.push_back(reminder);
+    _uncommitted = true;
+    Enqueue({Job::Kind::Send, std::move(reminder), static_cast<long long>(wait)});
     return id;
 }
 
 void UserTimerNotifications::CancelNotification(int id) {
-    auto found = std::find_if(_schedule.Reminders.begin(), _schedule.Reminders.end(),
-                              [id](const ScheduledReminder& r) { return r.Id == id; });
-    if (found == _schedule.Reminders.end()) return;
-    if (!found->Unit.empty()) StopUnits({found->Unit + ".timer", found->Unit + ".service"});
-    _schedule.Reminders.erase(found);
-    Save();
+    const auto erased = std::erase_if(_schedule.Reminders, [id](const ScheduledReminder& r) { return r.Id == id; });
+    if (erased == 0) return;
+    _uncommitted = true;
+    ScheduledReminder which;
+    which.Id = id;
+    Enqueue({Job::Kind::Cancel, std::move(which), 0});
+}
+
+void UserTimerNotifications::Commit() {
+    if (!_uncommitted) return;
+    _uncommitted = false;
+    Enqueue({Job::Kind::Write, {}, 0});
 }
 
 void UserTimerNotifications::SetNotificationReceived(std::function<void(int id)> received) {
@@ -141,6 +252,7 @@ void UserTimerNotifications::SetNotificationReceived(std::function<void(int id)>
 }
 
 void UserTimerNotifications::Poll() {
+    WriteLog();
     if (!_received) return;
     const DateTime now = _clock.Now();
     std::vector<int> arrived;
@@ -149,11 +261,6 @@ void UserTimerNotifications::Poll() {
     // The handler may cancel, which changes the list.
     for (const int id : arrived)
         if (_received) _received(id);
-}
-
-void UserTimerNotifications::Save() {
-    if (!_files.WriteAllAtomic(_path, WriteReminderSchedule(_schedule)))
-        _log.Write("Reminders: cannot write " + _path);
 }
 
 }  // namespace Game::Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/saturating.h"
+#include "production/factory_sale.h"
 
 namespace Game {
 
@@ -45,11 +46,7 @@ void ConsumptionResource::SellAutoTrade(int value) {
     if (merchants == 0) return;
     if (_consumption >= value) return;
     const int amount = std::min(merchants, value - _consumption);
-    if (!_factory->Resource().TrySpend(amount)) return;
-    ScientificNotation coins =
-        ScientificNotation(static_cast<double>(amount)) * _factory->SellPrice().Value();
-    if (_booster->IsActive()) coins = coins * AutoTradeBoosterMultiplier;
-    _coins->Add(coins);
+    TrySell(*_factory, amount, *_coins, _booster->IsActive() ? AutoTradeBoosterMultiplier : 1.0);
 }
 
 }  // namespace Game

@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/json_text_problem.h"
+
 #include "core/level_caps.h"
 
 namespace Game {
@@ -94,7 +96,10 @@ bool IsNegative(ScientificNotation value) {
 
 Data::CraftResourceConfig ParseCraftResourceConfig(const std::string& text, const std::string& path) {
     const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) Fail(path, "the file is not valid JSON");
+    if (document.is_discarded())
+        Fail(path, "the file is not valid JSON (" +
+                       Platform::FindJsonTextProblem(text).value_or(Platform::JsonTextProblem{"", "not JSON"}).Describe() +
+                       ")");
     if (!document.is_object()) Fail(path, "the file must hold one JSON object");
 
     Data::CraftResourceConfigData data;

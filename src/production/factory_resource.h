@@ -4,6 +4,7 @@
 
 #include "boosters/scn_booster_value.h"
 #include "base/event.h"
+#include "core/buy.h"
 #include "core/level_caps.h"
 #include "core/price.h"
 #include "core/upgradable.h"
@@ -36,6 +37,10 @@ public:
     Event<int> OnProductionCompleted;
     // The new level.
     Event<int> OnChangeLevel;
+    // Stock of this factory's resource was sold (by a merchant, the warehouse's button or the
+    // autoplayer), with what the sale did. Raised only by TrySell (production/factory_sale.h),
+    // so whatever follows sales (analytics, a save) attaches here once.
+    Event<const Sale&> Sold;
 
     CraftResource& Resource() const { return *_resource; }
     int Id() const { return _resource->Config().Id(); }

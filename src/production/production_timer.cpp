@@ -30,7 +30,8 @@ void ProductionTimer::Init(FactoryResourceCollection& factories) {
             _productionProgressCollection[i]->Bind(*this, i, _states[i]);
 }
 
-void ProductionTimer::Update(float deltaTime) {
+void ProductionTimer::Advance(double seconds) {
+    const auto deltaTime = static_cast<float>(seconds);
     if (!(deltaTime >= 0.0f)) return;
     // Handlers run from inside the loop may start or end other cycles (their states change in
     // place) or destroy factories (their entries are cleared); the table itself never moves.

@@ -3,29 +3,32 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/component.h"
+#include "core/ticker.h"
 #include "production/factory_resource_collection.h"
 #include "production/production_progress.h"
 
 namespace Game {
 
-// Advances every factory's running cycle by the frame time. Production therefore runs only
+// Advances every factory's running cycle by the time played. Production therefore runs only
 // while the game runs; time away is paid by offline earnings.
 //
-// The per-frame states of all collected progresses sit side by side in one table, so a frame
+// The per-advance states of all collected progresses sit side by side in one table, so a step
 // over thousands of factories walks one small array; a progress is visited further only when
 // its cycle ends or someone watches it. Either side may go first: a progress that is
 // destroyed leaves the table, and a timer that is destroyed hands every state back.
-class ProductionTimer : public engine::Component {
+class ProductionTimer final : public ITickable {
 public:
     ProductionTimer() = default;
+    ProductionTimer(const ProductionTimer&) = delete;
+    ProductionTimer& operator=(const ProductionTimer&) = delete;
     ~ProductionTimer() override;
 
     // Collects each factory's progress in enumeration order. Called once at start-up, not
-    // from inside a frame. A progress already collected by a timer moves to this one.
+    // from inside an advance. A progress already collected by a timer moves to this one.
     void Init(FactoryResourceCollection& factories);
-    // The equivalent of AddTime(deltaTime) on every collected progress, in list order.
-    void Update(float deltaTime) override;
+    // The equivalent of AddTime(seconds) on every collected progress, in list order. The
+    // cycles count in single precision, as the frame time always has.
+    void Advance(double seconds) override;
 
     std::size_t Count() const { return _productionProgressCollection.size(); }
 

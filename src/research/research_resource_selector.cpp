@@ -38,7 +38,7 @@ void ResearchResourceSelector::OnResearched(ResearchResource& research) {
     if (!_resourceCollection.empty()) {
         SetActive(_resourceCollection.back());
     } else {
-        // The process lets go of the finished resource on its own next frame.
+        // The process lets go of the finished resource at its own next advance.
         _activeResource = nullptr;
     }
 }

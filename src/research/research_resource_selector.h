@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/event.h"
-#include "engine/component.h"
 #include "production/state_resource.h"
 #include "research/research_resource.h"
 #include "research/researching_resource.h"
@@ -14,8 +13,12 @@ namespace Game {
 // Chooses what the research process works on: among the open, unresearched resources it was
 // given, always the one with the smallest target. A newly opened resource with a smaller
 // target takes over at once; the interrupted one keeps its points.
-class ResearchResourceSelector final : public engine::Component {
+class ResearchResourceSelector final {
 public:
+    ResearchResourceSelector() = default;
+    ResearchResourceSelector(const ResearchResourceSelector&) = delete;
+    ResearchResourceSelector& operator=(const ResearchResourceSelector&) = delete;
+
     void Init(ResearchingResource& researchingResource) { _researchingResource = &researchingResource; }
 
     // Queues `researchResource` once `stateResource` reports it open (now, or when its OnOpen

@@ -2,13 +2,14 @@
 
 namespace Game {
 
-void ResearchingResource::Update(float deltaTime) {
+void ResearchingResource::Advance(double seconds) {
     if (_activeResource == nullptr || _researchSpeed == nullptr) return;
     if (_activeResource->IsResearched()) {
         _activeResource = nullptr;
         return;
     }
-    _activeResource->Add(ScientificNotation(static_cast<double>(deltaTime * _researchSpeed->Value())));
+    const auto step = static_cast<float>(seconds);
+    _activeResource->Add(ScientificNotation(static_cast<double>(step * _researchSpeed->Value())));
 }
 
 }  // namespace Game

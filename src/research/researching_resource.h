@@ -1,22 +1,22 @@
 #pragma once
 
-#include "engine/component.h"
+#include "core/ticker.h"
 #include "research/research_resource.h"
 #include "research/research_speed.h"
 
 namespace Game {
 
-// The research process: each frame it adds research speed × frame time to the resource under
-// research. Research therefore advances only while the game runs; time away is paid through
-// offline earnings.
-class ResearchingResource final : public engine::Component {
+// The research process: every advance adds research speed × the seconds played to the
+// resource under research. Research therefore advances only while the game runs; time away
+// is paid through offline earnings.
+class ResearchingResource final : public ITickable {
 public:
     void Construct(ResearchSpeed& researchSpeed) { _researchSpeed = &researchSpeed; }
     void SetResource(ResearchResource* resource) { _activeResource = resource; }
-
     ResearchResource* ActiveResource() const { return _activeResource; }
 
-    void Update(float deltaTime) override;
+    // The points are counted in single precision, as they always were per frame.
+    void Advance(double seconds) override;
 
 private:
     ResearchResource* _activeResource = nullptr;

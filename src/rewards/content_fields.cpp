@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/json_text_problem.h"
+
 namespace Game {
 
 int ReadContentInt(const nlohmann::json& json, const char* name, int fallback, bool required, int minimum) {
@@ -34,11 +36,10 @@ std::string ReadContentText(const nlohmann::json& json, const char* name, bool r
 }
 
 nlohmann::json ParseContentObject(const std::string& text) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        throw std::invalid_argument("not valid JSON");
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        const auto problem = Platform::FindJsonTextProblem(text);
+        throw std::invalid_argument("not valid JSON" + (problem ? " (" + problem->Describe() + ")" : std::string()));
     }
     if (!json.is_object()) throw std::invalid_argument("not a JSON object");
     return json;

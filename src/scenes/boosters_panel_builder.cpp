@@ -10,9 +10,10 @@
 #include "ads/block_button_temporery_booster.h"
 #include "app/game_info.h"
 #include "app/game_scene.h"
-#include "boosters/timer_temporery_booster.h"
+#include "ads/timer_temporery_booster.h"
 #include "core/enums.h"
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -92,7 +93,7 @@ void BuildBoostersPanel(GameScreens& screens) {
             Label(root, "Time", Layout{{0, 1}, {1, 1}, {0, 1}, {112, -12}, {-112 - 10, 84}},
                   Look::Style(Look::SmallSize, HorizontalAlignment::Center, true), Look::Paper);
 
-        auto* timer = root.AddComponent<Timer>();
+        Timer* timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
         auto* binding = root.AddComponent<TimerTemporeryBooster>();
         binding->SetTimer(*timer);
         auto* display = time.GameObject().AddComponent<UI::TimerDisplay>(timer, &time, "booster.watch");

@@ -5,10 +5,13 @@
 #include "app/game_scene.h"
 #include "app/initializer.h"
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
+#include "notifications/reminder_moment.h"
+#include "notifications/reminders_content.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
 #include "scenes/reward_windows_builder.h"
@@ -148,7 +151,7 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
     GameObject& timerPanel = Node(claim, "TimerPanel", Fill());
     KeyLabel(timerPanel, "Next", Row(60, 70, 20, 20), Look::Style(Look::BodySize), "daily.bonus.next", Look::InkSoft);
     engine::Text& left = Label(timerPanel, "TimeLeft", Row(150, 100), Look::Title(), Look::Ink);
-    auto* timer = claim.AddComponent<Timer>();
+    Timer* timer = &claim.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
     auto* timerDisplay = timerPanel.AddComponent<UI::TimerDisplay>(timer, &left, "daily.bonus.ready");
     auto* display = claim.AddComponent<UI::RewardDailyBonusDisplay>(
         UI::RewardDailyBonusDisplay::Fields{&rewardPanel, &timerPanel, &icon, &count, timer, timerDisplay});
@@ -173,6 +176,13 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
                                                                &rewards.dailyBonusDays);
     rewards.initializers.push_back(std::make_unique<DailyBonusCheckerStep>(*checker));
     screens.scene->Initializer().Displays().SetDailyBonusChecker(rewards.initializers.back().get());
+
+    // The daily-bonus reminder comes when the bonus can really be claimed.
+    DailyBonusCollection& bonus = screens.info->DailyBonus();
+    auto* moment = open.object->AddComponent<QuelLibrary::Notification::ReminderMoment>(
+        std::string(QuelLibrary::Notification::DailyBonusMoment),
+        [&bonus] { return std::optional<DateTime>(bonus.DateNextRecive()); });
+    moment->Keep(bonus.Changed.Subscribe([moment](DailyBonusCollection&) { moment->Moved(); }));
 }
 
 }  // namespace Game::Scenes

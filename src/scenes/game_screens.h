@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "economy/coin_profit_calculator.h"
+#include "economy/sales_income_calculator.h"
 #include "scenes/scene_content.h"
 #include "scenes/widgets.h"
 
@@ -61,8 +62,11 @@ struct GameScreens {
     // The daily offer's big window, which also shows a shop chest's details (set by the offer
     // windows' builder, which runs after the shop's: read it when a chest asks, not at build).
     UI::OfferWindow* bigOfferWindow = nullptr;
-    // The coins per minute of the current economy (waiting times of buy buttons).
+    // The coins per minute of the current economy, all output counted as sold.
     std::unique_ptr<CoinProfitCalculator> coinIncome;
+    // The coins per minute the merchants bring in (the HUD's figure, and the waiting times of
+    // buy buttons: what a player waiting actually receives).
+    std::unique_ptr<SalesIncomeCalculator> salesIncome;
 
     const SceneContent& Content() const { return *content; }
 };

@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "scenes/game_screens.h"
+#include "economy/sales_income_calculator.h"
 #include "screens/hud/coins_per_minute_display.h"
 #include "screens/resource_window/auto_building_active_item.h"
 #include "screens/value_display.h"
@@ -36,7 +37,8 @@ void BuildHud(GameScreens& screens) {
     screens.hud = &hud;
 
     engine::Text& coins = Counter(hud, "Coins", Look::Margin, 320, "coins");
-    engine::Text& perMinute = Label(hud, "CoinsPerMinute", Layout{{0, 1}, {0, 1}, {0, 1}, {Look::Margin + 96, -124}, {300, 50}},
+    // Wide enough for the hint to hire merchants; it ends before the daily-bonus marker.
+    engine::Text& perMinute = Label(hud, "CoinsPerMinute", Layout{{0, 1}, {0, 1}, {0, 1}, {Look::Margin + 96, -124}, {620, 50}},
                                     Look::Style(Look::SmallSize, HorizontalAlignment::Left, true), Look::AccentOnBar);
     engine::Text& gems = Counter(hud, "Gems", 356, 180, "gems");
     // It ends before the daily-bonus marker (at 770).
@@ -47,9 +49,10 @@ void BuildHud(GameScreens& screens) {
     auto* knowledgeDisplay = knowledge.GameObject().AddComponent<UI::ScnValueDisplay>(&knowledge);
     knowledgeDisplay->Init(info.Currency().KnowledgePoints());
     screens.scene->Initializer().Displays().SetDisplays(coinsDisplay, gemsDisplay);
+    screens.salesIncome = std::make_unique<SalesIncomeCalculator>(screens.scene->ConsumptionResourceCollection());
     perMinute.GameObject()
         .AddComponent<CoinsPerMinuteDisplay>(&perMinute, screens.Content().Label("Hud.PerMinute"))
-        ->Construct(info.Factories());
+        ->Construct(info.Factories(), *screens.salesIncome);
 
     // The daily-bonus marker's builder puts its button here.
     screens.dailyBonusSlot = &Node(hud, "DailyBonusSlot", At({1, 0.5f}, {130, 130}, {-180, 0}, {1, 0.5f}));

@@ -7,6 +7,7 @@
 #include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "localization/language.h"
+#include "localization/translation_table.h"
 #include "platform/assets.h"
 #include "platform/services.h"
 #include "scenes/game_screens.h"
@@ -38,8 +39,12 @@ LanguagesContent LoadLanguagesContent(const Platform::IAssets& assets) {
         LanguageButtonContent button;
         button.Code = code.Int(0, static_cast<int>(QuelLibrary::LocalizationSpace::LanguageNames.size()) - 2);
         const std::string name = QuelLibrary::LocalizationSpace::LanguageName(button.Code);
-        if (!assets.LoadText("Localization/" + name))
-            code.Fail("the language " + name + " has no translation table");
+        const std::optional<std::string> table = assets.LoadText("Localization/" + name);
+        if (!table) code.Fail("the language " + name + " has no translation table");
+        // A table cut short or broken would let the game play with raw keys (and schedule
+        // reminders titled with them): it stops the start like any broken content file.
+        if (const auto problem = QuelLibrary::LocalizationSpace::FindTranslationTableProblem(*table))
+            throw SceneContentError("Localization/" + name + ".json", problem->Field, problem->What);
         if (!seen.insert(button.Code).second) code.Fail("the language " + name + " is listed twice");
         button.Label = languages[i]["Label"].String();
         content.Languages.push_back(button);

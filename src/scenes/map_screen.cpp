@@ -12,7 +12,11 @@
 #include "engine/widgets/transform.h"
 #include "scenes/game_screens.h"
 #include "scenes/scene_host.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/text.h"
 #include "screens/map/factory_resource_window_creator.h"
+#include "screens/map/plot_price_labels.h"
 #include "screens/map/resource_factory_progress_display.h"
 #include "screens/map/resource_factory_renderer.h"
 #include "screens/map/resource_map.h"
@@ -50,9 +54,9 @@ void BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, float si
     engine::SpriteRenderer& lock = Sprite(building, "Lock", "lock", {size * 0.45f, size * 0.45f}, {}, 4);
     engine::SpriteRenderer& badge =
         Sprite(building, "Surplus", "surplus_ok", {size * 0.3f, size * 0.3f}, {size * 0.38f, size * 0.38f, 0.0f}, 5);
-    // The badge's art is green; the deficit tints it red.
-    auto* surplus = badge.GameObject().AddComponent<QuelLibrary::UI::SwitchTwoSpriteColor>(
-        &badge, engine::Color::White(), Look::Warn);
+    // A deficit is another sign (an exclamation mark on red), not the surplus arrow in red.
+    auto* surplus =
+        badge.GameObject().AddComponent<QuelLibrary::UI::SwitchTwoSprites>(&badge, "surplus_ok", "surplus_warn");
     auto* progress = building.AddComponent<ResourceFactoryProgressDisplay>(&ring);
     building.AddComponent<ResourceFactoryRenderer>(ResourceFactoryRenderer::Fields{
         surplus, &picture.GameObject(), &lock.GameObject(), progress});
@@ -71,7 +75,7 @@ void BuildMap(GameScreens& screens) {
     GameObject& cameraObject = world.CreateChild("MainCamera");
     cameraObject.AddComponent<engine::Transform>(engine::Vector3{0.0f, 0.0f, -10.0f});
     screens.camera = cameraObject.AddComponent<engine::Camera>(host.Screen(), content.CameraSize);
-    cameraObject.AddComponent<QuelLibrary::UI::CameraDrag>(host.Input(), *screens.camera, content.MaxOffset);
+    auto* drag = cameraObject.AddComponent<QuelLibrary::UI::CameraDrag>(host.Input(), *screens.camera, content.MaxOffset);
     cameraObject.AddComponent<QuelLibrary::UI::CameraSize>(
         host.Input(), *screens.camera,
         QuelLibrary::UI::CameraSize::MinMax{content.MinCameraSize, content.MaxCameraSize}, content.ZoomSpeed);
@@ -84,6 +88,32 @@ void BuildMap(GameScreens& screens) {
     map.AddComponent<engine::Transform>();
     for (std::size_t i = 0; i < content.Slots.size(); ++i) BuildPlot(map, i, content.Slots[i], content.BuildingSize);
     screens.map = &map;
+    // The map is never dragged away to bare grass: the shown plots stay in sight, the outermost
+    // one clear of the HUD with its booster cards and of the bottom bar, which lie over the
+    // upper 350 and the lower 210 of the 1920 units of the view.
+    std::vector<const GameObject*> plots;
+    for (std::size_t i = 0; i < map.ChildCount(); ++i) plots.push_back(&map.Child(i));
+    drag->KeepInSight(std::move(plots), 0.27f);
+
+    // The unlock price of each locked building, on a tag under it. The tags are interface
+    // drawn first, under the HUD and every window, and they let every press through to the map.
+    GameObject& tags = Node(*screens.canvas, "PlotPrices", Fill());
+    tags.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    std::vector<PlotPriceLabels::Entry> entries;
+    for (std::size_t i = 0; i < map.ChildCount(); ++i) {
+        GameObject& plot = map.Child(i);
+        GameObject& tag = Panel(tags, fmt::format("PriceTag{:02}", i + 1),
+                                Layout{{0, 0}, {0, 0}, {0.5f, 1.0f}, {0, 0}, {250, 76}}, "panel_dark", engine::Color::White(),
+                                Look::PanelBorder)
+                              .GameObject();
+        Picture(tag, "Coin", At({0, 0.5f}, {52, 52}, {40, 0}), "coins");
+        engine::Text& price = Label(tag, "Price", Inset(72, 4, 16, 4),
+                                    Look::Style(Look::SmallSize, engine::HorizontalAlignment::Center, true), Look::Paper);
+        tag.SetActive(false);
+        entries.push_back({&plot, plot.Child(1).GetComponent<ResourceFactoryRenderer>(), &tag, &price});
+    }
+    tags.AddComponent<PlotPriceLabels>(*screens.camera, *screens.canvas->GetComponent<engine::Canvas>(),
+                                       content.BuildingSize * 0.5f, std::move(entries));
     screens.resourceMap = map.AddComponent<ResourceMap>(&map);
     screens.tap = world.CreateChild("TapOnCraftResourceProduction")
                       .AddComponent<TapOnCraftResourceProduction>(host.Input(), *screens.camera);

@@ -53,7 +53,7 @@ UI::OfferWindow& BuildOfferWindow(GameScreens& screens, RewardScreens& rewards, 
                                  "offer.buy", "button_green");
     auto* presenter = window.root->AddComponent<UI::OfferWindow>(
         UI::OfferWindow::Fields{&line->Template(), list.content, packName, &icon, buy.button, &price});
-    presenter->Construct(*rewards.state, rewards.storeListener);
+    presenter->Construct(*rewards.state, rewards.storeListener, rewards.processor);
     return *presenter;
 }
 

@@ -41,40 +41,74 @@ engine::Text& ValueRow(GameObject& body, const std::string& name, float top, con
     return Label(row, "Value", Inset(560, 0, 30, 0), Look::BodyRight(), Look::Ink);
 }
 
+// A caption over a wrapped line of text: what a restart takes and what it leaves.
+void ListBlock(GameObject& body, const std::string& name, float top, const std::string& captionKey,
+               const std::string& listKey) {
+    GameObject& block = Node(body, name, Row(top, 200));
+    Panel(block, "Back", Fill(), "panel", Look::SectionTint);
+    KeyLabel(block, "Caption", Row(10, 60, 30, 30), Look::Style(Look::BodySize, engine::HorizontalAlignment::Left, true),
+             captionKey);
+    engine::TextStyle list = Look::Style(Look::SmallSize, engine::HorizontalAlignment::Left);
+    list.wrap = true;
+    KeyLabel(block, "List", Row(76, 114, 30, 30), list, listKey, Look::InkSoft);
+}
+
 }  // namespace
 
 void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
     WindowParts window =
-        WindowShell(*screens.windows, "PrestigeWindow", {Look::WindowWidth, 1150}, "prestige.title");
+        WindowShell(*screens.windows, "PrestigeWindow", {Look::WindowWidth, 1500}, "prestige.title");
     AddPopAnimation(window);
     GameObject& body = *window.body;
-    KeyLabel(body, "Explanation", Row(0, 150), Look::Paragraph(), "prestige.explanation", Look::InkSoft);
-    engine::Text& current = ValueRow(body, "CurrentPrestige", 170, "prestige.current");
-    engine::Text& next = ValueRow(body, "NewPrestige", 300, "prestige.new");
+    // Wrapped at the body size: the explanation is read, not squeezed onto one line.
+    engine::TextStyle explanation = Look::Style(Look::BodySize, engine::HorizontalAlignment::Left);
+    explanation.wrap = true;
+    KeyLabel(body, "Explanation", Row(0, 170, 10, 10), explanation, "prestige.explanation", Look::InkSoft);
+    ListBlock(body, "ResetList", 180, "prestige.reset.caption", "prestige.reset.list");
+    ListBlock(body, "KeptList", 395, "prestige.kept.caption", "prestige.kept.list");
+    engine::Text& current = ValueRow(body, "CurrentPrestige", 615, "prestige.current");
+    engine::Text& next = ValueRow(body, "NewPrestige", 740, "prestige.new");
 
+    // The first question, behind a lock until the run has opened enough factories.
+    GameObject& buttonsPanel = Node(body, "ButtonsPanel", Fill());
+    ButtonParts start = TextButton(buttonsPanel, "PrestigeStartButton",
+                                   Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {560, Look::ButtonHeight}},
+                                   "prestige.start");
+
+    // The confirmation, over the whole body. Its way back lies where the start button was, so
+    // a double tap on that goes back rather than through.
+    GameObject& confirm = Panel(body, "ConfirmPanel", Fill(), "panel", Look::SectionTint).GameObject();
+    engine::TextStyle warning = Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true);
+    warning.wrap = true;
+    KeyLabel(confirm, "Warning", Row(40, 420, 30, 30), warning, "prestige.confirm.text");
     const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
     auto column = [buttonWidth](int i, float bottom, float height) {
         return Layout{{0, 0}, {0, 0}, {0, 0}, {i * (buttonWidth + Look::Gap), bottom}, {buttonWidth, height}};
     };
-    // The conversions, behind a lock until the run has opened enough factories.
-    GameObject& buttonsPanel = Node(body, "ButtonsPanel", Fill());
-    GameObject& gemsPanel = Node(body, "GemsButtonPanel", Fill());
-    ButtonParts receive = TextButton(buttonsPanel, "PrestigeReceiveButton", column(0, 60, Look::ButtonHeight),
-                                     "prestige.receive");
-    WatchAdButton ad = AddWatchAdButton(buttonsPanel, "PrestigeDoubleButton", column(1, 60, Look::ButtonHeight),
+    const engine::TextStyle result = Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true);
+    ButtonParts receive = TextButton(confirm, "PrestigeReceiveButton", column(0, 420, Look::ButtonHeight), "prestige.receive");
+    engine::Text& receiveResult = Label(confirm, "ReceivePrestige", column(0, 570, 70), result, Look::Ink);
+    WatchAdButton ad = AddWatchAdButton(confirm, "PrestigeDoubleButton", column(1, 420, Look::ButtonHeight),
                                         "prestige.double");
-    ButtonParts gems = TextButton(gemsPanel, "PrestigeGemsButton", column(2, 60, Look::ButtonHeight),
+    engine::Text& doubleResult = Label(confirm, "DoublePrestige", column(1, 570, 70), result, Look::Ink);
+    GameObject& gemsPanel = Node(confirm, "GemsButtonPanel", Fill());
+    ButtonParts gems = TextButton(gemsPanel, "PrestigeGemsButton", column(2, 420, Look::ButtonHeight),
                                   "prestige.fivefold", "button_green");
-    engine::Text& fivefold = Label(gemsPanel, "FivefoldPrestige", column(2, 200, 56), Look::Small(), Look::Ink);
-    GameObject& priceRow = Node(gemsPanel, "FivefoldPrice", column(2, 0, 56));
+    engine::Text& fivefold = Label(gemsPanel, "FivefoldPrestige", column(2, 570, 70), result, Look::Ink);
+    GameObject& priceRow = Node(gemsPanel, "FivefoldPrice", column(2, 350, 56));
     Picture(priceRow, "Gem", At({0.5f, 0.5f}, {48, 48}, {-50, 0}), "gems");
     engine::Text& price =
         Label(priceRow, "Price", At({0.5f, 0.5f}, {100, 56}, {30, 0}), Look::Small(), Look::Ink);
+    ButtonParts back = TextButton(confirm, "PrestigeBackButton",
+                                  Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {560, Look::ButtonHeight}},
+                                  "prestige.back", "button");
+    confirm.SetActive(false);
 
     QuelLibrary::UI::LoadingWindow& loading = BuildLoadingWindow(screens);
     auto* presenter = window.root->AddComponent<UI::PrestigeWindow>(
         UI::PrestigeWindow::Fields{&loading, ad.watched, &current, &next, &fivefold, &price, receive.button,
-                                   gems.button, rewards.content.PrestigeFivefoldPrice});
+                                   gems.button, rewards.content.PrestigeFivefoldPrice, start.button, &confirm, back.button,
+                                   &receiveResult, &doubleResult});
     presenter->Construct(*rewards.state, screens.scene->Scope().EarnedPrestige());
 
     GameObject& closedPanel = Node(body, "ClosedPanel", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 300}});

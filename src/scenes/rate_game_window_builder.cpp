@@ -21,8 +21,8 @@ void BuildRateGameWindow(GameScreens& screens, RewardScreens& rewards) {
                                   "rate.button", "button_green");
     auto* presenter = window.root->AddComponent<UI::RateGameWindow>(rate.button, rewards.content.StoreUrl);
     auto* observer = screens.canvas->CreateChild("RateGameObserver")
-                         .AddComponent<UI::RateGameObserver>(presenter, rewards.content.RateGameFactoryIds);
-    observer->Construct(screens.info->Factories(), screens.info->Analytics().FirstUpgradedFactories);
+                         .AddComponent<UI::RateGameObserver>(presenter, screens.windows, rewards.content.RateGameFactoriesBuilt);
+    observer->Construct(screens.info->Factories(), screens.info->Prestige().Value());
 }
 
 }  // namespace Game::Scenes

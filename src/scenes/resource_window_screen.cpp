@@ -76,7 +76,7 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     ButtonParts multiplierButton =
         TextButton(section, "MultiplierButton", At({1, 1}, {170, 130}, {-16, -10}, {1, 1}), {}, "multiplier");
     auto* multiplier = multiplierButton.object->AddComponent<QuelLibrary::UI::Multiplier>(
-        multiplierButton.button, content.Windows.MultiplierSteps);
+        multiplierButton.button, content.Windows.MultiplierSteps, content.Windows.MultiplierMax);
     multiplierButton.object->AddComponent<UI::MultiplierDisplay>(multiplier, multiplierButton.label);
 
     // The bar is itself the button that speeds the cycle up.
@@ -108,8 +108,9 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
                                Look::Style(Look::SmallSize, HorizontalAlignment::Left), Look::InkSoft);
     ButtonParts upgrade =
         BuyButton(section, "UpgradeButton", At({1, 1}, {500, 130}, {-16, -376}, {1, 1}), {}, "coins");
-    auto* item = section.AddComponent<ProductionItem>(ProductionItem::Fields{
-        progress, recipeDisplay, &icon, level, production, upgrade.label, multiplier, BuySwitch(upgrade), upgrade.button, &wait});
+    auto* item = section.AddComponent<ProductionItem>(ProductionItem::Fields{progress, recipeDisplay, &icon, level, production,
+                                                                             upgrade.label, multiplier, BuySwitch(upgrade),
+                                                                             upgrade.button, &wait, &upgrade.icon->GameObject()});
     item->Construct(screens.info->Currency().Coins());
     return *item;
 }
@@ -232,7 +233,7 @@ void BuildResourceWindow(GameScreens& screens) {
     ProductionItem& production = BuildProduction(screens, body);
     // The waiting time of the upgrade is measured against the income the HUD shows.
     screens.coinIncome = std::make_unique<CoinProfitCalculator>(screens.info->Factories());
-    production.SetIncome(screens.coinIncome.get());
+    production.SetIncome(screens.salesIncome.get());
     WarehouseDisplay& warehouse = BuildWarehouse(screens, body);
 
     // Automation and knowledge share the lower part as two tabs.

@@ -18,6 +18,7 @@
 #include "platform/url_opener.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
+#include "scenes/run_long_services.h"
 #include "scenes/scene_content_error.h"
 #include "scenes/scene_file.h"
 #include "screens/rewards/offline_earnings_window.h"
@@ -43,6 +44,18 @@ public:
     }
 };
 
+// Lends the scene's game to the run's purchase processor while the scene lives.
+class PurchaseGameLease final : public engine::Component {
+public:
+    explicit PurchaseGameLease(PurchaseProcessor* processor) : _processor(processor) {}
+    void OnDestroy() override {
+        if (_processor != nullptr) _processor->Detach();
+    }
+
+private:
+    PurchaseProcessor* _processor;
+};
+
 // Keeps what the reward builders share alive as long as the scene.
 class RewardScreensHolder final : public engine::Component {
 public:
@@ -62,13 +75,8 @@ RewardWindowsContent LoadRewardWindowsContent(const Platform::IAssets& assets,
     RewardWindowsContent content;
     content.OfflineEarningsTriplePrice = root["OfflineEarningsTriplePrice"].Int(1, 1000000);
     content.PrestigeFivefoldPrice = root["PrestigeFivefoldPrice"].Int(1, 1000000);
-    const SceneField ids = root["RateGameFactoryIds"];
-    for (std::size_t i = 0; i < ids.Size(); ++i) {
-        const int id = ids[i].Int();
-        if (std::find(factoryIds.begin(), factoryIds.end(), id) == factoryIds.end())
-            ids[i].Fail("no resource of the catalogue has the id " + std::to_string(id));
-        content.RateGameFactoryIds.push_back(id);
-    }
+    content.RateGameFactoriesBuilt =
+        root["RateGameFactoriesBuilt"].Int(1, std::max(1, static_cast<int>(factoryIds.size())));
     content.StoreUrl = root["StoreUrl"].String();
     if (!Platform::IsWebAddress(content.StoreUrl)) root["StoreUrl"].Fail("not an http or https address");
     return content;
@@ -114,6 +122,23 @@ void BuildRewardWindows(GameScreens& screens) {
         info.Prestige(), info.Analytics().FirstUpgradedFactories, [&info] { info.SaveData(); },
         [&info](double prestige) { info.UpgradePrestige(prestige); },
         [&info] { return info.SystemData().DateSaved; }});
+    // Every real-money pack is credited by the run's purchase processor, to this game, from now
+    // until the scene goes.
+    if (PurchaseProcessor* processor = PurchaseProcessorHost::Find(screens.scene->App())) {
+        const OffersConfig packs = LoadOffersConfig(*services.assets);
+        PurchaseCatalogue catalogue{packs.GemsOfferCollection, packs.ChestOfferCollection, {}};
+        for (const DailyOffersConfig& step : rewards.dailyOffers)
+            catalogue.DailyOffers.insert(catalogue.DailyOffers.end(), step.Offers.begin(), step.Offers.end());
+        processor->Attach(PurchaseGame{&info.Purchases(), &info.Currency(), &info.Factories(), &info.Knowledges(),
+                                       &info.Researches(), &info.Boosters(), &info.DailyOffer(),
+                                       [&info] {
+                                           info.SaveData();
+                                           return !info.LastSaveProblem().has_value();
+                                       }},
+                          std::move(catalogue));
+        screens.canvas->AddComponent<PurchaseGameLease>(processor);
+        rewards.processor = processor;
+    }
     rewards.ads = std::make_unique<AdvertisementsRewardAds>();
     if (services.purchasing != nullptr) rewards.storeListener = &services.purchasing->StoreListener();
 

@@ -22,6 +22,7 @@ class GameObject;
 namespace Game {
 class IInitializer;
 class OfflineEarnings;
+class PurchaseProcessor;
 }  // namespace Game
 
 namespace Game::UI {
@@ -42,13 +43,13 @@ struct RewardWindowsContent {
     // Gems for the tripled offline earnings and for the fivefold prestige.
     int OfflineEarningsTriplePrice = 0;
     int PrestigeFivefoldPrice = 0;
-    // The factories whose first upgrade may bring up the rate prompt, and the page it opens.
-    std::vector<int> RateGameFactoryIds;
+    // The factories built in a run that bring up the rate prompt, and the page it opens.
+    int RateGameFactoriesBuilt = 5;
     std::string StoreUrl;
 };
 
-// Reads and checks the file: prices of at least 1 gem, factory ids of the catalogue (`factoryIds`),
-// an http or https store address. Errors throw SceneContentError naming the file and field.
+// Reads and checks the file: prices of at least 1 gem, a count of factories of the catalogue
+// (`factoryIds`), an http or https store address. Errors throw SceneContentError naming the file and field.
 RewardWindowsContent LoadRewardWindowsContent(const Platform::IAssets& assets,
                                               const std::vector<int>& factoryIds);
 
@@ -62,6 +63,7 @@ struct RewardScreens {
     std::unique_ptr<UI::RewardGameState> state;
     std::unique_ptr<UI::IRewardAds> ads;
     Platform::IStoreListener* storeListener = nullptr;
+    PurchaseProcessor* processor = nullptr;
     // The start-up steps handed to the game's initializer.
     std::vector<std::unique_ptr<IInitializer>> initializers;
     // The HUD column of reward buttons.

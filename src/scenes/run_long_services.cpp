@@ -25,6 +25,11 @@ void KeepAlive(engine::Application& app, const std::string& name, Make... make) 
 
 }  // namespace
 
+PurchaseProcessor* PurchaseProcessorHost::Find(const engine::Application& app) {
+    const auto hosts = app.FindObjectsOfType<PurchaseProcessorHost>();
+    return hosts.empty() ? nullptr : &hosts.front()->Processor();
+}
+
 // One line per service; the order is the order they start in. The translation table comes
 // first: the others render texts through it.
 void CreateRunLongServices(engine::Application& app) {
@@ -32,6 +37,7 @@ void CreateRunLongServices(engine::Application& app) {
     KeepAlive<QuelLibrary::Audio::Audio>(app, "Audio", [&app] { return LoadSoundContent(app.Services().assets); });
     KeepAdvertisementsAlive(app);
     KeepTestStoreAlive(app);
+    KeepAlive<PurchaseProcessorHost>(app, "PurchaseProcessor");
     KeepAlive<QuelLibrary::Notification::Notification>(app, "Notification");
 }
 

@@ -74,6 +74,7 @@ WindowsContent LoadWindows(const Platform::IAssets& assets) {
         windows.MultiplierSteps.push_back(step);
     }
     if (windows.MultiplierSteps.empty()) steps.Fail("no steps");
+    if (root.Has("MultiplierMax")) windows.MultiplierMax = root["MultiplierMax"].Bool();
     return windows;
 }
 

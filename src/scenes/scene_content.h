@@ -46,6 +46,8 @@ struct WindowsContent {
     // Seconds a sliding window takes to come in or go out.
     float SlideTime = 0.35f;
     std::vector<int> MultiplierSteps;
+    // The cycle ends with Max: as many levels as the coins buy.
+    bool MultiplierMax = false;
 };
 
 // Everything the game scene's own screens read from content. Other screens read their own

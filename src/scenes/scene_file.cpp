@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/assets.h"
+#include "platform/json_text_problem.h"
 
 namespace Game::Scenes {
 
@@ -12,10 +13,12 @@ SceneFile::SceneFile(const Platform::IAssets& assets, std::string path, const st
     : _path(std::move(path)), _sprites(sprites) {
     const std::optional<std::string> text = assets.LoadText(_path);
     if (!text) throw SceneContentError(_path, "", "the file is missing");
-    try {
-        _json = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw SceneContentError(_path, "", fmt::format("not JSON ({})", error.what()));
+    _json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (_json.is_discarded()) {
+        // Also a number past a double's range, which the parser reports as no parse error.
+        const Platform::JsonTextProblem problem =
+            Platform::FindJsonTextProblem(*text).value_or(Platform::JsonTextProblem{"", "not JSON"});
+        throw SceneContentError(_path, problem.Field, fmt::format("not JSON ({})", problem.What));
     }
     if (!_json.is_object()) throw SceneContentError(_path, "", "the file is not a JSON object");
 }

@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
+#include "scenes/run_long_services.h"
 #include "screens/currency_display.h"
 #include "screens/rewards/offer_window.h"
 #include "screens/value_display.h"
@@ -299,7 +300,8 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
     // The injection: the shop's goods and packs, priced against the live game state.
     GameInfo* info = screens.info;
     ShopGameState state{&info->Currency(),   &info->Factories(), &info->Knowledges(),
-                        &info->Researches(), &info->Boosters(),  [info] { info->SaveData(); }};
+                        &info->Researches(), &info->Boosters(),  [info] { info->SaveData(); },
+                        PurchaseProcessorHost::Find(screens.scene->App())};
     w.root->AddComponent<PurchaseInitializer>(parts.shop, selector)->Construct(state);
 
     ShopWindow* shop = parts.shop;
@@ -307,8 +309,13 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
         std::vector<QuelLibrary::UI::CenteredWindowCreator::WindowData>{{shop, screens.shopButton.button}});
 
     engine::Application* app = &screens.scene->App();
+    // The first step of the start-up: the store starts, and the purchase processor takes its
+    // transactions from now on (the store hands over at once what it still holds).
     screens.scene->Initializer().SetInAppPurchaseListener([app] {
-        if (Platform::IPurchaseService* purchasing = app->Services().purchasing) purchasing->StoreListener();
+        Platform::IPurchaseService* purchasing = app->Services().purchasing;
+        if (purchasing == nullptr) return;
+        Platform::IStoreListener& store = purchasing->StoreListener();
+        if (PurchaseProcessor* processor = PurchaseProcessorHost::Find(*app)) processor->Listen(store);
     });
     return parts;
 }

@@ -16,6 +16,7 @@
 #include "screens/resource_window/craft_resource_window.h"
 #include "tutorial/dialog_tutorial.h"
 #include "tutorial/first_factory_upgrade.h"
+#include "tutorial/merchants_hint.h"
 #include "tutorial/switch_group_activity.h"
 #include "tutorial/tutorial_initializer.h"
 #include "tutorial/tutorial_tap_resource_map.h"
@@ -68,11 +69,11 @@ std::vector<QuelLibrary::UI::SwitchTwoEntities*> ButtonsBlock(GameScreens& scree
 }
 
 // A speech bubble, hidden until its step runs.
-GameObject& Dialog(GameObject& layer, int step, const SceneField& field) {
+GameObject& Dialog(GameObject& layer, const std::string& name, const SceneField& field) {
     const std::string key = field["Key"].String();
     const float top = field["Top"].Float(0.0f, 1900.0f);
     const float height = field["Height"].Float(Look::ButtonHeight, 900.0f);
-    GameObject& bubble = Panel(layer, "Dialog" + std::to_string(step), Row(top, height, Look::Margin * 2, Look::Margin * 2),
+    GameObject& bubble = Panel(layer, name, Row(top, height, Look::Margin * 2, Look::Margin * 2),
                                "dialog_bubble", engine::Color::White(), Look::PanelBorder)
                              .GameObject();
     Picture(bubble, "Hand", At({0, 0.5f}, {150, 150}, {100, 0}), "tap_hand");
@@ -99,7 +100,9 @@ void BuildTutorial(GameScreens& screens) {
     layer.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
     Tutorial::FirstFactoryUpgrade::Fields fields;
     for (int step = 1; step <= Tutorial::FirstFactoryUpgrade::StepCount; ++step)
-        fields.dialogs[static_cast<std::size_t>(step - 1)] = &Dialog(layer, step, dialogs[static_cast<std::size_t>(step - 1)]);
+        fields.dialogs[static_cast<std::size_t>(step - 1)] =
+            &Dialog(layer, "Dialog" + std::to_string(step), dialogs[static_cast<std::size_t>(step - 1)]);
+    GameObject& merchantsBubble = Dialog(layer, "MerchantsHint", file.Root()["MerchantsHint"]);
 
     if (screens.resourceWindow == nullptr || screens.map == nullptr || screens.tap == nullptr || screens.camera == nullptr)
         throw std::logic_error("The tutorial is built after the map and the resource window");
@@ -120,6 +123,9 @@ void BuildTutorial(GameScreens& screens) {
     auto* initializer = layer.CreateChild("TutorialInitializer")
                             .AddComponent<Tutorial::TutorialInitializer>(Tutorial::TutorialInitializer::Fields{
                                 script, screens.tap, fields.tutorialTapResourceMap, ButtonsBlock(screens)});
+    // Subscribed before the tutorial starts: a saved game past it ends at once.
+    layer.AddComponent<Tutorial::MerchantsHint>(Tutorial::MerchantsHint::Fields{&merchantsBubble, screens.windows})
+        ->Construct(*script, info.AutoTrade());
     initializer->Construct(info.StateTutorial(), info.Factories(), info.Currency().Coins());
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/text.h"
+#include "localization/ilocalization.h"
+#include "localization/localization.h"
 #include "ui/multiplier.h"
 #include "ui/required.h"
 
@@ -16,8 +18,18 @@ void MultiplierDisplay::Awake() {
 void MultiplierDisplay::OnShow() {
     Render(_multiplier->Value());
     _valueChanged = _multiplier->ValueChanged.Subscribe([this](int value) { Render(value); });
+    if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
+        _languageChanged = localization->OnChangeLanguage.Subscribe(
+            [this](QuelLibrary::LocalizationSpace::ILocalization&) { Render(_multiplier->Value()); });
 }
 
-void MultiplierDisplay::Render(int value) { _tmpValue->SetText(fmt::format("×{0}", value)); }
+void MultiplierDisplay::Render(int value) {
+    if (value == QuelLibrary::UI::Multiplier::Max) {
+        auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
+        _tmpValue->SetText(localization != nullptr ? localization->GetValue(MaxKey) : std::string("Max"));
+        return;
+    }
+    _tmpValue->SetText(fmt::format("×{0}", value));
+}
 
 }  // namespace Game::UI

@@ -12,15 +12,20 @@ class Multiplier;
 
 namespace Game::UI {
 
-// The bulk-buy label: "x1" to "x100".
+// The bulk-buy label: "x1" to "x100", and the translation of "Max" on the Max step.
 class MultiplierDisplay final : public engine::Component {
 public:
+    static constexpr const char* MaxKey = "MULTIPLIER.MAX";
+
     MultiplierDisplay(QuelLibrary::UI::Multiplier* multiplier, engine::Text* tmpValue)
         : _multiplier(multiplier), _tmpValue(tmpValue) {}
 
     void Awake() override;
     void OnShow() override;
-    void OnHide() override { _valueChanged.Reset(); }
+    void OnHide() override {
+        _valueChanged.Reset();
+        _languageChanged.Reset();
+    }
 
 private:
     void Render(int value);
@@ -28,6 +33,7 @@ private:
     QuelLibrary::UI::Multiplier* _multiplier;
     engine::Text* _tmpValue;
     Subscription _valueChanged;
+    Subscription _languageChanged;
 };
 
 }  // namespace Game::UI

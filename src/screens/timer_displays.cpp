@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "core/timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"

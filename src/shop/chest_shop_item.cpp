@@ -10,6 +10,7 @@
 #include "production/factory_resource_collection.h"
 #include "research/knowledge_resource_collection.h"
 #include "research/research_resource_collection.h"
+#include "rewards/purchase_processor.h"
 #include "shop/reward_chest_item.h"
 #include "ui/iap_buy_button.h"
 
@@ -28,8 +29,7 @@ void ChestShopItem::Init(const OfferData& offerData, const ShopGameState& gameSt
     _offerData = offerData;
     _rewardCalculator = std::make_unique<RewardCalculator>(*gameState.Factories, *gameState.Knowledges,
                                                            gameState.Researches->ResearchLevel());
-    _accrual = std::make_unique<AccrualRewardDailyBonus>(*gameState.Currency, *gameState.Researches,
-                                                         *gameState.Boosters);
+    _processor = gameState.Processor;
     if (_widgets.icon != nullptr) _widgets.icon->SetSprite(_offerData.Icon);
     if (_widgets.name != nullptr) _widgets.name->SetKey(_offerData.ProductId);
     if (_widgets.iapBuyButton != nullptr) _widgets.iapBuyButton->SetProductId(_offerData.ProductId);
@@ -49,12 +49,14 @@ void ChestShopItem::RecalculateProfit() {
         item->GameObject().SetActive(used);
         if (used) item->Init(_rewardCollection[row].Icon(), _rewardCollection[row].RewardData().Count(), {});
     }
+    // What the player sees is what they get: the processor pays these rows for this pack.
+    if (_processor != nullptr) _processor->Show(_offerData.ProductId, _rewardCollection);
 }
 
+// The rows were credited (and saved) by the purchase processor when the store completed the
+// transaction; the item reports the purchase and opens the confirmation.
 void ChestShopItem::IssuePurchase(const Platform::StoreProduct& product) {
-    if (_accrual == nullptr) return;
-    // What the player saw is what they get: the rewards as priced when the pack was shown.
-    _accrual->AccrueRewards(_rewardCollection);
+    if (_rewardCalculator == nullptr) return;
     Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
     Purchased.Invoke(_offerData.Icon, _offerData.ProductId);
 }

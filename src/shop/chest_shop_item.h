@@ -24,6 +24,8 @@ class IapBuyButton;
 
 namespace Game {
 
+class PurchaseProcessor;
+
 class RewardChestItem;
 
 // A chest pack sold through the store. Its content is priced each time it is shown, so what
@@ -46,7 +48,7 @@ public:
 
     void Init(const OfferData& offerData, const ShopGameState& gameState);
     void RecalculateProfit();
-    // The store's completion: credits every priced reward once.
+    // The store's completion (the purchase processor has credited the rows by then).
     void IssuePurchase(const Platform::StoreProduct& product);
 
     const OfferData& Data() const { return _offerData; }
@@ -59,7 +61,7 @@ private:
     Widgets _widgets;
     OfferData _offerData;
     std::unique_ptr<RewardCalculator> _rewardCalculator;
-    std::unique_ptr<AccrualRewardDailyBonus> _accrual;
+    PurchaseProcessor* _processor = nullptr;
     PricedRewards _rewardCollection;
     Subscription _completed;
     Subscription _extended;

@@ -36,9 +36,10 @@ void GemsItem::ChangeLocalization() {
     _widgets.reward->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
 }
 
+// The gems were credited (and saved) by the purchase processor when the store completed the
+// transaction; the item reports the purchase and opens the confirmation.
 void GemsItem::IssuePurchase(const Platform::StoreProduct& product) {
     if (_gems == nullptr) return;
-    _gems->Add(_reward);
     Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
     Purchased.Invoke(_data.Icon, _data.ProductId);
 }

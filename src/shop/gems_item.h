@@ -37,7 +37,7 @@ public:
     PurchasedEvent Purchased;
 
     void Init(const GemOfferData& gemOfferData, ICurrency<int>& currency);
-    // The store's completion: credits the gems once.
+    // The store's completion (the purchase processor has credited the gems by then).
     void IssuePurchase(const Platform::StoreProduct& product);
     void ChangeLocalization() override;
     const GemOfferData& Data() const { return _data; }

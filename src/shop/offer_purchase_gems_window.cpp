@@ -46,9 +46,10 @@ void OfferPurchaseGemsWindow::ChangeLocalization() {
     _fields.tmpReward->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
 }
 
+// The gems were credited (and saved) by the purchase processor when the store completed the
+// transaction; the window confirms and closes.
 void OfferPurchaseGemsWindow::IssueReward(const Platform::StoreProduct& product) {
     if (_gems == nullptr || !_offerData || product.Id != _offerData->ProductId) return;
-    _gems->Add(_offerData->Amount);
     if (_fields.recivedShopItemWindow != nullptr)
         _fields.recivedShopItemWindow->Init(_offerData->Icon, _offerData->ProductId);
     if (_windowAnimation != nullptr) _windowAnimation->Close();

@@ -44,8 +44,8 @@ public:
     // Takes the window animation of its own object.
     void Init(ICurrency<int>& gems);
     void Open(const GemOfferData& offerData);
-    // The store's completion for the pack shown: credits it once, confirms (which saves) and
-    // closes. A completion for any other product is not this window's.
+    // The store's completion for the pack shown (the purchase processor has credited it by
+    // then): confirms and closes. A completion for any other product is not this window's.
     void IssueReward(const Platform::StoreProduct& product);
     void ChangeLocalization() override;
 

@@ -5,6 +5,7 @@
 namespace Game {
 
 class BoosterCollection;
+class PurchaseProcessor;
 class FactoryResourceCollection;
 class GameCurrency;
 class KnowledgeResourceCollection;
@@ -20,6 +21,9 @@ struct ShopGameState {
     BoosterCollection* Boosters = nullptr;
     // Writes the game to its save file.
     std::function<void()> SaveData;
+    // Credits the real-money packs (the items only show them and say when one was bought);
+    // told what each pack's rows show, so that is what a purchase pays.
+    PurchaseProcessor* Processor = nullptr;
 };
 
 }  // namespace Game

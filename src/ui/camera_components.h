@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/widgets/geometry.h"
 
 namespace engine {
 class Camera;
+class GameObject;
 class Input;
 class Transform;
 struct Screen;
@@ -15,6 +18,12 @@ namespace QuelLibrary::UI {
 // Pans the map camera by dragging: the grabbed world point stays under the finger while the
 // camera is inside its limits. A press on the interface does not start a drag; a second
 // finger ends it, and it resumes only with a new press.
+//
+// Besides the fixed offset, the map may keep its plots in sight: the view never moves so far
+// that the shown plots leave it. Each axis stops where the outermost shown plot still lies
+// `inset` of the view's size inside its edge (a share of the screen, so bars of a fixed size
+// over the edges never hide it, at any zoom); a zoom that would break that moves the camera
+// back in.
 class CameraDrag final : public engine::Component {
 public:
     CameraDrag(const engine::Input& input, engine::Camera& camera, float maxOffset)
@@ -24,8 +33,14 @@ public:
     void Update(float deltaTime) override;
     bool IsDrag() const { return _isDrag; }
 
+    // The plots to keep in sight (a hidden one does not count), by their positions; `inset`
+    // in [0, 0.5).
+    void KeepInSight(std::vector<const engine::GameObject*> plots, float inset);
+
 private:
     engine::Vector3 PointerWorld() const;
+    // The camera position brought within the limits.
+    engine::Vector3 Limited(engine::Vector3 position) const;
 
     const engine::Input* _input;
     engine::Camera* _camera;
@@ -33,9 +48,13 @@ private:
     float _maxOffset;
     bool _isDrag = false;
     engine::Vector3 _mousePosition{};
+    std::vector<const engine::GameObject*> _plots;
+    float _inset = 0.0f;
+    float _limitedAtSize = -1.0f;
 };
 
-// Zooms the map camera with the wheel and by pinching, within authored limits.
+// Zooms the map camera with the wheel and by pinching, within authored limits. Neither works
+// over the interface: the wheel over a window scrolls that window, not the map behind it.
 class CameraSize final : public engine::Component {
 public:
     struct MinMax {

@@ -7,9 +7,11 @@
 
 namespace QuelLibrary::UI {
 
-Multiplier::Multiplier(engine::Button* button, std::vector<int> steps) : _button(button), _multilierArray(std::move(steps)) {
+Multiplier::Multiplier(engine::Button* button, std::vector<int> steps, bool withMax)
+    : _button(button), _multilierArray(std::move(steps)) {
     if (_multilierArray.empty() || std::any_of(_multilierArray.begin(), _multilierArray.end(), [](int s) { return s < 1; }))
         _multilierArray = DefaultSteps();
+    if (withMax) _multilierArray.push_back(Max);
     _value = _multilierArray.front();
 }
 

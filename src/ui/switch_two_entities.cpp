@@ -55,4 +55,10 @@ void SwitchTwoSpriteColor::Switch(bool isFirst) {
     _renderer->SetColor(isFirst ? _first : _second);
 }
 
+void SwitchTwoSprites::Awake() { Required(_renderer, *this, "SwitchTwoSprites", "sprite renderer"); }
+void SwitchTwoSprites::Switch(bool isFirst) {
+    _state = isFirst;
+    _renderer->SetSprite(isFirst ? _firstSprite : _secondSprite);
+}
+
 }  // namespace QuelLibrary::UI

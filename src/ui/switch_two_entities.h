@@ -100,4 +100,20 @@ private:
     engine::Color _second;
 };
 
+// Swaps the picture of a sprite in the game world (a sign that reads differently, not only in
+// another colour).
+class SwitchTwoSprites final : public SwitchTwoEntities {
+public:
+    SwitchTwoSprites(engine::SpriteRenderer* renderer, std::string firstSprite, std::string secondSprite, bool isFirst = true)
+        : SwitchTwoEntities(isFirst), _renderer(renderer), _firstSprite(std::move(firstSprite)), _secondSprite(std::move(secondSprite)) {}
+
+    void Awake() override;
+    void Switch(bool isFirst) override;
+
+private:
+    engine::SpriteRenderer* _renderer;
+    std::string _firstSprite;
+    std::string _secondSprite;
+};
+
 }  // namespace QuelLibrary::UI

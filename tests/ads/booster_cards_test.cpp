@@ -7,7 +7,8 @@
 #include "ads/block_button_temporery_booster.h"
 #include "ads_fixture.h"
 #include "boosters/booster_collection.h"
-#include "boosters/timer_temporery_booster.h"
+#include "ads/timer_temporery_booster.h"
+#include "ui/frame_timer.h"
 #include "core/timer.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -39,7 +40,7 @@ protected:
     Card MakeCard(BoosterType type, int minutes) {
         Card card;
         auto& root = panel->CreateChild("Card");
-        card.timer = root.AddComponent<Game::Timer>();
+        card.timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
         auto* binding = root.AddComponent<Game::TimerTemporeryBooster>();
         card.watch = root.CreateChild("Watch").AddComponent<engine::Button>();
         auto* activator = root.Child(0).AddComponent<QuelLibrary::Ads::AdsRewardActivator>(card.watch);

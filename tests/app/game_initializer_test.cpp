@@ -39,6 +39,20 @@ TEST(GameInitializerTest, QuittingSavesTheLiveState) {
     EXPECT_EQ(world.SavedFile().Currency.Gems, 7);
 }
 
+// A start stopped before the start-up sequence ended (content a screen's builder could not
+// use) leaves the player's file as it was, whatever pause or quit the host sends after it.
+TEST(GameInitializerTest, NothingIsSavedBeforeTheStartUpSequenceHasRun) {
+    AppWorld world;
+    world.Load();
+    auto* early = world.app->CreateObject("EarlyInitializer").AddComponent<GameInitializer>();
+    early->Construct(world.Info());
+    early->SetAutoSaveInterval(1.0);
+    early->Update(2.0f);
+    early->OnApplicationPause(true);
+    early->OnApplicationQuit();
+    EXPECT_FALSE(world.HasSaveFile());
+}
+
 struct PeriodicCase {
     double interval;
     double played;
@@ -107,6 +121,36 @@ TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAwa
     const auto* offer = world.Scene().OfflineEarningsWindow().Offer();
     ASSERT_NE(offer, nullptr);
     EXPECT_DOUBLE_EQ(offer->TotalSeconds, 30 * 60);
+}
+
+// A game closed (or killed) while the offline window is shown has its offer kept in the save,
+// offered again at the next start, and cleared by the save that pays it.
+TEST(GameInitializerTest, AnOfferNotTakenBeforeTheGameClosedIsOfferedAgainAndPaidOnce) {
+    AppWorld world;
+    Data::SavedData data = StartingSavedData().GetData();
+    data.Tutorial = {false, 0};
+    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 1h);
+    world.WriteSave(data);
+    world.Load(GameSceneSettings{0.0, false});
+    ASSERT_EQ(world.Info().OfflineOffer().Reward().TotalSeconds, 3600);
+    const ScientificNotation offered = world.Info().OfflineOffer().Reward().Coins;
+    const ScientificNotation before = world.Info().Currency().Coins().Value();
+    world.app->Quit();
+    EXPECT_EQ(world.SavedFile().OfflineEarnings.Seconds, 3600) << "the quit keeps the offer";
+
+    world.fake.clock.Advance(10s);
+    world.Load(GameSceneSettings{0.0, false});
+    ASSERT_EQ(world.Info().OfflineOffer().Reward().TotalSeconds, 3600) << "ten seconds away add nothing";
+    world.Scene().OfflineEarnings().Open();
+    ASSERT_NE(world.Scene().OfflineEarningsWindow().Offer(), nullptr);
+    world.Scene().OfflineEarningsWindow().Close();
+    const Data::SavedData paid = world.SavedFile();
+    EXPECT_EQ(paid.OfflineEarnings.Seconds, 0) << "the save that pays clears the offer";
+    EXPECT_EQ(paid.Currency.Coins.ToScn().ToString(), (before + offered).ToString());
+
+    world.Load(GameSceneSettings{0.0, false});
+    EXPECT_FALSE(world.Info().OfflineOffer().HasOffer());
+    EXPECT_EQ(world.Info().Currency().Coins().Value().ToString(), (before + offered).ToString());
 }
 
 struct OfflineCase {

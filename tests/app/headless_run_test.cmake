@@ -84,6 +84,54 @@ if(EXISTS "${WORK}/bad-map/SavedGame.quel")
   message(FATAL_ERROR "a start stopped by a bad map wrote a save")
 endif()
 
+# A number past a double's range in a scene file read by a screen's builder: the start stops
+# with one line naming the file and the field, and the save from the first run is untouched.
+file(REMOVE_RECURSE "${WORK}/content" "${WORK}/bad-number")
+file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+file(READ "${WORK}/content/Scenes/RewardWindows.json" windows)
+string(REGEX REPLACE "\"OfflineEarningsTriplePrice\": *[0-9]+" "\"OfflineEarningsTriplePrice\": 1e999" windows "${windows}")
+file(WRITE "${WORK}/content/Scenes/RewardWindows.json" "${windows}")
+file(COPY "${WORK}/data/" DESTINATION "${WORK}/bad-number")
+file(SHA256 "${WORK}/bad-number/SavedGame.quel" saveBefore)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${WORK}/content"
+          "${GAME}" --headless --autoplay --data-dir "${WORK}/bad-number" --play-seconds 4
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 1)
+  message(FATAL_ERROR "a number past a double's range gave ${result}, not 1\n${output}\n${errors}")
+endif()
+if(NOT errors MATCHES "Scenes/RewardWindows.json, field OfflineEarningsTriplePrice: not JSON \\(number overflow")
+  message(FATAL_ERROR "the error does not name the file and field\n${errors}")
+endif()
+file(SHA256 "${WORK}/bad-number/SavedGame.quel" saveAfter)
+if(NOT saveBefore STREQUAL saveAfter)
+  message(FATAL_ERROR "a start stopped by a number past a double's range rewrote the save")
+endif()
+
+# A translation table cut short stops the start the same way, naming the table, before any
+# save (the game would otherwise play showing raw keys).
+file(REMOVE_RECURSE "${WORK}/content" "${WORK}/bad-table")
+file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+file(READ "${WORK}/content/Localization/English.json" table)
+string(LENGTH "${table}" tableLength)
+math(EXPR half "${tableLength} / 2")
+string(SUBSTRING "${table}" 0 ${half} table)
+file(WRITE "${WORK}/content/Localization/English.json" "${table}")
+file(MAKE_DIRECTORY "${WORK}/bad-table")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${WORK}/content"
+          "${GAME}" --headless --autoplay --data-dir "${WORK}/bad-table" --play-seconds 4
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 1)
+  message(FATAL_ERROR "a translation table cut short gave ${result}, not 1\n${output}\n${errors}")
+endif()
+if(NOT errors MATCHES "Localization/English.json, field Data\\[[0-9]+\\][^:]*: not JSON \\(")
+  message(FATAL_ERROR "the error does not name the translation table and where it ends\n${errors}")
+endif()
+if(EXISTS "${WORK}/bad-table/SavedGame.quel")
+  message(FATAL_ERROR "a start stopped by a broken translation table wrote a save")
+endif()
+
 # The autoplayer through the screens: the whole scene, splash included, played by presses.
 file(MAKE_DIRECTORY "${WORK}/ui-data")
 execute_process(

@@ -10,8 +10,6 @@
 #include "automation/auto_building_collection.h"
 #include "automation/auto_building_queue.h"
 #include "core/currency.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource_collection.h"
 #include "research/research_resource_collection.h"
@@ -122,25 +120,23 @@ TEST_F(AutoBuildingQueueTest, DestroyedQueueStopsListening) {
     EXPECT_FALSE(autoBuildings->GetItem(4)->TargetLevelChanged.HasSubscribers());
 }
 
-// The process on an object of its own, with the device clock moved by hand.
+// The process with the device clock moved by hand.
 class AutoBuildingProcessTest : public AutoBuildingQueueTest {
 protected:
     void Start() {
-        process = app.CreateObject("AutoBuilding").AddComponent<AutoBuildingProcess>();
-        process->Construct(*autoBuildings, *factories, *researches, *coins);
+        process = std::make_unique<AutoBuildingProcess>(*autoBuildings, *factories, *researches, *coins, fakes.clock);
         selected = process->FactorySelected.Subscribe([this](const AutoBuildingFactoryData& d) { picks.push_back(d.Id()); });
-        app.Frame(0.016f);
+        process->Advance(0.016);
     }
-    // Wall-clock seconds pass, one frame at the end.
+    // Wall-clock seconds pass, one advance at the end.
     void Wait(TimeSpan span) {
         fakes.clock.Advance(span);
-        app.Frame(0.016f);
+        process->Advance(0.016);
     }
     // One 3-second cycle: the timer ends once the clock is strictly past its end.
     void Cycle() { Wait(3s + 1ms); }
 
-    engine::Application app{fakes.Services()};
-    AutoBuildingProcess* process = nullptr;
+    std::unique_ptr<AutoBuildingProcess> process;
     std::vector<int> picks;
     Subscription selected;
 };
@@ -174,8 +170,8 @@ TEST_F(AutoBuildingProcessTest, SpendsExactlyTheLevelsTheCoinsCover) {
         EXPECT_EQ(factories->GetItem(3)->Level(), c.levels) << c.coins;
         EXPECT_NEAR(ToDouble(coins->Value()), c.coins - c.spent, 1e-6) << c.coins;
         EXPECT_TRUE(process->GetTimer()->IsActive()) << "the cycle goes on";
-        process->GameObject().Destroy();
-        app.ApplyPending();
+        selected.Reset();
+        process.reset();
     }
 }
 
@@ -229,18 +225,6 @@ TEST_F(AutoBuildingProcessTest, AnEmptyQueueWaitsAndARaisedTargetRestartsIt) {
     Cycle();
     EXPECT_EQ(factories->GetItem(3)->Level(), 2);
     EXPECT_FALSE(process->GetTimer()->IsActive());
-}
-
-TEST_F(AutoBuildingProcessTest, HiddenProcessBuysNothing) {
-    Build({{3, 5, 5}}, {3}, {}, 1e6);
-    Start();
-    process->GameObject().SetActive(false);
-    Cycle();
-    Cycle();
-    EXPECT_EQ(factories->GetItem(3)->Level(), 0);
-    process->GameObject().SetActive(true);
-    Cycle();
-    EXPECT_EQ(factories->GetItem(3)->Level(), 5);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A short session of play: research opens a factory, automation builds it, knowledge points
-// flow from every cycle, and boosters come and go, all on the frame loop with a fake clock.
+// flow from every cycle, and boosters come and go, all on one ticker with a fake clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +12,7 @@
 #include "boosters/booster_collection.h"
 #include "boosters/tracker_ads_booster.h"
 #include "core/currency.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
+#include "core/ticker.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource_collection.h"
 #include "production/production_timer.h"
@@ -59,32 +58,31 @@ protected:
         for (FactoryResource& factory : *factories)
             counters.push_back(factory.OnProductionCompleted.Subscribe([this, id = factory.Id()](int) { ++cycles[id]; }));
 
-        engine::GameObject& scene = app.CreateObject("Game");
-        scene.AddComponent<TrackerAdsBooster>()->Init(*boosters);
-        scene.AddComponent<ProductionTimer>()->Init(*factories);
-        auto* researching = scene.AddComponent<ResearchingResource>();
-        researching->Construct(*speed);
-        auto* selector = scene.AddComponent<ResearchResourceSelector>();
-        selector->Init(*researching);
+        tracker = std::make_unique<TrackerAdsBooster>(*boosters, fakes.clock);
+        production.Init(*factories);
+        researching.Construct(*speed);
+        selector.Init(researching);
         for (FactoryResource& factory : *factories) {
             if (factory.Level() != 0) continue;
             states.push_back(std::make_unique<StateResource>(*researches, factory, *researches->GetItem(factory.Id())));
-            selector->AddResource(*states.back(), *researches->GetItem(factory.Id()));
+            selector.AddResource(*states.back(), *researches->GetItem(factory.Id()));
         }
-        process = app.CreateObject("AutoBuilding").AddComponent<AutoBuildingProcess>();
-        process->Construct(*autoBuildings, *factories, *researches, coins);
+        process = std::make_unique<AutoBuildingProcess>(*autoBuildings, *factories, *researches, coins, fakes.clock);
+        ticker.Add(*tracker);
+        ticker.Add(production);
+        ticker.Add(researching);
+        ticker.Add(*process);
     }
 
-    // Half-second frames, the device clock moving with them.
+    // Half-second steps, the device clock moving with them.
     void Play(TimeSpan span) {
         for (TimeSpan t = TimeSpan::zero(); t < span; t += 500ms) {
             fakes.clock.Advance(500ms);
-            app.Frame(0.5f);
+            ticker.Advance(0.5);
         }
     }
 
     Testing::FakeServices fakes;
-    engine::Application app{fakes.Services()};
     ScnCurrency coins{ScientificNotation(1000.0)};
     ScnCurrency knowledgePoints{ScientificNotation()};
     std::unique_ptr<CraftResourceCollection> resources;
@@ -98,7 +96,12 @@ protected:
     std::vector<std::unique_ptr<StateResource>> states;
     std::vector<Subscription> counters;
     std::map<int, int> cycles;
-    AutoBuildingProcess* process = nullptr;
+    std::unique_ptr<TrackerAdsBooster> tracker;
+    ProductionTimer production;
+    ResearchingResource researching;
+    ResearchResourceSelector selector;
+    std::unique_ptr<AutoBuildingProcess> process;
+    Ticker ticker;
 };
 
 TEST_F(PlaySessionTest, ResearchOpensTheFactoryAutomationBuildsItAndKnowledgeFlows) {
@@ -106,7 +109,7 @@ TEST_F(PlaySessionTest, ResearchOpensTheFactoryAutomationBuildsItAndKnowledgeFlo
     EXPECT_FLOAT_EQ(speed->Value(), 4.0f);
     ResearchResource& research = *researches->GetItem(2);
 
-    Play(10s);  // 4 points a second until the booster's end is reached on the last frame
+    Play(10s);  // 4 points a second until the booster's end is reached on the last step
     EXPECT_FLOAT_EQ(speed->Value(), 1.0f);
     EXPECT_NEAR(ToDouble(research.CurrentPoints()), 38.5, 1e-4);
     EXPECT_EQ(process->Queue()->Count(), 0u);  // not researched: automation leaves it alone

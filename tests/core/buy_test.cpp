@@ -120,5 +120,44 @@ TEST(BuyOneLevelTest, TakesNoBatches) {
     EXPECT_EQ(item.Level(), 0);
 }
 
+struct SellCase {
+    const char* name;
+    int stock;
+    int units;
+    double multiplier;
+    int sold;
+    double coins;
+};
+
+// Price 7 a unit, from a stock into an empty wallet.
+const std::vector<SellCase> kSellCases = {
+    {"TheWholeStock", 10, 10, 1.0, 10, 70.0},
+    {"PartOfTheStock", 10, 3, 1.0, 3, 21.0},
+    {"ABoostedSaleEarnsTheMultiple", 10, 3, 2.0, 3, 42.0},
+    {"MoreThanTheStockSellsNothing", 2, 3, 1.0, 0, 0.0},
+    {"NoUnitsSellNothing", 10, 0, 1.0, 0, 0.0},
+    {"NegativeUnitsSellNothing", 10, -4, 1.0, 0, 0.0},
+};
+
+class SellTest : public ::testing::TestWithParam<SellCase> {};
+
+TEST_P(SellTest, TakesTheUnitsAndCreditsThemOrLeavesBothAlone) {
+    const SellCase& c = GetParam();
+    Currency stock(c.stock);
+    ScnCurrency coins(ScientificNotation(0.0));
+    int credits = 0;
+    Subscription counted = coins.ValueChanged.Subscribe([&](ScientificNotation) { ++credits; });
+    const Sale sale = TrySell(stock, c.units, ScientificNotation(7.0), coins, c.multiplier);
+    EXPECT_EQ(static_cast<bool>(sale), c.sold > 0);
+    EXPECT_EQ(sale.Units, c.sold);
+    EXPECT_DOUBLE_EQ(sale.Coins.ToDouble(), c.coins);
+    EXPECT_EQ(stock.Value(), c.stock - c.sold);
+    EXPECT_DOUBLE_EQ(coins.Value().ToDouble(), c.coins);
+    EXPECT_EQ(credits, c.sold > 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SellTest, ::testing::ValuesIn(kSellCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Game

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/scientific_notation.h"
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 #include "support/number_notation_guard.h"
 
 namespace Game {
@@ -73,9 +73,9 @@ TEST(NumberNotationSetting, ToStringFollowsTheCurrentNotationAndEveryChangeIsAnn
 TEST(NumberNotationSetting, EveryNotationWritesTheMarksOfTheLanguage) {
     Testing::NumberNotationGuard guard;
     struct CultureGuard {
-        ~CultureGuard() { QuelLibrary::LocalizationSpace::SetNumberCulture({}); }
+        ~CultureGuard() { Game::SetNumberCulture({}); }
     } culture;
-    QuelLibrary::LocalizationSpace::SetNumberCulture({"\u00a0", ","});
+    Game::SetNumberCulture({"\u00a0", ","});
     EXPECT_EQ(ScientificNotation(1.2345, 4).ToString(NumberNotation::Game), "12\u00a0345");
     EXPECT_EQ(ScientificNotation(9.99999, 5).ToString(NumberNotation::Game), "1\u00a0000K");
     EXPECT_EQ(ScientificNotation(1.234567, 6).ToString(NumberNotation::Game), "1,235K");

@@ -61,6 +61,40 @@ TEST(PriceTest, PriceOfSeveralLevelsIsTheGeometricSum) {
     EXPECT_NEAR(AsDouble(price.GetPriceForLevel(25)), 100.0 * (std::pow(1.07, 25) - 1) / 0.07, 1e-6);
 }
 
+// The Max purchase: the count it names is exactly the largest the budget pays for level by
+// level, at small and astronomical budgets alike, on a budget that is the total of n levels
+// to the coin, and never past the limit.
+TEST(PriceTest, AffordableLevelsIsTheLargestCountTheBudgetPays) {
+    struct Case {
+        double base;
+        double factor;
+        ScientificNotation budget;
+        int limit;
+    };
+    Thing thing(0);
+    Price<Thing> hundred(thing, ScientificNotation(100), 1.07);
+    const ScientificNotation exactSeven = hundred.GetPriceForLevel(7);
+    for (const Case& c : {Case{100, 1.07, 99.0, 1000}, Case{100, 1.07, 100.0, 1000}, Case{100, 1.07, 321.49, 1000},
+                          Case{100, 1.07, 321.0, 1000}, Case{100, 1.07, exactSeven, 1000}, Case{10, 1.07, 1e6, 1000},
+                          Case{10, 1.07, 1e6, 40}, Case{10, 1.2000000476837158, ScientificNotation(3.7, 80), 5000},
+                          Case{50, 1.05, ScientificNotation(1.0, 40), 100000}, Case{10, 1.07, ScientificNotation(1.0, 3000), 75000},
+                          Case{10, 1.07, ScientificNotation(5.0, 150), 75000}, Case{7, 1.0, 100.0, 50}}) {
+        SCOPED_TRACE(c.budget.ToString() + " over " + std::to_string(c.base) + " x " + std::to_string(c.factor));
+        Thing item(0);
+        Price<Thing> price(item, ScientificNotation(c.base), c.factor);
+        const int levels = price.AffordableLevels(c.budget, c.limit);
+        ASSERT_GE(levels, 0);
+        ASSERT_LE(levels, c.limit);
+        EXPECT_TRUE(price.GetPriceForLevel(levels) <= c.budget);
+        if (levels < c.limit) {
+            EXPECT_TRUE(price.GetPriceForLevel(levels + 1) > c.budget) << levels;
+        }
+    }
+    EXPECT_EQ(hundred.AffordableLevels(exactSeven, 1000), 7);
+    EXPECT_EQ(hundred.AffordableLevels(99.0, 1000), 0);
+    EXPECT_EQ(hundred.AffordableLevels(ScientificNotation(1.0, 3000), 0), 0);
+}
+
 TEST(PriceTest, HighLevelsAndLongPurchasesKeepTheirPrecision) {
     // A thing loaded at a high level and the price of many levels from there, against the
     // geometric series worked in long double logarithms.

@@ -169,6 +169,58 @@ TEST_F(EngineTest, ComponentsCreatedInAFrameStartUpdatingNextFrame) {
     EXPECT_EQ(app.FrameCount(), 2u);
 }
 
+// The frame loop visits only what is shown, in creation order; what an Update shows or hides
+// is found, or not, when its turn comes, as it would be by checking each component there.
+TEST_F(EngineTest, ShowingAndHidingDuringAFrameFollowCreationOrder) {
+    engine::Application app(fakes.Services());
+    engine::GameObject& early = app.CreateObject("early");
+    early.AddComponent<Recorder>(log, "e");
+    early.SetActive(false);
+    auto* a = app.CreateObject("a").AddComponent<Recorder>(log, "a");
+    auto* b = app.CreateObject("b").AddComponent<Recorder>(log, "b");
+    engine::GameObject& c = app.CreateObject("c");
+    c.AddComponent<Recorder>(log, "c");
+    engine::GameObject& late = app.CreateObject("late");
+    late.AddComponent<Recorder>(log, "l");
+    late.SetActive(false);
+    a->onUpdate = [&] {
+        c.SetActive(false);
+        a->onUpdate = nullptr;
+    };
+    // b hides itself, then shows one created before it (its turn has passed) and one after.
+    b->onUpdate = [&] {
+        b->GameObject().SetActive(false);
+        early.SetActive(true);
+        late.SetActive(true);
+    };
+    log.clear();
+    app.Frame(0.001f);
+    EXPECT_EQ(log, (Log{"a.Update(1)", "c.OnHide", "b.Update(1)", "b.OnHide", "e.OnShow", "l.OnShow", "l.Update(1)"}));
+    log.clear();
+    c.SetActive(true);
+    app.Frame(0.001f);
+    EXPECT_EQ(log, (Log{"c.OnShow", "e.Update(1)", "a.Update(1)", "c.Update(1)", "l.Update(1)"}));
+}
+
+// A component without per-frame work is left out of the frame loop, and one destroyed during
+// a frame is not updated after its destruction was asked for.
+TEST_F(EngineTest, TheFrameLoopSkipsIdleAndDestroyedComponents) {
+    engine::Application app(fakes.Services());
+    engine::GameObject& object = app.CreateObject("o");
+    object.AddComponent<Labelled>("idle");
+    auto* first = object.AddComponent<Recorder>(log, "first");
+    engine::GameObject& other = app.CreateObject("other");
+    other.AddComponent<Recorder>(log, "second");
+    first->onUpdate = [&] {
+        other.Destroy();
+        first->onUpdate = nullptr;
+    };
+    log.clear();
+    app.Run(2, 0.001f);
+    EXPECT_EQ(log, (Log{"first.Update(1)", "second.OnHide", "second.OnDestroy", "first.Update(1)"}));
+    EXPECT_EQ(object.GetComponent<ILabelled>()->Label(), "idle");
+}
+
 TEST_F(EngineTest, FindsComponentsByTypeOrInterfaceInCreationOrder) {
     engine::Application app(fakes.Services());
     engine::GameObject& a = app.CreateObject("a");

@@ -106,6 +106,38 @@ TEST_F(InputTest, ATapClicksTheTopmostButtonAndABlockPanelCatchesIt) {
     EXPECT_EQ(&button->GameObject(), router.Raycaster().Raycast({150, 150}));
 }
 
+// The answer for a point is kept between changes of the layout; each kind of change is seen.
+TEST_F(InputTest, TheKeptHitTestFollowsEveryChangeUnderThePoint) {
+    const Vector2 point{150, 150};
+    engine::GameObject* buy = &button->GameObject();
+    ASSERT_EQ(buy, router.Raycaster().Raycast(point));
+    auto& cover = canvas.CreateChild("Cover");
+    auto* rect = cover.AddComponent<RectTransform>(At(0, 0, 400, 400));
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point)) << "no graphic yet";
+    auto* image = cover.AddComponent<engine::Image>("cover");
+    EXPECT_EQ(&cover, router.Raycaster().Raycast(point));
+    image->SetRaycastTarget(false);
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point));
+    image->SetRaycastTarget(true);
+    EXPECT_EQ(&cover, router.Raycaster().Raycast(point));
+    rect->SetAnchoredPosition({500, 500});
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point));
+    rect->SetAnchoredPosition({0, 0});
+    cover.SetActive(false);
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point));
+    cover.SetActive(true);
+    auto* group = cover.AddComponent<engine::CanvasGroup>();
+    EXPECT_EQ(&cover, router.Raycaster().Raycast(point));
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point));
+    group->SetBlocksRaycasts(true);
+    EXPECT_EQ(&cover, router.Raycaster().Raycast(point));
+    buy->SetParent(&cover);
+    EXPECT_EQ(buy, router.Raycaster().Raycast(point)) << "now drawn after the cover";
+    cover.Destroy();
+    EXPECT_EQ(nullptr, router.Raycaster().Raycast(point));
+}
+
 TEST_F(InputTest, ADragInsideAScrollViewScrollsInsteadOfClicking) {
     auto& viewport = canvas.CreateChild("Viewport");
     viewport.AddComponent<RectTransform>(At(0, 400, 500, 400));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
@@ -49,6 +51,47 @@ TEST_F(RectTest, ScreenRectFollowsAnchorsPivotAndTheCanvasScale) {
         auto* rect = panel.AddComponent<RectTransform>(c.layout);
         ExpectRect(c.expected, rect->ScreenRect());
         root.Destroy();
+        app.ApplyPending();
+    }
+}
+
+// Screen rectangles are kept between changes of the layout; every kind of change is seen.
+TEST_F(RectTest, AKeptScreenRectFollowsEveryChangeOfTheLayout) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::GameObject& canvas, RectTransform& parent, RectTransform& child)> change;
+    };
+    const Case cases[] = {
+        {"anchored position", [](auto&, RectTransform& p, auto&) { p.SetAnchoredPosition({30, 40}); }},
+        {"size", [](auto&, RectTransform& p, auto&) { p.SetSizeDelta({500, 300}); }},
+        {"pivot", [](auto&, RectTransform& p, auto&) { p.SetPivot({1, 1}); }},
+        {"anchor min", [](auto&, RectTransform& p, auto&) { p.SetAnchorMin({0.2f, 0.1f}); }},
+        {"anchor max", [](auto&, RectTransform& p, auto&) { p.SetAnchorMax({0.9f, 0.8f}); }},
+        {"offset min", [](auto&, RectTransform& p, auto&) { p.SetOffsetMin({-50, -20}); }},
+        {"offset max", [](auto&, RectTransform& p, auto&) { p.SetOffsetMax({70, 90}); }},
+        {"scale", [](auto&, RectTransform& p, auto&) { p.SetLocalScale({2, 2, 1}); }},
+        {"local position", [](auto&, RectTransform& p, auto&) { p.SetLocalPosition({12, 34, 0}); }},
+        {"world position", [](auto&, RectTransform& p, auto&) { p.SetPosition({120, 340, 0}); }},
+        {"new parent", [](engine::GameObject& canvas, auto&, RectTransform& c) { c.GameObject().SetParent(&canvas); }},
+        {"screen", [](engine::GameObject& canvas, auto&, auto&) {
+             canvas.GetComponent<engine::Canvas>()->SetScreenSize({2160, 3840});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& canvas = app.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& parentObject = canvas.CreateChild("Parent");
+        auto* parent = parentObject.AddComponent<RectTransform>(
+            RectTransform::Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 200}, {400, 200}});
+        auto* child = parentObject.CreateChild("Child").AddComponent<RectTransform>(
+            RectTransform::Layout{{0.75f, 0.75f}, {0.75f, 0.75f}, {0, 0}, {10, 10}, {50, 50}});
+        const Rect before = child->ScreenRect();
+        c.change(canvas, *parent, *child);
+        const Rect after = child->ScreenRect();
+        EXPECT_FALSE(before.x == after.x && before.y == after.y && before.width == after.width &&
+                     before.height == after.height);
+        canvas.Destroy();
         app.ApplyPending();
     }
 }

@@ -9,7 +9,7 @@
 #include "localization/language.h"
 #include "localization/localization_item.h"
 #include "localization/localization_value.h"
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -138,7 +138,7 @@ TEST_F(LocalizationTest, ChangingTheLanguageNotifiesObserversThenItemsAndStoresI
 }
 
 TEST_F(LocalizationTest, TheTableOfTheLanguageGivesTheNumberMarksAndATableWithoutThemTheNeutralOnes) {
-    using QuelLibrary::LocalizationSpace::CurrentNumberCulture;
+    using Game::CurrentNumberCulture;
     {
         engine::Application app(fakes.Services());
         Localization& localization = *Localization::Instance();

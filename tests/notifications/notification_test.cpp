@@ -1,4 +1,5 @@
 #include "notifications/notification.h"
+#include "notifications/reminder_moment.h"
 #include "notifications/reminders_content.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using QuelLibrary::Notification::Notification;
 
 constexpr const char* kReminders = R"({"Reminders": [
     {"KeyLocTitle": "T.SOLD", "KeyLocText": "X.SOLD", "TimeNotification": {"Days": 0, "Hours": 2, "Minutes": 0}},
-    {"KeyLocTitle": "T.BONUS", "KeyLocText": "X.BONUS", "TimeNotification": {"Hours": 8}},
+    {"KeyLocTitle": "T.BONUS", "KeyLocText": "X.BONUS", "TimeNotification": {"Hours": 8}, "At": "DailyBonus"},
     {"KeyLocTitle": "T.MISS", "KeyLocText": "X.MISS", "TimeNotification": {"Days": 1, "Hours": 0, "Minutes": 0}}]})";
 
 // A run with the translation table and the reminders on their persistent objects, as the
@@ -60,6 +61,7 @@ protected:
     std::vector<std::string> Rebuild(int firstId) const {
         std::vector<std::string> calls = kRebuild;
         for (int id = firstId; id < firstId + 3; ++id) calls.push_back("send " + std::to_string(id));
+        calls.push_back("commit");
         return calls;
     }
 
@@ -114,7 +116,8 @@ TEST_F(NotificationTest, ALanguageChangeReschedulesInTheNewLanguage) {
 TEST_F(NotificationTest, AReminderThatArrivesWhileTheGameRunsIsRemovedAtOnce) {
     Start();
     notifications.Arrive(42);
-    EXPECT_EQ(notifications.Calls.back(), "cancel 42");
+    EXPECT_EQ(notifications.Calls.back(), "commit");
+    EXPECT_EQ(notifications.Calls.end()[-2], "cancel 42");
     EXPECT_EQ(notifications.Scheduled.size(), 2u);
 
     app->Frame(0.016f);
@@ -125,9 +128,32 @@ TEST_F(NotificationTest, ClosingTheGameCountsAsLeavingIt) {
     Start();
     fakes.clock.Advance(3h);
     app->Quit();
-    EXPECT_EQ(std::vector<std::string>(notifications.Calls.end() - 5, notifications.Calls.end()), Rebuild(44));
+    EXPECT_EQ(std::vector<std::string>(notifications.Calls.end() - 6, notifications.Calls.end()), Rebuild(44));
     EXPECT_EQ(Delays(), (std::vector<Game::TimeSpan>{2h, 8h, 24h}));
     EXPECT_EQ(Texts().front(), "Sold out: Merchants sold it all") << "the table still answers while quitting";
+}
+
+TEST_F(NotificationTest, TheDailyBonusReminderComesWhenTheBonusCanBeClaimed) {
+    Start();
+    std::optional<Game::DateTime> next = fakes.clock.Now() + 3h;
+    auto& bonus = app->CreateObject("DailyBonus");
+    auto* moment = bonus.AddComponent<QuelLibrary::Notification::ReminderMoment>("DailyBonus", [&] { return next; });
+    EXPECT_EQ(Delays(), (std::vector<Game::TimeSpan>{2h, 3h, 24h})) << "rebuilt as soon as the moment is known";
+
+    // Claimable already, or not known: the delay counts.
+    next = fakes.clock.Now() - 1min;
+    moment->Moved();
+    EXPECT_EQ(Delays(), (std::vector<Game::TimeSpan>{2h, 8h, 24h}));
+    next = std::nullopt;
+    moment->Moved();
+    EXPECT_EQ(Delays(), (std::vector<Game::TimeSpan>{2h, 8h, 24h}));
+
+    next = fakes.clock.Now() + 30min;
+    moment->Moved();
+    bonus.Destroy();
+    app->Frame(0.016f);
+    app->Pause(true);
+    EXPECT_EQ(Delays(), (std::vector<Game::TimeSpan>{2h, 8h, 24h})) << "forgotten with the scene that knew it";
 }
 
 TEST_F(NotificationTest, AHostWithoutANotificationServiceSchedulesNothingAndSaysSo) {

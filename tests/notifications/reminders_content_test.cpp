@@ -29,7 +29,8 @@ TEST(RemindersContentTest, AReminderOfOneDayFiresTwentyFourHoursLater) {
 
 TEST(RemindersContentTest, RefusesWhatCannotBeScheduledNamingTheField) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"not json", "R.json: the file is not valid JSON"},
+        {"not json", "R.json: the file is not valid JSON (parse error at line 1, column 2: syntax error while parsing "
+                     "value - invalid literal; last read: 'no')"},
         {R"({"Reminder": []})", "R.json, field Reminders: must be a list of reminders"},
         {R"({"Reminders": [{"KeyLocText": "B", "TimeNotification": {"Hours": 1}}]})",
          "R.json, field Reminders[0].KeyLocTitle: must be a translation key"},
@@ -42,7 +43,9 @@ TEST(RemindersContentTest, RefusesWhatCannotBeScheduledNamingTheField) {
         {R"({"Reminders": [{"KeyLocTitle": "A", "KeyLocText": "B", "TimeNotification": {}}]})",
          "R.json, field Reminders[0].TimeNotification: the delay must be longer than zero"},
         {R"({"Reminders": [{"KeyLocTitle": "A", "KeyLocText": "B", "TimeNotification": {"Days": 300, "Hours": 2000}}]})",
-         "R.json, field Reminders[0].TimeNotification: the delay must be at most a year"}};
+         "R.json, field Reminders[0].TimeNotification: the delay must be at most a year"},
+        {R"({"Reminders": [{"KeyLocTitle": "A", "KeyLocText": "B", "TimeNotification": {"Hours": 1}, "At": "Chest"}]})",
+         "R.json, field Reminders[0].At: must be \"DailyBonus\""}};
     for (const auto& [text, message] : cases) {
         try {
             (void)ReadReminders(text, "R.json");
@@ -67,6 +70,7 @@ TEST(RemindersContentTest, TheShippedRemindersComeAfterTwoEightAndTwentyFourHour
     std::vector<Game::TimeSpan> delays;
     for (const auto& reminder : reminders) delays.push_back(reminder.TimeNotification.ToTimeSpan());
     EXPECT_EQ(delays, (std::vector<Game::TimeSpan>{2h, 8h, 24h}));
+    EXPECT_EQ(reminders[1].At, QuelLibrary::Notification::DailyBonusMoment) << "the daily-bonus reminder comes when the bonus can be claimed";
     for (const std::string language : {"English", "Russian"}) {
         const std::set<std::string> keys = TranslationKeys(language);
         for (const auto& reminder : reminders) {

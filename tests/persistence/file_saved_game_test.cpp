@@ -338,6 +338,36 @@ TEST(FileSavedGameOnDisk, SavesKeepTheBackupAndLeaveNoTemporaryFile) {
     std::filesystem::remove_all(folder);
 }
 
+// A folder (or any other non-file) where the save, its backup or its temporary file belongs
+// is put aside like an unreadable save, and saving goes on.
+TEST(FileSavedGameOnDisk, AFolderWhereASaveFileBelongsIsPutAsideAndSavesSucceed) {
+    for (const char* suffix : {"", ".bak", ".tmp"}) {
+        SCOPED_TRACE(std::string("SavedGame.quel") + suffix);
+        const std::filesystem::path folder =
+            std::filesystem::path(testing::TempDir()) / "file_saved_game_folder_in_the_way_test";
+        std::filesystem::remove_all(folder);
+        Platform::DiskFiles files(folder.string());
+        std::filesystem::create_directories(folder / (std::string("SavedGame.quel") + suffix) / "inside");
+        Testing::MemoryLog log;
+        Testing::FakeClock clock;
+
+        FileSavedGame loading(files, log, clock, "SavedGame");
+        EXPECT_TRUE(loading.Load().Tutorial.IsNeed);
+        ASSERT_TRUE(loading.TrySave(Testing::SampleSavedData()));
+        ASSERT_TRUE(loading.TrySave(Other()));
+        EXPECT_EQ(ToJson(FileSavedGame(files, log, clock, "SavedGame").Load()), ToJson(Other()));
+
+        // Kept, with what was in it, beside the saves.
+        int keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_directory() && std::filesystem::exists(entry.path() / "inside")) ++keptAside;
+        EXPECT_EQ(keptAside, 1);
+        ASSERT_FALSE(log.Lines.empty());
+        EXPECT_NE(log.Lines.front().find("it is not a file"), std::string::npos) << log.Lines.front();
+        std::filesystem::remove_all(folder);
+    }
+}
+
 TEST_F(FileSavedGameTest, FailedWriteOfTheTemporaryFileKeepsTheLastSave) {
     FileSavedGame store = Store();
     ASSERT_TRUE(store.TrySave(Testing::SampleSavedData()));

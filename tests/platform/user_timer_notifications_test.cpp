@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "platform/reminder_schedule.h"
@@ -21,20 +23,26 @@ namespace {
 using namespace std::chrono_literals;
 using Arguments = std::vector<std::string>;
 
+const ReminderTimerSettings kTimers{"chainworks-reminder-test-",
+                                    {"/opt/cw/chainworks-tools", "reminders", "fire", "--data-dir", "/data"}};
+
 class UserTimerNotificationsTest : public testing::Test {
 protected:
     UserTimerNotifications& Service() {
-        if (!service) service.emplace(files, clock, log, runner);
+        if (!service) service.emplace(files, clock, log, runner, kTimers);
         return *service;
     }
     LocalNotification Reminder(std::string title, TimeSpan delay) {
         return {std::move(title), "Come back", clock.Now() + delay, "generalNotifications"};
     }
-    std::optional<ReminderSchedule> Stored() const {
+    // What the worker has written, once it has done everything asked.
+    std::optional<ReminderSchedule> Stored() {
+        Service().Drain();
         std::string problem;
         return ReadReminderSchedule(files.Content.at("/data/reminders.json"), problem);
     }
-    int Runs(const std::string& program) const {
+    int Runs(const std::string& program) {
+        Service().Drain();
         return static_cast<int>(std::count_if(runner.Runs.begin(), runner.Runs.end(),
                                               [&](const Arguments& run) { return run.front() == program; }));
     }
@@ -46,43 +54,63 @@ protected:
     std::optional<UserTimerNotifications> service;
 };
 
-TEST_F(UserTimerNotificationsTest, EachReminderBecomesAUserTimerNamedByItsIdWithTheTextsAsSeparateArguments) {
+TEST_F(UserTimerNotificationsTest, EachReminderIsATimerNamedAfterTheFolderThatRunsTheFireCommandWithItsId) {
     Service().RegisterNotificationChannel({"generalNotifications", "General Channel", "Generic notifications", 4});
     const int first = Service().SendNotification(Reminder("Sold out", 2h));
     const int second = Service().SendNotification(Reminder("-rf $HOME; `x` %n", 2h + 30s + 1ms));
+    Service().Commit();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 2);
 
+    Service().Drain();
     ASSERT_EQ(runner.Runs.size(), 2u);
     EXPECT_EQ(runner.Runs[1],
-              (Arguments{"/usr/bin/systemd-run", "--user", "--quiet", "--collect", "--unit=chainworks-reminder-2",
-                         "--description=Chainworks reminder", "--on-active=7231s", "--timer-property=AccuracySec=1s",
-                         "--timer-property=RemainAfterElapse=no", "--", "/usr/bin/notify-send", "--app-name=Chainworks",
-                         "--urgency=normal", "--", "-rf $$HOME; `x` %n", "Come back"}))
-        << "the service manager reads $$ as one dollar sign; nothing goes through a shell";
+              (Arguments{"/usr/bin/systemd-run", "--user", "--quiet", "--collect", "--unit=chainworks-reminder-test-2",
+                         "--description=Chainworks reminder (/data)", "--on-active=7231s",
+                         "--timer-property=AccuracySec=1s", "--timer-property=RemainAfterElapse=no", "--",
+                         "/opt/cw/chainworks-tools", "reminders", "fire", "--data-dir", "/data", "2"}))
+        << "the texts stay in the schedule file: no title or text reaches a command line";
 
     const auto stored = Stored();
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->Reminders.size(), 2u);
-    EXPECT_EQ(stored->Reminders[0].Unit, "chainworks-reminder-1");
+    EXPECT_EQ(stored->Reminders[0].Unit, "chainworks-reminder-test-1");
     EXPECT_EQ(stored->Reminders[1].Title, "-rf $HOME; `x` %n");
     EXPECT_EQ(stored->Reminders[0].FireTime, std::chrono::time_point_cast<std::chrono::seconds>(clock.Now() + 2h));
     EXPECT_FALSE(files.Exists("/data/reminders.json.tmp")) << "written through a temporary file";
     EXPECT_TRUE(log.Lines.empty());
 }
 
-TEST_F(UserTimerNotificationsTest, CancellingStopsTheUnitsAndEmptiesTheSchedule) {
+TEST_F(UserTimerNotificationsTest, TheScheduleIsWrittenOncePerCommitAndADollarInTheFolderIsKept) {
+    UserTimerNotifications dollar(files, clock, log, runner,
+                                  {"chainworks-reminder-test-", {"/t", "reminders", "fire", "--data-dir", "/d$x"}});
+    dollar.CancelAllNotifications();
+    dollar.SendNotification(Reminder("A", 2h));
+    dollar.SendNotification(Reminder("B", 8h));
+    dollar.Drain();
+    EXPECT_FALSE(files.Exists("/data/reminders.json")) << "nothing is written before the commit";
+    EXPECT_EQ(runner.Runs.back().end()[-2], "/d$$x") << "the service manager reads $$ as one dollar sign";
+    dollar.Commit();
+    dollar.Drain();
+    EXPECT_TRUE(files.Exists("/data/reminders.json"));
+}
+
+TEST_F(UserTimerNotificationsTest, CancellingStopsTheUnitsOfThisFolderOnly) {
     Service().SendNotification(Reminder("A", 2h));
     const int second = Service().SendNotification(Reminder("B", 8h));
     Service().CancelNotification(second);
+    Service().Commit();
+    Service().Drain();
     EXPECT_EQ(runner.Runs.back(), (Arguments{"/usr/bin/systemctl", "--user", "--quiet", "stop", "--",
-                                             "chainworks-reminder-2.timer", "chainworks-reminder-2.service"}));
+                                             "chainworks-reminder-test-2.timer", "chainworks-reminder-test-2.service"}));
     EXPECT_EQ(Stored()->Reminders.size(), 1u);
 
     Service().CancelAllNotifications();
+    Service().Commit();
+    Service().Drain();
     EXPECT_EQ(runner.Runs.back(), (Arguments{"/usr/bin/systemctl", "--user", "--quiet", "stop", "--",
-                                             "chainworks-reminder-*.timer", "chainworks-reminder-*.service"}))
-        << "also the units of an earlier run";
+                                             "chainworks-reminder-test-*.timer", "chainworks-reminder-test-*.service"}))
+        << "also the units of an earlier run on this folder, and no other folder's";
     EXPECT_TRUE(Stored()->Reminders.empty());
     EXPECT_EQ(Service().SendNotification(Reminder("C", 1h)), 1) << "no unit is left, so ids start again";
 }
@@ -91,8 +119,11 @@ TEST_F(UserTimerNotificationsTest, WithoutNotifySendItSaysSoOnceAndOnlyKeepsTheS
     runner.Installed.erase("notify-send");
     Service().CancelAllNotifications();
     Service().SendNotification(Reminder("A", 2h));
+    Service().Commit();
+    Service().Drain();
     Service().CancelAllNotifications();
     Service().SendNotification(Reminder("B", 8h));
+    Service().Commit();
 
     EXPECT_EQ(Runs("/usr/bin/systemd-run"), 0);
     ASSERT_EQ(log.Lines.size(), 1u);
@@ -108,12 +139,67 @@ TEST_F(UserTimerNotificationsTest, WhenTheUserServiceManagerRefusesItFallsBackOn
     runner.ExitStatus["/usr/bin/systemd-run"] = 1;
     Service().SendNotification(Reminder("A", 2h));
     Service().SendNotification(Reminder("B", 8h));
+    Service().Commit();
 
     EXPECT_EQ(Runs("/usr/bin/systemd-run"), 1) << "not tried again after it failed";
     EXPECT_EQ(log.Lines.size(), 1u);
     EXPECT_NE(log.Lines[0].find("systemd-run --user failed"), std::string::npos) << log.Lines[0];
     const auto stored = Stored();
     for (const auto& reminder : stored->Reminders) EXPECT_EQ(reminder.Unit, "");
+}
+
+// Holds the first program run until released, as a slow service manager would.
+class HeldRunner final : public IProcessRunner {
+public:
+    explicit HeldRunner(Testing::FakeProcessRunner& inner) : _inner(inner) {}
+    std::optional<std::string> FindProgram(const std::string& program) const override {
+        return _inner.FindProgram(program);
+    }
+    int Run(const std::vector<std::string>& arguments) override {
+        if (!_held) {
+            _held = true;
+            _started.set_value();
+            _release.get_future().wait();
+        }
+        return _inner.Run(arguments);
+    }
+    void WaitUntilHeld() { _started.get_future().wait(); }
+    void Release() { _release.set_value(); }
+
+private:
+    Testing::FakeProcessRunner& _inner;
+    bool _held = false;
+    std::promise<void> _started;
+    std::promise<void> _release;
+};
+
+TEST_F(UserTimerNotificationsTest, TheGamesThreadNeverWaitsForTheServiceManagerAndALaterRebuildSupersedesAWaitingOne) {
+    HeldRunner held(runner);
+    UserTimerNotifications slow(files, clock, log, held, kTimers);
+    slow.CancelAllNotifications();
+    held.WaitUntilHeld();
+    // The worker is stuck in its first call; the game goes on and rebuilds twice.
+    for (const std::string title : {"B", "C"}) {
+        slow.CancelAllNotifications();
+        slow.SendNotification(Reminder(title + "1", 2h));
+        slow.SendNotification(Reminder(title + "2", 8h));
+        slow.Commit();
+    }
+    EXPECT_EQ(slow.Schedule().Reminders.size(), 2u);
+    held.Release();
+    slow.Drain();
+
+    const auto count = [&](const std::string& program) {
+        return std::count_if(runner.Runs.begin(), runner.Runs.end(),
+                             [&](const Arguments& run) { return run.front() == program; });
+    };
+    EXPECT_EQ(count("/usr/bin/systemd-run"), 2) << "only the last rebuild's timers are made";
+    EXPECT_EQ(count("/usr/bin/systemctl"), 2);
+    std::string problem;
+    const auto stored = ReadReminderSchedule(files.Content.at("/data/reminders.json"), problem);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->Reminders.size(), 2u);
+    EXPECT_EQ(stored->Reminders[0].Title, "C1");
 }
 
 TEST_F(UserTimerNotificationsTest, AReminderWhoseTimeHasComeIsReportedOnce) {
@@ -132,19 +218,38 @@ TEST_F(UserTimerNotificationsTest, AReminderWhoseTimeHasComeIsReportedOnce) {
 TEST_F(UserTimerNotificationsTest, ALaterRunContinuesAfterTheStoredIdsAndAnUnreadableFileStartsAfresh) {
     Service().SendNotification(Reminder("A", 2h));
     Service().SendNotification(Reminder("B", 8h));
-    UserTimerNotifications later(files, clock, log, runner);
+    Service().Commit();
+    Service().Drain();
+    UserTimerNotifications later(files, clock, log, runner, kTimers);
     EXPECT_EQ(later.Schedule().Reminders.size(), 2u);
     EXPECT_EQ(later.SendNotification(Reminder("C", 1h)), 3);
 
     files.Content["/data/reminders.json"] = "{broken";
-    UserTimerNotifications afterDamage(files, clock, log, runner);
+    UserTimerNotifications afterDamage(files, clock, log, runner, kTimers);
     EXPECT_TRUE(afterDamage.Schedule().Reminders.empty());
     EXPECT_TRUE(log.Contains("cannot be read")) << "logged, not fatal";
 }
 
 TEST_F(UserTimerNotificationsTest, AUnitPrefixThatIsNotPlainIsRefused) {
-    for (const std::string prefix : {"", "a b", "../x", "x;rm", "Upper"})
-        EXPECT_THROW(UserTimerNotifications(files, clock, log, runner, prefix), std::invalid_argument) << prefix;
+    for (const std::string prefix : {"", "a b", "../x", "x;rm", "Upper", "a*"})
+        EXPECT_THROW(UserTimerNotifications(files, clock, log, runner, {prefix, kTimers.FireCommand}),
+                     std::invalid_argument)
+            << prefix;
+}
+
+TEST(ReminderUnitPrefixTest, EachDataFolderHasItsOwnPlainPrefix) {
+    const std::string game = ReminderUnitPrefix("/home/p/.local/share/chainworks");
+    EXPECT_TRUE(game.starts_with("chainworks-reminder-")) << game;
+    EXPECT_EQ(game.size(), std::string("chainworks-reminder-").size() + 17);
+    EXPECT_EQ(ReminderUnitPrefix("/home/p/.local/share/chainworks/"), game) << "one folder, however it is written";
+    EXPECT_EQ(ReminderUnitPrefix("/home/p/.local/share/./chainworks"), game);
+    EXPECT_NE(ReminderUnitPrefix("/home/p/.local/share/chainworks-2"), game);
+    EXPECT_NE(ReminderUnitPrefix("/tmp/test-data"), game);
+    Testing::MemoryFiles files;
+    Testing::FakeClock clock;
+    Testing::MemoryLog log;
+    Testing::FakeProcessRunner runner;
+    EXPECT_NO_THROW(UserTimerNotifications(files, clock, log, runner, {game, {"/t"}}));
 }
 
 TEST(ReminderScheduleTest, ReadsBackWhatItWrites) {
@@ -168,6 +273,10 @@ TEST(ReminderScheduleTest, ReadsBackWhatItWrites) {
 // The real user service manager: a reminder a few seconds ahead is a live timer unit until it is
 // cancelled. Its own unit prefix keeps it clear of the game's reminders.
 TEST(UserTimerNotificationsSystemTest, AScheduledReminderIsALiveTimerUntilCancelled) {
+    // Test runs make no real timers unless asked to: this one is for a developer checking the
+    // service manager on their own session.
+    if (std::getenv("CHAINWORKS_TEST_USER_TIMERS") == nullptr)
+        GTEST_SKIP() << "set CHAINWORKS_TEST_USER_TIMERS=1 to try the user service manager";
     SpawnProcessRunner runner;
     const auto systemctl = runner.FindProgram("systemctl");
     if (!runner.FindProgram("systemd-run") || !systemctl || !runner.FindProgram("notify-send"))
@@ -179,14 +288,18 @@ TEST(UserTimerNotificationsSystemTest, AScheduledReminderIsALiveTimerUntilCancel
     Testing::MemoryLog log;
     SystemClock clock;
     const std::string prefix = "chainworks-reminder-test-" + std::to_string(::getpid()) + "-";
-    UserTimerNotifications service(files, clock, log, runner, prefix);
+    // If it ever fired, it would run `true`.
+    UserTimerNotifications service(files, clock, log, runner, {prefix, {"/bin/true"}});
     const int id = service.SendNotification({"Chainworks test", "This reminder is cancelled at once",
                                              clock.Now() + 5s, "generalNotifications"});
+    service.Commit();
+    service.Drain();
     const std::string timer = prefix + std::to_string(id) + ".timer";
     EXPECT_TRUE(log.Lines.empty()) << log.Lines.front();
     EXPECT_EQ(runner.Run({*systemctl, "--user", "--quiet", "is-active", timer}), 0) << timer << " is not active";
 
     service.CancelAllNotifications();
+    service.Drain();
     EXPECT_NE(runner.Run({*systemctl, "--user", "--quiet", "is-active", timer}), 0) << timer << " is still active";
 }
 

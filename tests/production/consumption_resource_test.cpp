@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,10 +18,6 @@ namespace Game {
 namespace {
 
 using Testing::Resource;
-
-double ToDouble(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
 
 // Resource 1 yields 10 per cycle at level 1 and sells for 7. Resource 2 takes 4 of it per
 // level, resource 3 takes 2 of it (after 1 of resource 2, so its line for resource 1 is second).
@@ -78,7 +73,7 @@ TEST_P(ConsumptionSale, SellsAtMostTheMerchantsOutOfWhatConsumersDoNotTake) {
     // what is left of this cycle's 10 units.
     const int taken = c.consumption <= 10 ? c.consumption : 0;
     EXPECT_EQ(resources->GetItem(1)->Value(), 10 - taken - c.sold);
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), 7.0 * c.sold);
+    EXPECT_DOUBLE_EQ(coins.Value().ToDouble(), 7.0 * c.sold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsumptionSale,
@@ -88,11 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConsumptionSale,
                                            SaleCase{1, 3, 4, 3},    // merchants limit the sale
                                            SaleCase{0, 0, 0, 0}));  // no merchants, no sale
 
-TEST_F(ConsumptionTest, TheAutoTradeBoosterDoublesTheCoins) {
+// The merchants sell through the factory's one sale operation, which announces what it did.
+TEST_F(ConsumptionTest, TheAutoTradeBoosterDoublesTheCoinsOfTheAnnouncedSale) {
     Load(0, 0, 3);
+    std::vector<Sale> sales;
+    Subscription sold = factories->GetItem(1)->Sold.Subscribe([&](const Sale& sale) { sales.push_back(sale); });
     booster.Add(std::chrono::minutes(30));
     FinishCycleOfResource1();
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), 42.0);
+    EXPECT_DOUBLE_EQ(coins.Value().ToDouble(), 42.0);
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].Units, 3);
+    EXPECT_DOUBLE_EQ(sales[0].Coins.ToDouble(), 42.0);
 }
 
 TEST_F(ConsumptionTest, SalesCarryTheBoostedSellPrice) {
@@ -100,7 +101,7 @@ TEST_F(ConsumptionTest, SalesCarryTheBoostedSellPrice) {
     Booster coinBooster(2.0, true);
     factories->GetItem(1)->SellPrice().BoosterGroup().Add(coinBooster);
     FinishCycleOfResource1();
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), 42.0);
+    EXPECT_DOUBLE_EQ(coins.Value().ToDouble(), 42.0);
 }
 
 TEST_F(ConsumptionTest, ConsumptionFollowsEveryConsumerLevel) {
@@ -127,7 +128,7 @@ TEST_F(ConsumptionTest, ParkedAndBoughtMerchantsCountFromTheNextSale) {
     merchants.AddActiveMerchants();
     FinishCycleOfResource1();
     EXPECT_EQ(resources->GetItem(1)->Value(), 8 + 10 - 4);
-    EXPECT_DOUBLE_EQ(ToDouble(coins.Value()), 7.0 * (2 + 4));
+    EXPECT_DOUBLE_EQ(coins.Value().ToDouble(), 7.0 * (2 + 4));
 }
 
 TEST_F(ConsumptionTest, NoCoinsWhenTheStockWasDrainedBeforeTheSale) {
@@ -135,9 +136,12 @@ TEST_F(ConsumptionTest, NoCoinsWhenTheStockWasDrainedBeforeTheSale) {
         CraftResource& stock = *resources->GetItem(1);
         stock.TrySpend(stock.Value());
     });
+    int sales = 0;
+    Subscription sold = factories->GetItem(1)->Sold.Subscribe([&](const Sale&) { ++sales; });
     FinishCycleOfResource1();
     EXPECT_EQ(resources->GetItem(1)->Value(), 0);
     EXPECT_TRUE(coins.Value().IsZero());
+    EXPECT_EQ(sales, 0);
 }
 
 }  // namespace

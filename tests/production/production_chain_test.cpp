@@ -1,4 +1,4 @@
-// A small economy run frame by frame on the engine's loop with a fake clock: raw resources
+// A small economy run step by step on the production timer with a fake clock: raw resources
 // feed an intermediate good, which with a raw resource feeds a finished good; merchants sell
 // the surplus into the wallet; an upgrade moves consumption; the auto-trade booster runs out
 // on the clock. Every figure checked is derived from the catalogue, levels and merchants.
@@ -14,7 +14,6 @@
 #include "automation/auto_trade_collection.h"
 #include "boosters/temporery_booster.h"
 #include "core/currency.h"
-#include "engine/application.h"
 #include "production/catalogue_builder.h"
 #include "production/consumption_resource.h"
 #include "production/craft_resource_collection.h"
@@ -26,10 +25,6 @@ namespace Game {
 namespace {
 
 using Testing::Resource;
-
-double ToDouble(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
 
 // Coins add up in big-number arithmetic, the ledger in doubles: equal up to rounding.
 #define EXPECT_COINS(actual, expected) EXPECT_NEAR(actual, expected, 1e-9 * std::abs(expected) + 1e-9)
@@ -65,14 +60,14 @@ protected:
                     taken[line.Resource().Config().Id()] += units / factory.CountProduction() * line.Count();
             }));
         }
-        timer = app.CreateObject("Production").AddComponent<ProductionTimer>();
+        timer = std::make_unique<ProductionTimer>();
         timer->Init(*factories);
     }
 
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             services.clock.Advance(std::chrono::milliseconds(250));
-            app.Frame(Frame);
+            timer->Advance(Frame);
         }
     }
     // Units sold by merchants so far: whatever was produced and is neither in stock nor taken
@@ -91,12 +86,11 @@ protected:
     double SalesValue() {
         double value = 0;
         for (const CraftResource& resource : *resources)
-            value += Sold(resource.Config().Id()) * ToDouble(resource.Config().SellPrice());
+            value += Sold(resource.Config().Id()) * resource.Config().SellPrice().ToDouble();
         return value;
     }
 
     Testing::FakeServices services;
-    engine::Application app{services.Services()};
     ScnCurrency coins{ScientificNotation(0.0)};
     TemporeryBooster booster{services.clock, 2, TimeSpan::zero()};
     std::unique_ptr<CraftResourceCollection> resources;
@@ -105,7 +99,7 @@ protected:
     std::vector<std::unique_ptr<ConsumptionResource>> consumption;
     std::vector<Subscription> watch;
     std::map<int, int> completed, produced, taken;
-    ProductionTimer* timer = nullptr;
+    std::unique_ptr<ProductionTimer> timer;
 };
 
 TEST_F(ProductionChain, RawGoodsFeedFinishedGoodsAndMerchantsSellOnlyTheSurplus) {
@@ -131,8 +125,8 @@ TEST_F(ProductionChain, RawGoodsFeedFinishedGoodsAndMerchantsSellOnlyTheSurplus)
     EXPECT_EQ(Sold(Iron), 0);
     EXPECT_EQ(Sold(Tools), completed[Tools]);
     // Every coin in the wallet comes from those sales at the catalogue prices.
-    EXPECT_COINS(ToDouble(coins.Value()), SalesValue());
-    EXPECT_GT(ToDouble(coins.Value()), 0.0);
+    EXPECT_COINS(coins.Value().ToDouble(), SalesValue());
+    EXPECT_GT(coins.Value().ToDouble(), 0.0);
 }
 
 TEST_F(ProductionChain, AnUpgradePaidFromSalesMovesConsumptionAndSlowsAStarvedFactory) {
@@ -140,7 +134,7 @@ TEST_F(ProductionChain, AnUpgradePaidFromSalesMovesConsumptionAndSlowsAStarvedFa
     FactoryResource& tools = *factories->GetItem(Tools);
     const ScientificNotation price = tools.PriceUpgrade().GetPriceForLevel(1);
     ASSERT_TRUE(coins.TrySpend(price));
-    const double spent = ToDouble(price);
+    const double spent = price.ToDouble();
     tools.Upgrade(1);
     // Tools now take 2 ore per cycle: ore consumption 6, so 2 of every 8 are sold.
     EXPECT_EQ(consumption[Ore - 1]->Consumption(), 6);
@@ -154,13 +148,13 @@ TEST_F(ProductionChain, AnUpgradePaidFromSalesMovesConsumptionAndSlowsAStarvedFa
     const int ironMade = completed[Iron] - before.at(Iron);
     const int toolsCycles = completed[Tools] - before.at(Tools);
     EXPECT_NEAR(toolsCycles, ironMade / 2, 1);
-    EXPECT_COINS(ToDouble(coins.Value()), SalesValue() - spent);
+    EXPECT_COINS(coins.Value().ToDouble(), SalesValue() - spent);
 }
 
 TEST_F(ProductionChain, TheAutoTradeBoosterDoublesSalesUntilTheClockPassesItsEnd) {
     Run(4 * FramesPerCycle);
     const double plainBefore = SalesValue();
-    EXPECT_COINS(ToDouble(coins.Value()), plainBefore);
+    EXPECT_COINS(coins.Value().ToDouble(), plainBefore);
 
     // Raw goods sell at the end of each 4.5 s cycle; tools a frame earlier, since their cycle
     // starts in the frame their iron arrives and gets that frame's time. Every sale up to
@@ -170,12 +164,12 @@ TEST_F(ProductionChain, TheAutoTradeBoosterDoublesSalesUntilTheClockPassesItsEnd
     const double boosted = SalesValue() - plainBefore;
     EXPECT_FALSE(booster.IsActive());
     EXPECT_GT(boosted, 0.0);
-    EXPECT_COINS(ToDouble(coins.Value()), plainBefore + 2 * boosted);
+    EXPECT_COINS(coins.Value().ToDouble(), plainBefore + 2 * boosted);
 
-    const double coinsAtEnd = ToDouble(coins.Value());
+    const double coinsAtEnd = coins.Value().ToDouble();
     const double salesAtEnd = SalesValue();
     Run(10 * FramesPerCycle);
-    EXPECT_COINS(ToDouble(coins.Value()) - coinsAtEnd, SalesValue() - salesAtEnd);
+    EXPECT_COINS(coins.Value().ToDouble() - coinsAtEnd, SalesValue() - salesAtEnd);
 }
 
 TEST_F(ProductionChain, StockChecksHappenOnlyAtCycleStartsAndWhileWaiting) {

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource_collection.h"
 #include "production/state_resource.h"
@@ -22,7 +20,7 @@ namespace {
 using Testing::ResourceSpec;
 using Testing::ToDouble;
 
-// A research window's worth of set-up: the process and the selector on one object, fed with a
+// A research window's worth of set-up: the process and the selector, fed with a
 // state for every given resource, as the window does for each factory still at level 0.
 class ResearchProcessTest : public ::testing::Test {
 protected:
@@ -34,10 +32,9 @@ protected:
                                                                 fakes.random);
         researches = std::make_unique<ResearchResourceCollection>(saved, *resources);
         speed = std::make_unique<ResearchSpeed>(*researches);
-        engine::GameObject& object = app.CreateObject("Research");
-        process = object.AddComponent<ResearchingResource>();
+        process = std::make_unique<ResearchingResource>();
         process->Construct(*speed);
-        selector = object.AddComponent<ResearchResourceSelector>();
+        selector = std::make_unique<ResearchResourceSelector>();
         selector->Init(*process);
         for (int id : offered) {
             states.push_back(std::make_unique<StateResource>(*researches, *factories->GetItem(id), *researches->GetItem(id)));
@@ -45,9 +42,9 @@ protected:
         }
     }
 
-    // One frame of `seconds`; the speed is one point per second at research level 1.
-    void Run(int frames, float seconds = 1.0f) {
-        for (int i = 0; i < frames; ++i) app.Frame(seconds);
+    // `steps` advances of `seconds`; the speed is one point per second at research level 1.
+    void Run(int steps, float seconds = 1.0f) {
+        for (int i = 0; i < steps; ++i) process->Advance(seconds);
     }
     double Points(int id) const { return ToDouble(researches->GetItem(id)->CurrentPoints()); }
     int ActiveId() const { return process->ActiveResource() ? process->ActiveResource()->Id() : 0; }
@@ -58,14 +55,13 @@ protected:
     }
 
     Testing::FakeServices fakes;
-    engine::Application app{fakes.Services()};
     std::unique_ptr<CraftResourceCollection> resources;
     std::unique_ptr<FactoryResourceCollection> factories;
     std::unique_ptr<ResearchResourceCollection> researches;
     std::unique_ptr<ResearchSpeed> speed;
     std::vector<std::unique_ptr<StateResource>> states;
-    ResearchingResource* process = nullptr;
-    ResearchResourceSelector* selector = nullptr;
+    std::unique_ptr<ResearchingResource> process;
+    std::unique_ptr<ResearchResourceSelector> selector;
 };
 
 TEST_F(ResearchProcessTest, ListRunsFromLargestTargetToSmallestAndFirstAddedStaysNearerTheEnd) {
@@ -118,14 +114,12 @@ TEST_F(ResearchProcessTest, ResearchedOrRepeatedResourcesAreNotQueued) {
     EXPECT_EQ(ListedIds(), std::vector<int>{2});
 }
 
-TEST_F(ResearchProcessTest, ProgressFollowsFrameTimeAndTheSpeed) {
+TEST_F(ResearchProcessTest, ProgressFollowsTheSecondsPlayedAndTheSpeed) {
     Build({{1, 1000}}, {25, {}}, {1});
     Run(4, 0.5f);
     EXPECT_NEAR(Points(1), 2 * 28.75, 1e-4);
-    app.Pause(true);  // pausing does not stop frames in this host, hiding the object does
-    app.FindObject("Research")->SetActive(false);
-    Run(10);
-    EXPECT_NEAR(Points(1), 2 * 28.75, 1e-4);
+    Run(1, 2.0f);
+    EXPECT_NEAR(Points(1), 4 * 28.75, 1e-4);
 }
 
 }  // namespace

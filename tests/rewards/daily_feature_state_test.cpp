@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "economy/session.h"
@@ -168,46 +169,50 @@ TEST(FreeDailyChestTest, TakenTodayComparesLocalDatesAcrossTimeZoneAndDaylightSa
     };
     struct Case {
         const char* name;
-        std::chrono::seconds startOffset;
+        // The zone the chest is taken in: its offset, and its daylight-saving changes.
+        std::chrono::seconds offset;
         std::vector<Change> changes;
         DateTime taken;
+        // A flight before looking again puts the device in another zone (no offset change:
+        // the zone stays).
+        std::optional<std::chrono::seconds> flightTo;
         DateTime looked;
         bool takenToday;
     };
     const std::vector<Case> cases = {
-        // 23:00 at UTC+3, then a flight to UTC-5: 15:00 of the same date there.
-        {"flight west, same local date", 3h, {{Utc(2026, 3, 10, 21, 0), -5h}}, Utc(2026, 3, 10, 20, 0),
-         Utc(2026, 3, 10, 20, 30), true},
-        // The same flight, the next local morning at UTC-5: a new date.
-        {"flight west, next local date", 3h, {{Utc(2026, 3, 10, 21, 0), -5h}}, Utc(2026, 3, 10, 20, 0),
-         Utc(2026, 3, 11, 6, 0), false},
-        // 20:00 at UTC-5, then a flight to UTC+9: 10:00 of the next date there.
-        {"flight east into the next date", -5h, {{Utc(2026, 3, 11, 2, 0), 9h}}, Utc(2026, 3, 11, 1, 0),
-         Utc(2026, 3, 11, 3, 0), false},
+        // 23:00 at UTC+3, then at UTC-5: 17:00 of the same date there.
+        {"flight west, same local date", 3h, {}, Utc(2026, 3, 10, 20, 0), -5h, Utc(2026, 3, 10, 22, 0), true},
+        // The same flight, 01:00 the next local date at UTC-5.
+        {"flight west, next local date", 3h, {}, Utc(2026, 3, 10, 20, 0), -5h, Utc(2026, 3, 11, 6, 0), false},
+        // 20:00 at UTC-5, then at UTC+9: 12:00 of the next date there.
+        {"flight east into the next date", -5h, {}, Utc(2026, 3, 11, 1, 0), 9h, Utc(2026, 3, 11, 3, 0), false},
+        // 06:00 at UTC+9, then at UTC-10: 12:00 of the day before there, still no chest.
+        {"flight back across the date line", 9h, {}, Utc(2026, 3, 10, 21, 0), -10h, Utc(2026, 3, 10, 22, 0), true},
         // Summer time from 01:00 UTC on 2026-03-29 (UTC+1 to UTC+2): taken at 00:30, looked
         // at 23:30 the same day, and at 00:30 the next.
-        {"spring forward, same day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30),
+        {"spring forward, same day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30), {},
          Utc(2026, 3, 29, 21, 30), true},
-        {"spring forward, next day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30),
+        {"spring forward, next day", 1h, {{Utc(2026, 3, 29, 1, 0), 2h}}, Utc(2026, 3, 28, 23, 30), {},
          Utc(2026, 3, 29, 22, 30), false},
         // Back to UTC+1 at 01:00 UTC on 2026-10-25: taken at the first 02:30, looked at the
         // second 02:30 and at 23:59; 00:01 is the next day.
-        {"fall back, the hour again", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30),
+        {"fall back, the hour again", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
          Utc(2026, 10, 25, 1, 30), true},
-        {"fall back, end of the long day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30),
+        {"fall back, end of the long day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
          Utc(2026, 10, 25, 22, 59), true},
-        {"fall back, next day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30),
+        {"fall back, next day", 2h, {{Utc(2026, 10, 25, 1, 0), 1h}}, Utc(2026, 10, 25, 0, 30), {},
          Utc(2026, 10, 25, 23, 1), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Testing::FakeClock clock(c.taken, c.startOffset);
+        Testing::FakeClock clock(c.taken, c.offset);
         for (const Change& change : c.changes) clock.ChangeUtcOffsetAt(change.from, change.offset);
         FreeDailyChest chest(Data::FreeDailyChestSavedData{}, clock);
         ASSERT_FALSE(chest.IsAvailableToday());
         chest.Recive();
         const Data::FreeDailyChestSavedData saved = chest.GetData();
 
+        if (c.flightTo) clock.SetUtcOffset(*c.flightTo);
         clock.Set(c.looked);
         EXPECT_EQ(chest.IsAvailableToday(), c.takenToday);
         // The same answer from the save, read in the zone the player is in now.

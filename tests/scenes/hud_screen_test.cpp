@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/game_info.h"
 #include "automation/auto_building.h"
 #include "automation/auto_building_collection.h"
 #include "automation/auto_building_process.h"
+#include "automation/auto_trade_collection.h"
+#include "automation/auto_trade_resource.h"
+#include "boosters/booster_collection.h"
 #include "economy/coin_profit_calculator.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -41,11 +46,36 @@ TEST_F(HudScreenTest, TheCountersShowTheWalletAndTheIncomePerMinute) {
     EXPECT_EQ(Text("Gems"), std::to_string(info->Currency().Gems().Value()));
     EXPECT_EQ(Text("Coins"), info->Currency().Coins().Value().ToString());
     EXPECT_EQ(Text("KnowledgePoints"), info->Currency().KnowledgePoints().Value().ToString());
+}
+
+// The income beside the coins is what comes in by itself: the merchants' sales, with the
+// auto-trade booster, of what the consumers leave. With factories built and no merchant at
+// work it is zero and asks for merchants.
+TEST_F(HudScreenTest, TheIncomeIsWhatTheMerchantsSellAndAsksForThemWhenNoneWorks) {
+    using namespace std::chrono_literals;
+    auto income = [this] {
+        world.Frames(40);  // the display looks again twice a second
+        return world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText();
+    };
+    FactoryResource& wood = *info->Factories().GetItem(1);
+    AutoTradeResource& merchants = *info->AutoTrade().GetItem(1);
     // Nothing bought yet: no income, although rewards count a floor of a coin a cycle.
-    EXPECT_EQ(world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText(), "+0/min");
-    info->Factories().GetItem(1)->Upgrade(2);
-    const std::string perMinute = world.Find("CoinsPerMinute", &Hud())->GetComponent<engine::Text>()->GetText();
-    EXPECT_EQ(perMinute, "+" + CoinProfitCalculator(info->Factories()).Calculate(1.0).ToString() + "/min");
+    EXPECT_EQ(income(), "+0/min");
+    wood.Upgrade(2);  // six a cycle, none of it sold
+    EXPECT_EQ(income(), "+0/min · hire merchants");
+    merchants.Upgrade();
+    merchants.Upgrade();
+    ASSERT_EQ(merchants.ActiveMerchants(), 2);
+    const ScientificNotation two = ScientificNotation(2.0) * wood.SellPrice().Value() * CyclesPerMinute;
+    EXPECT_EQ(income(), "+" + two.ToString() + "/min");
+    info->Boosters().GetItem(BoosterType::AutoTrade).Add(1h);
+    EXPECT_EQ(income(), "+" + (two * 2.0).ToString() + "/min");
+    // Planks at level 2 take all six: the merchants work and find nothing to sell.
+    info->Factories().GetItem(3)->Upgrade(2);
+    EXPECT_EQ(income(), "+0/min");
+    merchants.SubActiveMerchants();
+    merchants.SubActiveMerchants();
+    EXPECT_EQ(income(), "+0/min · hire merchants");
 }
 
 TEST_F(HudScreenTest, TheAutoBuildingSwitchTurnsAutomationOnAndOffAndShowsTheCraneWhenOff) {

@@ -8,7 +8,10 @@
 #include "app/game_info.h"
 #include "engine/camera/camera.h"
 #include "engine/game_object.h"
+#include "engine/input/input.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
 #include "production/consumption_resource.h"
 #include "production/craft_resource.h"
 #include "production/factory_resource.h"
@@ -17,6 +20,7 @@
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/map/resource_factory_renderer.h"
 #include "screens/resource_window/craft_resource_window.h"
+#include "ui/window_animation.h"
 
 namespace Game::Testing {
 namespace {
@@ -104,10 +108,81 @@ TEST_F(MapScreenTest, TheSurplusBadgeTurnsRedWhenConsumersAndMerchantsTakeMoreTh
         merchants.Upgrade();
         while (merchants.ActiveMerchants() < merchants.Level()) merchants.AddActiveMerchants();
     }
-    EXPECT_EQ(badge.GetColor(), Scenes::Look::Warn);
+    // A sign of its own, not the surplus arrow in another colour.
+    EXPECT_EQ(badge.Sprite(), "surplus_warn");
     merchants.SubActiveMerchants();
     EXPECT_FALSE(deficit());
-    EXPECT_EQ(badge.GetColor(), engine::Color::White());
+    EXPECT_EQ(badge.Sprite(), "surplus_ok");
+}
+
+// A locked building shows its padlock and the price that unlocks it, under it, and no surplus
+// sign (it makes nothing); bought, the tag goes and the sign comes.
+TEST_F(MapScreenTest, ALockedBuildingShowsItsUnlockPriceAndNoSurplusSign) {
+    FactoryResource& wood = *world.Scene().Info().Factories().GetItem(1);
+    engine::GameObject& tag = *world.Find("PriceTag01");
+    engine::GameObject& badge = *world.Find("Surplus", &Plot(1));
+    world.Frames(1);
+    ASSERT_TRUE(tag.ActiveInHierarchy());
+    EXPECT_FALSE(badge.ActiveInHierarchy());
+    EXPECT_EQ(world.Find("Price", &tag)->GetComponent<engine::Text>()->GetText(), wood.PriceUpgrade().Value().ToString());
+    // Just under the building, wherever the camera is.
+    const engine::Vector2 building = OnScreen(1);
+    const engine::Rect rect = tag.GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(rect.x + rect.width / 2, building.x, 1.0f);
+    EXPECT_LT(rect.y + rect.height, building.y);
+    EXPECT_GT(rect.y + rect.height, building.y - 200.0f);
+    // A plot not yet researched has no tag.
+    EXPECT_FALSE(world.Find("PriceTag02")->ActiveInHierarchy());
+
+    wood.Upgrade(1);
+    world.Frames(1);
+    EXPECT_FALSE(tag.ActiveInHierarchy());
+    EXPECT_TRUE(badge.ActiveInHierarchy());
+}
+
+// The map moves only under the finger: the wheel and a drag over a window (the research list
+// here) leave the camera where it was; a drag across the map stops with its plots in sight.
+TEST_F(MapScreenTest, WindowsKeepTheWheelAndDragsAndTheMapKeepsItsPlotsInSight) {
+    engine::Camera& camera = *world.Screens().camera;
+    const engine::Vector3 position = camera.GetTransform().Position();
+    const float size = camera.OrthographicSize();
+    // Opened directly: a new game's tutorial holds the bottom bar.
+    world.Find("ResearchWindow")->GetComponent<QuelLibrary::UI::IWindowAnimation>()->Open();
+    world.Settle();
+    ASSERT_TRUE(world.Find("ResearchWindow")->ActiveInHierarchy());
+    engine::Input& input = world.host.Input();
+    for (int notch = 0; notch < 5; ++notch) {
+        input.BeginFrame();
+        input.PointerMove({540, 960});
+        input.Scroll(1.0f);
+        world.host.Route();
+        world.app->Frame(ScreensWorld::FrameTime);
+    }
+    world.host.QueueDrag({540, 800}, {540, 1500});
+    Play();
+    EXPECT_EQ(camera.OrthographicSize(), size);
+    EXPECT_EQ(camera.GetTransform().Position().y, position.y);
+    world.Find("ResearchWindow")->GetComponent<QuelLibrary::UI::IWindowAnimation>()->Close();
+    world.Settle();
+
+    // Over the map the wheel zooms.
+    input.BeginFrame();
+    input.PointerMove({540, 960});
+    input.Scroll(0.4f);
+    world.host.Route();
+    world.app->Frame(ScreensWorld::FrameTime);
+    EXPECT_LT(camera.OrthographicSize(), size);
+
+    // Dragged again and again toward the corner: the wood building (the one shown) stays in sight.
+    for (int drag = 0; drag < 6; ++drag) {
+        world.host.QueueDrag({200, 1700}, {1000, 300});
+        Play();
+    }
+    const engine::Vector2 wood = OnScreen(1);
+    EXPECT_GT(wood.x, 0.2f * 1080.0f);
+    EXPECT_LT(wood.x, 0.8f * 1080.0f);
+    EXPECT_GT(wood.y, 0.2f * 1920.0f);
+    EXPECT_LT(wood.y, 0.8f * 1920.0f);
 }
 
 TEST_F(MapScreenTest, AQuickNearReleaseOnABuildingOpensItsWindow) {
@@ -168,11 +243,12 @@ TEST_F(MapScreenTest, APressThatStartsOnTheInterfaceOpensNothing) {
 }
 
 TEST_F(MapScreenTest, DraggingTheMapMovesTheCameraAndOpensNothing) {
+    // Toward the one building shown (the camera stops short of leaving it behind).
     const engine::Vector3 before = world.Screens().camera->GetTransform().Position();
-    world.host.QueueDrag({540, 700}, {540, 1100});
+    world.host.QueueDrag({540, 1100}, {540, 700});
     Play();
     EXPECT_FALSE(ResourceWindowOpen());
-    EXPECT_LT(world.Screens().camera->GetTransform().Position().y, before.y);
+    EXPECT_GT(world.Screens().camera->GetTransform().Position().y, before.y);
 }
 
 TEST_F(MapScreenTest, AFactoryWithoutItsRecordsIsRefusedWithALogLine) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/game_info.h"
 #include "automation/auto_building.h"
 #include "automation/auto_trade_resource.h"
@@ -106,7 +108,70 @@ TEST_F(ResourceWindowScreenTest, TheMultiplierPricesTenLevelsAndRechecksTheCoins
     EXPECT_EQ(Text("MultiplierButton/Label"), "×10");
     EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().GetPriceForLevel(10).ToString());
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    // Nothing comes in by itself without a merchant: no waiting time to promise.
+    EXPECT_EQ(Text("WaitTime"), "");
+    info->AutoTrade().GetItem(1)->Upgrade();
+    info->Currency().Coins().Add(ScientificNotation(1.0));
     EXPECT_FALSE(Text("WaitTime").empty()) << "an unaffordable upgrade says how long until it is not";
+}
+
+// Max, the last step of the cycle: as many levels as the coins pay, the resulting level and the
+// total on the button; what is left short of the next level is kept.
+TEST_F(ResourceWindowScreenTest, MaxBuysAsManyLevelsAsTheCoinsPay) {
+    wood->Upgrade(1);
+    const ScientificNotation seven = wood->PriceUpgrade().GetPriceForLevel(7);
+    const ScientificNotation left = wood->PriceUpgrade().GetPriceForLevel(8) - seven - ScientificNotation(1.0);
+    SetCoins(seven + left);
+    Open(*wood);
+    auto* multiplier = world.Find("MultiplierButton", Window())->GetComponent<QuelLibrary::UI::Multiplier>();
+    while (!multiplier->IsMax()) Press("MultiplierButton");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "Max");
+    EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv 8 · " + seven.ToString());
+    EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
+    Press("UpgradeButton");
+    EXPECT_EQ(wood->Level(), 8);
+    EXPECT_EQ(info->Currency().Coins().Value().ToString(), left.ToString());
+    // Short of one more: the next level's price to save up for, and the button off.
+    EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv 9 · " + wood->PriceUpgrade().Value().ToString());
+    EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    // The count follows the coins as they come in.
+    info->Currency().Coins().Add(wood->PriceUpgrade().GetPriceForLevel(3));
+    EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv 11 · " + wood->PriceUpgrade().GetPriceForLevel(3).ToString());
+    EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Ok);
+    // And the cycle goes round to x1 after Max.
+    Press("MultiplierButton");
+    EXPECT_EQ(Text("MultiplierButton/Label"), "×1");
+    EXPECT_EQ(Text("UpgradeButton/Label"), wood->PriceUpgrade().Value().ToString());
+}
+
+// Near the level cap a bulk count buys the levels that remain and says how many; at the cap
+// the button names it and cannot be pressed.
+TEST_F(ResourceWindowScreenTest, AtTheLevelCapTheButtonReadsMaxLevelAndIsOff) {
+    const int cap = FactoryResource::MaxSavedLevel;
+    wood->Upgrade(cap - 3);
+    const ScientificNotation three = wood->PriceUpgrade().GetPriceForLevel(3);
+    SetCoins(three * 10.0);
+    Open(*wood);
+    Press("MultiplierButton");
+    ASSERT_EQ(Text("MultiplierButton/Label"), "×5");
+    EXPECT_EQ(Text("UpgradeButton/Label"), "→ Lv " + std::to_string(cap) + " · " + three.ToString());
+    EXPECT_EQ(Text("WaitTime"), "Levels left: 3");
+    Press("UpgradeButton");
+    EXPECT_EQ(wood->Level(), cap);
+    EXPECT_EQ(info->Currency().Coins().Value().ToString(), (three * 10.0 - three).ToString());
+    EXPECT_EQ(Text("UpgradeButton/Label"), "Max level");
+    EXPECT_EQ(Text("WaitTime"), "");
+    EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    EXPECT_FALSE(world.Find("CurrencyIcon", world.Find("UpgradeButton", Window()))->ActiveSelf());
+    // Whatever the count, including Max, and however many coins.
+    for (int step = 0; step < 6; ++step) {
+        Press("MultiplierButton");
+        EXPECT_EQ(Text("UpgradeButton/Label"), "Max level") << Text("MultiplierButton/Label");
+        EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
+    }
+    world.Scene().WindowCreator().OpenWindow(*info->Factories().GetItem(2));
+    world.Settle();
+    EXPECT_TRUE(world.Find("CurrencyIcon", world.Find("UpgradeButton", Window()))->ActiveSelf());
 }
 
 TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) {
@@ -117,6 +182,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     const ScientificNotation expected = ScientificNotation(7.0) * wood->SellPrice().Value();
     EXPECT_EQ(Value("Total"), expected.ToString());
     const ScientificNotation before = info->Currency().Coins().Value();
+    std::vector<int> soldUnits;
+    Subscription sold = wood->Sold.Subscribe([&](const Sale& sale) { soldUnits.push_back(sale.Units); });
     Press("SellButton");
     EXPECT_EQ(wood->Resource().Value(), 0);
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
@@ -124,6 +191,8 @@ TEST_F(ResourceWindowScreenTest, TheSellButtonSellsTheWholeStockAtTheSellPrice) 
     // An empty warehouse sells nothing.
     Press("SellButton");
     EXPECT_EQ(info->Currency().Coins().Value().ToString(), (before + expected).ToString());
+    // The button sells through the factory's one sale operation, once.
+    EXPECT_EQ(soldUnits, std::vector<int>{7});
 }
 
 TEST_F(ResourceWindowScreenTest, ADeficitIsShownInRed) {

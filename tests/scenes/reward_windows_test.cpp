@@ -126,13 +126,13 @@ TEST(RewardWindowsContentTest, BadValuesNameTheFileAndTheField) {
     for (
         const Case& c :
         {Case{
-             R"({"OfflineEarningsTriplePrice": 0, "PrestigeFivefoldPrice": 5, "RateGameFactoryIds": [], "StoreUrl": "https://a.b"})",
+             R"({"OfflineEarningsTriplePrice": 0, "PrestigeFivefoldPrice": 5, "RateGameFactoriesBuilt": 2, "StoreUrl": "https://a.b"})",
              "OfflineEarningsTriplePrice"},
          Case{
-             R"({"OfflineEarningsTriplePrice": 5, "PrestigeFivefoldPrice": 5, "RateGameFactoryIds": [9], "StoreUrl": "https://a.b"})",
-             "RateGameFactoryIds[0]"},
+             R"({"OfflineEarningsTriplePrice": 5, "PrestigeFivefoldPrice": 5, "RateGameFactoriesBuilt": 9, "StoreUrl": "https://a.b"})",
+             "RateGameFactoriesBuilt"},
          Case{
-             R"({"OfflineEarningsTriplePrice": 5, "PrestigeFivefoldPrice": 5, "RateGameFactoryIds": [1], "StoreUrl": "file:///etc"})",
+             R"({"OfflineEarningsTriplePrice": 5, "PrestigeFivefoldPrice": 5, "RateGameFactoriesBuilt": 1, "StoreUrl": "file:///etc"})",
              "StoreUrl"}}) {
         SCOPED_TRACE(c.text);
         Testing::MemoryAssets assets;

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SceneContentFaultTest,
     ::testing::Values(
         FaultCase{"a missing map", "Scenes/Map.json", [] { return std::nullopt; }, ""},
-        FaultCase{"a map that is not JSON", "Scenes/Map.json", [] { return std::string("{\"Camera\": "); }, ""},
+        FaultCase{"a map that is not JSON", "Scenes/Map.json", [] { return std::string("{\"Camera\": "); }, "Camera"},
         FaultCase{"an unknown building sprite", "Scenes/Map.json",
                   [] { return Edited("Scenes/Map.json", [](auto& j) { j["Buildings"][3]["Sprite"] = "building_castle"; }); },
                   "Buildings[3].Sprite"},

@@ -12,6 +12,8 @@
 
 #include "analytics/analytics_events.h"
 #include "app/game_info.h"
+#include "automation/auto_trade_collection.h"
+#include "automation/auto_trade_resource.h"
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "engine/game_object.h"
@@ -410,6 +412,36 @@ TEST_F(TutorialTest, AtLevelFourWithFewCoinsATapLeadsStraightToTheCoinsStep) {
     EXPECT_FALSE(Info().StateTutorial().IsNeed());
     EXPECT_EQ(Info().StateTutorial().Number(), 5);
     EXPECT_TRUE(HudAndBarFree());
+}
+
+// The tutorial's coins were sold by hand; once it is over a bubble on the map points at the
+// merchants, out of the way while a window is open, gone for good with the first merchant.
+TEST_F(TutorialTest, AfterTheLastStepAHintPointsAtTheMerchants) {
+    ResumeWith(4, 12, 0);
+    EXPECT_FALSE(Named("MerchantsHint")->ActiveInHierarchy());
+    TapBuilding(1);
+    AddCoins(200.0);
+    world.Settle();
+    ASSERT_FALSE(Info().StateTutorial().IsNeed());
+    EXPECT_TRUE(Named("MerchantsHint")->ActiveInHierarchy());
+    TapBuilding(1);
+    ASSERT_TRUE(WindowOpen());
+    EXPECT_FALSE(Named("MerchantsHint")->ActiveInHierarchy());
+    Press("AutomationTab", &ResourceWindow());
+    Press("MerchantBuyButton", &ResourceWindow());
+    EXPECT_EQ(Info().AutoTrade().GetItem(1)->Level(), 1);
+    Press("CloseButton", &ResourceWindow());
+    EXPECT_FALSE(WindowOpen());
+    EXPECT_FALSE(Named("MerchantsHint")->ActiveInHierarchy());
+
+    // A tutorial ended by a player who has merchants already says nothing of them.
+    ResumeWith(4, 12, 0);
+    Info().AutoTrade().GetItem(1)->Upgrade();
+    TapBuilding(1);
+    AddCoins(200.0);
+    world.Settle();
+    ASSERT_FALSE(Info().StateTutorial().IsNeed());
+    EXPECT_FALSE(Named("MerchantsHint")->ActiveInHierarchy());
 }
 
 TEST_F(TutorialTest, OnlyAQuickTapOnTheFirstFactoryCounts) {

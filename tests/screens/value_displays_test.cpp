@@ -4,8 +4,9 @@
 
 #include "core/currency.h"
 #include "core/game_currency.h"
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "engine/application.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -141,7 +142,7 @@ TEST_F(DisplaysTest, MultiplierLabelCyclesWithItsButton) {
 
 TEST_F(DisplaysTest, TimerWidgetsShowTimeLeftProgressAndPictureAndEmptyOnStop) {
     auto& object = Object("Booster");
-    auto* timer = object.AddComponent<Game::Timer>();
+    Game::Timer* timer = &object.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
     auto* label = object.CreateChild("Label").AddComponent<engine::Text>();
     auto* bar = object.CreateChild("Bar").AddComponent<engine::Image>("bar");
     auto* icon = object.CreateChild("Icon").AddComponent<engine::Image>("idle");

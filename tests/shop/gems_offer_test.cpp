@@ -55,6 +55,7 @@ TEST_F(GemsOfferTest, BuyingTheOfferedPackCreditsItOnceConfirmsSavesAndCloses) {
     buy->Click();
     store->Confirm();
     EXPECT_EQ(250, currency.Gems().Value());
+    EXPECT_EQ(1, creditSaves);
     EXPECT_EQ(1, saves);
     EXPECT_TRUE(received->GameObject().ActiveSelf());
     EXPECT_FALSE(window->GameObject().ActiveSelf());

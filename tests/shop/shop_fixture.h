@@ -16,6 +16,7 @@
 #include "engine/widgets/object_template.h"
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
+#include "rewards/purchase_processor.h"
 #include "shop/chest_shop_item.h"
 #include "shop/gems_item.h"
 #include "shop/in_game_shop_items.h"
@@ -42,8 +43,30 @@ struct ShopWorld {
                                                 {"gems_500", "500 gems", "4.99 USD"},
                                                 {"chest_small", "Small chest", "1.99 USD"}});
         state = ShopGameState{&currency,           &economy.factories, &economy.knowledges,
-                              &economy.researches, &boosters,          [this] { ++saves; }};
+                              &economy.researches, &boosters,          [this] { ++saves; },
+                              &processor};
+        // The packs the store sells, as the purchase processor credits them; its save of each
+        // credit is counted apart from the confirmation's.
+        processor.Attach({&ledger, &currency, &economy.factories, &economy.knowledges, &economy.researches, &boosters,
+                          nullptr,
+                          [this] {
+                              ++creditSaves;
+                              return true;
+                          }},
+                         {{{"gems_50", 50, "gems"}, {"gems_200", 200, "gems"}, {"gems_500", 500, "gems"}},
+                          {ChestSmall()},
+                          {}});
+        processor.Listen(*store);
         received = MakeReceivedWindow();
+    }
+
+    // A chest pack of 30 gems and 10 minutes of coins.
+    static OfferData ChestSmall() {
+        return {"chest_small",
+                "offer.chest.small",
+                "chest",
+                {ExtendedRewardData<int>("gems", RewardData<int>(RewardType::Gems, 30)),
+                 ExtendedRewardData<int>("coins", RewardData<int>(RewardType::Coins, 10))}};
     }
 
     static engine::Button* Buy(engine::GameObject& row) {
@@ -111,7 +134,10 @@ struct ShopWorld {
     GameCurrency currency{Data::GameCurrencySavedData{50, {}, {}}};
     BoosterCollection boosters{Data::BoosterCollectionSavedData{}, fakes.clock};
     Purchasing::TestStore* store = nullptr;
+    PurchaseLedger ledger;
+    PurchaseProcessor processor;
     int saves = 0;
+    int creditSaves = 0;
     ShopGameState state;
     RecivedShopItemWindow* received = nullptr;
 };

@@ -123,6 +123,7 @@ TEST_F(ShopPagesTest, AGemsPackIsCreditedOnceWhateverTheStoreReports) {
         else
             run.store->Decline();
         EXPECT_EQ(c.gems, run.currency.Gems().Value()) << static_cast<int>(c.behaviour);
+        EXPECT_EQ(c.saves, run.creditSaves) << "one save carries the credit";
         EXPECT_EQ(c.saves, run.saves);
         EXPECT_EQ(c.saves, static_cast<int>(run.analytics.Names().size()));
     }
@@ -130,12 +131,7 @@ TEST_F(ShopPagesTest, AGemsPackIsCreditedOnceWhateverTheStoreReports) {
 
 TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHiddenPage) {
     auto& page = MakePage<ChestPage>("Chests", ChestTemplate());
-    OfferData chest{"chest_small",
-                    "offer.chest.small",
-                    "chest",
-                    {ExtendedRewardData<int>("gems", RewardData<int>(RewardType::Gems, 30)),
-                     ExtendedRewardData<int>("coins", RewardData<int>(RewardType::Coins, 10))}};
-    page.Init({chest}, state);
+    page.Init({ChestSmall()}, state);
     ChestShopItem& item = *page.Items().at(0);
     ASSERT_EQ(2u, item.Rewards().size());
     EXPECT_EQ("30 ", item.GameObject().Child(2).Child(0).GetComponent<engine::Text>()->GetText());
@@ -161,6 +157,7 @@ TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHid
     store->Confirm();
     EXPECT_EQ(80, currency.Gems().Value());
     EXPECT_DOUBLE_EQ(3 * 12 * 10, AsDouble(currency.Coins().Value()));
+    EXPECT_EQ(1, creditSaves);
     EXPECT_EQ(1, saves);
     EXPECT_EQ((std::vector<std::string>{"Purchase_Real_chest_small"}), analytics.Names());
 }

@@ -37,6 +37,7 @@ public:
         Calls.push_back("cancel " + std::to_string(id));
         std::erase_if(Scheduled, [id](const Pending& p) { return p.Id == id; });
     }
+    void Commit() override { Calls.push_back("commit"); }
     void SetNotificationReceived(std::function<void(int id)> received) override { Received = std::move(received); }
     void Poll() override { ++Polls; }
 

@@ -91,10 +91,17 @@ TEST_F(CameraTest, WheelAndPinchZoomWithinTheLimits) {
         float size;
     };
     // One notch up zooms in by 0.25; the size stays in [3, 8].
+    Frame([&] { input.PointerMove({540, 960}); });
     for (const Step step : {Step{0.1f, 4.75f}, Step{-0.4f, 5.75f}, Step{-2.0f, 8.0f}, Step{3.0f, 3.0f}}) {
         Frame([&] { input.Scroll(step.wheel); });
         EXPECT_FLOAT_EQ(step.size, camera->OrthographicSize());
     }
+    // The wheel over the interface scrolls that, not the map.
+    Frame([&] {
+        input.PointerMove({540, 100});
+        input.Scroll(-1.0f);
+    });
+    EXPECT_FLOAT_EQ(3.0f, camera->OrthographicSize());
     camera->SetOrthographicSize(5.0f);
     // Two fingers 30 pixels further apart than last frame, speed 10: the size shrinks by 1.
     const engine::Touch apart[] = {{0, {400, 900}, {-15, 0}}, {1, {700, 900}, {15, 0}}};
@@ -107,6 +114,41 @@ TEST_F(CameraTest, WheelAndPinchZoomWithinTheLimits) {
     input.SetUiHitTest([](Vector2) { return true; });
     Frame([&] { input.SetTouches(apart, 2); });
     EXPECT_FLOAT_EQ(4.0f, camera->OrthographicSize());
+}
+
+// The shown plots stay in sight: a drag stops where the outermost one is still a fifth of the
+// view inside its edge, hidden plots do not count, and zooming in brings the camera back.
+TEST_F(CameraTest, TheMapKeepsItsShownPlotsInSight) {
+    auto* drag = app.CreateObject("Map").AddComponent<CameraDrag>(input, *camera, 100.0f);
+    auto& near = app.CreateObject("Near");
+    near.AddComponent<engine::Transform>(engine::Vector3{1.0f, 2.0f, 0.0f});
+    auto& far = app.CreateObject("Far");
+    far.AddComponent<engine::Transform>(engine::Vector3{30.0f, -40.0f, 0.0f});
+    far.SetActive(false);  // not yet researched
+    drag->KeepInSight({&near, &far}, 0.2f);
+    // Half the view is 5 units high and 2.8125 wide: the camera goes at most 3 and 1.6875
+    // units past the plot.
+    Frame([&] { input.PointerDown({540, 960}); });
+    Frame([&] { input.PointerMove({540 + 1920, 960 - 3840}); });  // ten units right, twenty down
+    EXPECT_FLOAT_EQ(1.0f - 1.6875f, X());
+    EXPECT_FLOAT_EQ(2.0f + 3.0f, Y());
+    Frame([&] { input.PointerUp({540 + 1920, 960 - 3840}); });
+
+    // Zoomed in to 2 units: the camera comes back to 1.2 units past the plot.
+    camera->SetOrthographicSize(2.0f);
+    Frame([] {});
+    EXPECT_FLOAT_EQ(2.0f + 1.2f, Y());
+
+    // Toward the far plot the camera stops 1.2 units below the near one, until the far one is
+    // shown (a unit is now 480 pixels: the drag asks for 8 units down).
+    Frame([&] { input.PointerDown({540, 960}); });
+    Frame([&] { input.PointerMove({540, 960 + 3840}); });
+    EXPECT_FLOAT_EQ(2.0f - 1.2f, Y());
+    Frame([&] { input.PointerUp({540, 960 + 3840}); });
+    far.SetActive(true);
+    Frame([&] { input.PointerDown({540, 960}); });
+    Frame([&] { input.PointerMove({540, 960 + 3840}); });
+    EXPECT_FLOAT_EQ(0.8f - 8.0f, Y());
 }
 
 TEST_F(CameraTest, SafeAreaLowersTheTopEdgeByTheUnsafeHeight) {

@@ -8,6 +8,7 @@
 #include "platform/stderr_log.h"
 #include "platform/system_clock.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -20,6 +21,9 @@ struct SaveOptions {
     std::string Output;
     std::string Code;
 };
+
+// The file name of the game's save in its data folder.
+constexpr const char* GameSaveName = "SavedGame.quel";
 
 std::optional<std::string> Given(const std::string& value) {
     if (value.empty()) return std::nullopt;
@@ -73,9 +77,18 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     encode->add_option("JSONFILE", options->JsonFile, "The record's JSON")->required();
     encode->add_option("-o,--output", options->Output, "The save file to write (default: the game's save)");
     encode->callback([options, &exitCode] {
+        // An output that is a game's save file ("<folder>/SavedGame.quel", the data folder's
+        // or any other) is written as the game writes it: refused while a game holds that
+        // folder, else through the store (the previous save kept as the backup).
+        SaveOptions effective = *options;
+        if (const std::filesystem::path output(effective.Output); !effective.Output.empty() && output.filename() == GameSaveName) {
+            effective.DataDir = output.has_parent_path() ? output.parent_path().string() : std::string(".");
+            effective.Output.clear();
+        }
         exitCode = Run(
-            *options, [&](auto& c) { return Game::SaveCommands::Encode(c, options->JsonFile, Given(options->Output)); },
-            options->Output.empty() ? Writes::GameSave : Writes::Nothing);
+            effective,
+            [&](auto& c) { return Game::SaveCommands::Encode(c, effective.JsonFile, Given(effective.Output)); },
+            effective.Output.empty() ? Writes::GameSave : Writes::Nothing);
     });
 
     CLI::App* exportCommand = save->add_subcommand("export", "Print the game's save as a text code");

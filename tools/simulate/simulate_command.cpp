@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "app/simulation.h"
 #include "app/simulation_csv.h"
 #include "command_registry.h"
+#include "simulate/simulation_progress.h"
 #include "platform/data_path.h"
 
 namespace {
@@ -28,17 +31,10 @@ struct SimulateOptions {
     std::string csv;
     double frameSeconds = 1.0 / 60.0;
     bool throughUi = false;
+    bool verbose = false;
 };
 
 std::string Hours(double seconds) { return fmt::format("{:.2f}h", seconds / 3600.0); }
-
-void Progress(double done, double total) {
-    const int width = 40;
-    const double fraction = total > 0.0 ? std::min(done / total, 1.0) : 1.0;
-    const int filled = static_cast<int>(fraction * width);
-    std::cerr << '\r' << '[' << std::string(filled, '#') << std::string(width - filled, '.') << "] "
-              << fmt::format("{:3.0f}% {} of {}", fraction * 100.0, Hours(done), Hours(total)) << std::flush;
-}
 
 // The sensible ranges: a frame from a millisecond (finer changes nothing but the run time) to
 // a second (coarser skips whole production cycles); a run of up to a year.
@@ -97,6 +93,13 @@ int RunSimulate(const SimulateOptions& options) {
         int lastOpen = 0;
         Game::SimulationSample last = simulation.Sample();
         const std::clock_t cpuStart = std::clock();
+        const auto wallStart = std::chrono::steady_clock::now();
+        // A terminal that cannot clear a line gets the lines instead of a bar.
+        const char* term = std::getenv("TERM");
+        const bool terminal = ::isatty(STDERR_FILENO) == 1 && !(term != nullptr && std::string(term) == "dumb");
+        Tools::Simulate::SimulationProgress progress(
+            std::cerr, Tools::Simulate::SimulationProgress::Choose(terminal, options.verbose), total,
+            [wallStart] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(); });
         if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
         // Count whole minutes rather than comparing the clock with the end: frames never add up
         // to a minute exactly, and a remainder under half a frame would otherwise never be
@@ -120,10 +123,10 @@ int RunSimulate(const SimulateOptions& options) {
             if (last.OpenFactories > lastOpen) lastProgress = last.Seconds;
             lastOpen = last.OpenFactories;
             longestWait = std::max(longestWait, last.Seconds - lastProgress);
-            Progress(last.Seconds, total);
+            progress.Update(last.Seconds, last.OpenFactories);
         }
         const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        std::cerr << '\n';
+        progress.Finish();
         if (csv && !Written(*csv)) {
             std::cerr << "simulate: could not write all of " << options.csv << "\n";
             exitCode = 1;
@@ -183,6 +186,9 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
         ->check(Between(MinFrameSeconds, MaxFrameSeconds));
     command->add_flag("--through-ui", options->throughUi,
                       "Play only through the screens (buttons pressed by name, taps on the map) instead of model calls");
+    command->add_flag("--verbose", options->verbose,
+                      "Without a terminal, write a progress line to stderr every simulated hour (a terminal always "
+                      "shows a progress bar)");
     command->callback([options, &exitCode] { exitCode = RunSimulate(*options); });
 });
 

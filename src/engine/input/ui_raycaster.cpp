@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/game_object.h"
+#include "engine/layout_revision.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
@@ -16,8 +17,9 @@ namespace {
 void Visit(GameObject& object, Vector2 point, GameObject*& hit) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     const auto* graphic = object.GetComponent<Graphic>();
-    if (graphic != nullptr && graphic->RaycastTarget() && dynamic_cast<const SpriteRenderer*>(graphic) == nullptr) {
-        const auto* rect = dynamic_cast<const RectTransform*>(object.GetComponent<Transform>());
+    if (graphic != nullptr && graphic->RaycastTarget() && graphic->As<SpriteRenderer>() == nullptr) {
+        const auto* transform = object.GetComponent<Transform>();
+        const auto* rect = transform != nullptr ? transform->As<RectTransform>() : nullptr;
         if (rect != nullptr && rect->ScreenRect().Contains(point) && GroupsBlockRaycasts(object)) hit = &object;
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), point, hit);
@@ -40,6 +42,17 @@ bool InSubtree(const GameObject& node, const GameObject* target) {
 }  // namespace
 
 GameObject* UiRaycaster::Raycast(Vector2 screenPoint) const {
+    const std::uint64_t revision = LayoutRevision::Current();
+    for (const Answer& answer : _answers)
+        if (answer.revision == revision && answer.point.x == screenPoint.x && answer.point.y == screenPoint.y)
+            return answer.hit;
+    GameObject* hit = Walk(screenPoint);
+    _answers[_nextAnswer] = {revision, screenPoint, hit};
+    _nextAnswer = (_nextAnswer + 1) % _answers.size();
+    return hit;
+}
+
+GameObject* UiRaycaster::Walk(Vector2 screenPoint) const {
     GameObject* hit = nullptr;
     for (std::size_t i = 0; i < _app->RootCount(); ++i) Visit(_app->Root(i), screenPoint, hit);
     return hit;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/input/input.h"
 #include "engine/widgets/geometry.h"
 
@@ -12,6 +16,11 @@ class ScrollRect;
 
 // Which interface view is under a screen point: the topmost (last drawn) shown graphic that is
 // a raycast target, inside its rectangle, and not under a group that lets the pointer through.
+//
+// A press is asked about by several readers in one frame (the pointer router, the map's tap,
+// the camera's drag, a finger checking what it is about to press), so the answers for the last
+// few points are kept until the layout changes (LayoutRevision): one walk of the tree per
+// pointer event, shared.
 class UiRaycaster {
 public:
     explicit UiRaycaster(Application& app) : _app(&app) {}
@@ -20,7 +29,16 @@ public:
     bool IsPointerOver(Vector2 screenPoint) const { return Raycast(screenPoint) != nullptr; }
 
 private:
+    struct Answer {
+        std::uint64_t revision = 0;
+        Vector2 point{};
+        GameObject* hit = nullptr;
+    };
+    GameObject* Walk(Vector2 screenPoint) const;
+
     Application* _app;
+    mutable std::array<Answer, 4> _answers{};
+    mutable std::size_t _nextAnswer = 0;
 };
 
 // Turns the pointer into clicks, drags and wheel scrolls for the interface: a press and

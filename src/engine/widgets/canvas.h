@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/component.h"
+#include "engine/layout_revision.h"
 #include "engine/widgets/geometry.h"
 
 namespace engine {
@@ -18,7 +19,10 @@ public:
         : _screenSize(screenSize), _match(matchWidthOrHeight) {}
 
     Vector2 ScreenSize() const { return _screenSize; }
-    void SetScreenSize(Vector2 pixels) { _screenSize = pixels; }
+    void SetScreenSize(Vector2 pixels) {
+        _screenSize = pixels;
+        LayoutRevision::Changed();
+    }
 
     // Pixels per layout unit.
     float ScaleFactor() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/component.h"
+#include "engine/layout_revision.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) {
+        if (value != _blocksRaycasts) LayoutRevision::Changed();
+        _blocksRaycasts = value;
+    }
 
     void OnDestroy() override;
 

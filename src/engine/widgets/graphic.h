@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/layout_revision.h"
 #include "engine/widgets/geometry.h"
 #include "engine/widgets/material.h"
 
@@ -16,7 +17,10 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    void SetRaycastTarget(bool value) {
+        if (value != _raycastTarget) LayoutRevision::Changed();
+        _raycastTarget = value;
+    }
 
     engine::Material& GetMaterial() { return _material; }
     const engine::Material& GetMaterial() const { return _material; }

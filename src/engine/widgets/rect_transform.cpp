@@ -17,7 +17,7 @@ const Canvas* FindCanvas(const GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     for (engine::GameObject* node = GameObject().Parent(); node != nullptr; node = node->Parent())
-        if (auto* transform = node->GetComponent<Transform>()) return dynamic_cast<RectTransform*>(transform);
+        if (auto* transform = node->GetComponent<Transform>()) return transform->As<RectTransform>();
     return nullptr;
 }
 
@@ -49,15 +49,19 @@ void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 rest{1.0f - _layout.pivot.x, 1.0f - _layout.pivot.y};
     _layout.sizeDelta = _layout.sizeDelta - change;
     _layout.anchoredPosition = _layout.anchoredPosition + change * rest;
+    LayoutRevision::Changed();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 change = value - OffsetMax();
     _layout.sizeDelta = _layout.sizeDelta + change;
     _layout.anchoredPosition = _layout.anchoredPosition + change * _layout.pivot;
+    LayoutRevision::Changed();
 }
 
-RectTransform::Placement RectTransform::Place() const {
+const RectTransform::Placement& RectTransform::Place() const {
+    const std::uint64_t revision = LayoutRevision::Current();
+    if (_placedAt == revision) return _placed;
     Placement parent;
     if (const RectTransform* parentRect = ParentRect()) {
         parent = parentRect->Place();
@@ -74,11 +78,13 @@ RectTransform::Placement RectTransform::Place() const {
     const Vector3 own = LocalScale();
     const Vector2 scale{own.x, own.y};
     const Vector2 lowerLeft = pivotPoint - scale * (_layout.pivot * size);
-    return {parent.origin + parent.scale * lowerLeft, parent.scale * scale, size};
+    _placed = {parent.origin + parent.scale * lowerLeft, parent.scale * scale, size};
+    _placedAt = revision;
+    return _placed;
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Placement placement = Place();
+    const Placement& placement = Place();
     const Vector2 size = placement.scale * placement.size;
     return {placement.origin.x, placement.origin.y, size.x, size.y};
 }

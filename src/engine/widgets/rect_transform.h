@@ -29,11 +29,11 @@ public:
     Vector2 Pivot() const { return _layout.pivot; }
     Vector2 AnchoredPosition() const { return _layout.anchoredPosition; }
     Vector2 SizeDelta() const { return _layout.sizeDelta; }
-    void SetAnchorMin(Vector2 value) { _layout.anchorMin = value; }
-    void SetAnchorMax(Vector2 value) { _layout.anchorMax = value; }
-    void SetPivot(Vector2 value) { _layout.pivot = value; }
-    void SetAnchoredPosition(Vector2 value) { _layout.anchoredPosition = value; }
-    void SetSizeDelta(Vector2 value) { _layout.sizeDelta = value; }
+    void SetAnchorMin(Vector2 value) { Change(_layout.anchorMin, value); }
+    void SetAnchorMax(Vector2 value) { Change(_layout.anchorMax, value); }
+    void SetPivot(Vector2 value) { Change(_layout.pivot, value); }
+    void SetAnchoredPosition(Vector2 value) { Change(_layout.anchoredPosition, value); }
+    void SetSizeDelta(Vector2 value) { Change(_layout.sizeDelta, value); }
 
     // Offsets of the lower-left and upper-right corners from their anchors.
     Vector2 OffsetMin() const;
@@ -44,7 +44,7 @@ public:
     // The rectangle in its own layout units, relative to its pivot (x, y = -pivot * size).
     Rect GetRect() const;
     // The rectangle on the real screen, in pixels, y up from the screen's lower edge; includes
-    // the scales of this rectangle and of every ancestor.
+    // the scales of this rectangle and of every ancestor. Kept until the layout changes.
     Rect ScreenRect() const;
 
     // For a rectangle the local position is its pivot relative to the parent's pivot; moving
@@ -61,12 +61,19 @@ private:
         Vector2 scale;
         Vector2 size;
     };
-    Placement Place() const;
+    // Worked out once per layout revision (see LayoutRevision).
+    const Placement& Place() const;
+    static void Change(Vector2& field, Vector2 value) {
+        field = value;
+        LayoutRevision::Changed();
+    }
     // The parent's rectangle size in layout units (the canvas when there is no parent rect).
     Vector2 ParentSize() const;
     Vector2 AnchorReferenceFromParentPivot() const;
 
     Layout _layout;
+    mutable Placement _placed{};
+    mutable std::uint64_t _placedAt = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/layout_revision.h"
 #include "engine/widgets/geometry.h"
 
 namespace engine {
@@ -14,9 +15,15 @@ public:
         : _localPosition(localPosition), _localScale(localScale) {}
 
     virtual Vector3 LocalPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        LayoutRevision::Changed();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        LayoutRevision::Changed();
+    }
 
     // World position: the parent's world position plus the parent's world scale times ours.
     Vector3 Position() const;

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,7 +19,6 @@
 #include "app/game_scene.h"
 #include "app/save_report.h"
 #include "engine/application.h"
-#include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/draw_list.h"
@@ -45,6 +47,7 @@
 #include "platform/user_timer_notifications.h"
 #include "production/catalogue_error.h"
 #include "scenes/scene_content_error.h"
+#include "scenes/frame_step.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -63,12 +66,28 @@ struct SdlLibraries {
     bool video = false;
     bool ttf = false;
     bool image = false;
+    // The sound device is left open for the process's exit (see MixerAudio::LeaveDeviceForExit).
+    bool audioLeftOpen = false;
     ~SdlLibraries() {
         if (ttf) TTF_Quit();
         if (image) IMG_Quit();
-        if (video) SDL_Quit();
+        if (video && audioLeftOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        else if (video) SDL_Quit();
     }
 };
+
+// The developer tools' program, built or installed with this one: what a reminder's timer runs.
+std::optional<std::string> ToolsBesideGame() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    // A build keeps both programs in one folder; an installed game has this one in
+    // <prefix>/libexec/chainworks and the tools in <prefix>/bin.
+    for (const auto& tools : {exe.parent_path() / "chainworks-tools",
+                              exe.parent_path().parent_path().parent_path() / "bin" / "chainworks-tools"})
+        if (::access(tools.c_str(), X_OK) == 0) return tools.string();
+    return std::nullopt;
+}
 
 std::uint32_t Packed(engine::Color color) {
     auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -159,11 +178,18 @@ int RunDesktop(const DesktopOptions& options) {
     services.urlOpener = &urlOpener;
     Desktop::SdlClipboard clipboard;
     services.clipboard = &clipboard;
-    // Reminders become timers of the user's service manager; scripted and autoplayed runs
-    // (tests, demos) leave the player's desktop alone.
+    // Reminders become timers of the user's service manager, named after this data folder; only
+    // a person playing makes them. Their worker writes the schedule through files of its own.
     Platform::SpawnProcessRunner processes;
+    Platform::DiskFiles reminderFiles(files.DataPath());
     std::optional<Platform::UserTimerNotifications> reminders;
-    if (!options.script && !options.autoplay) services.notifications = &reminders.emplace(files, clock, log, processes);
+    if (SchedulesRealReminders(options)) {
+        const std::optional<std::string> tools = ToolsBesideGame();
+        Platform::ReminderTimerSettings timers{
+            Platform::ReminderUnitPrefix(files.DataPath()),
+            tools ? Platform::ReminderFireCommand(*tools, files.DataPath()) : std::vector<std::string>{}};
+        services.notifications = &reminders.emplace(reminderFiles, clock, log, processes, std::move(timers));
+    }
 
     Analytics::JsonLinesAnalyticsSdk analytics(files, clock);
     Analytics::ScopedAnalyticsSdk analyticsSdk(analytics);
@@ -183,8 +209,6 @@ int RunDesktop(const DesktopOptions& options) {
     }
 
     Desktop::PixelRect area = window.Area();
-    // The area the screen and the canvases were last sized to; none yet.
-    Desktop::PixelRect sizedArea{-1, -1, -1, -1};
     Scenes::SceneHost host(engine::Screen{static_cast<float>(area.w), static_cast<float>(area.h),
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}});
     GameSceneSettings settings;
@@ -194,6 +218,7 @@ int RunDesktop(const DesktopOptions& options) {
     settings.Host = &host;
     engine::Application app(services, Scenes::GameScenes(settings));
     host.Attach(app);
+    Scenes::FrameStep frameStep(app, host);
 
     Desktop::ArtLoader art(content + "/Art");
     Desktop::SpriteCache sprites(*window.Renderer(), art, log);
@@ -295,16 +320,7 @@ int RunDesktop(const DesktopOptions& options) {
 
         // The game's screen is the letterboxed area; canvases and the camera follow its size.
         area = window.Area();
-        // Canvases made later take the screen's size when they are made; the walk over every
-        // component to find the canvases is only needed when the size changes.
-        if (!(area == sizedArea)) {
-            sizedArea = area;
-            host.Screen().Width = static_cast<float>(area.w);
-            host.Screen().Height = static_cast<float>(area.h);
-            host.Screen().SafeArea = {0.0f, 0.0f, host.Screen().Width, host.Screen().Height};
-            for (engine::Canvas* canvas : app.FindObjectsOfType<engine::Canvas>())
-                canvas->SetScreenSize({host.Screen().Width, host.Screen().Height});
-        }
+        frameStep.Fit(static_cast<float>(area.w), static_cast<float>(area.h));
 
         Desktop::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey, {}, {}};
         if (scriptedClock) {
@@ -320,14 +336,13 @@ int RunDesktop(const DesktopOptions& options) {
             script->BeforeFrame(target);
             if (script->QuitRequested()) break;
         }
-        host.Route();
         const auto now = Clock::now();
         const float deltaTime =
             fixedStep ? 1.0f / 60.0f : std::min(std::chrono::duration<float>(now - previous).count(), LongestFrame);
         previous = now;
         // Scripts always step 1/60 s; counted as a double, 60 frames are one second exactly.
         if (scriptedClock) scriptedClock->Advance(1.0 / 60.0);
-        app.Frame(deltaTime);
+        frameStep.Advance(deltaTime);
         ++frames;
         if (app.QuitRequested()) break;
 
@@ -362,6 +377,13 @@ int RunDesktop(const DesktopOptions& options) {
             const auto presentStart = Clock::now();
             SDL_RenderPresent(window.Renderer());
             renderer.Times().present += Clock::now() - presentStart;
+            // For the start-up benchmark, which reads the moment beside a bare SDL program's.
+            if (!shown && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
+                std::cerr << "first frame at "
+                          << std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count()
+                          << std::endl;
             shown = fingerprint;
         }
         if (script && script->Finished() && !options.screenshot) running = false;
@@ -384,6 +406,11 @@ int RunDesktop(const DesktopOptions& options) {
             std::cerr << "chainworks: " << report.Line << "\n";
             exitCode = report.ExitCode;
         }
+    }
+    // The run is over: ending the process need not wait for the sound thread.
+    if (audio) {
+        audio->LeaveDeviceForExit();
+        libraries.audioLeftOpen = true;
     }
     if (script) {
         for (const auto& note : script->Notes()) std::cout << note << "\n";

@@ -4,6 +4,10 @@
 
 namespace Game {
 
+bool SchedulesRealReminders(const DesktopOptions& options) {
+    return !options.screenshot && !options.script && !options.autoplay;
+}
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos) return false;

@@ -26,6 +26,10 @@ struct DesktopOptions {
     std::optional<std::string> clock;
 };
 
+// Whether this start is a person playing in a window, the only kind of run that makes real
+// reminders: screenshots, scripts and the autoplayer (tests, demos) leave the desktop alone.
+bool SchedulesRealReminders(const DesktopOptions& options);
+
 // Reads "WxH" (both at least 64 pixels); false leaves the size as it was.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 

@@ -23,8 +23,15 @@ MixerAudio::~MixerAudio() {
 }
 
 MixerAudio::Device::~Device() {
+    if (leftForExit) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::LeaveDeviceForExit() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    _device.leftForExit = true;
 }
 
 std::optional<std::string> MixerAudio::PathOf(const std::string& clip) const {

@@ -69,6 +69,12 @@ public:
     Platform::IAudioSource& Music() override { return _music; }
     Platform::IAudioSource& Effects() override { return _effects; }
 
+    // The process is ending: every sound stops and the clips are freed, but the device is left
+    // for the process's exit to close. Closing it waits for SDL's audio thread to wake from its
+    // sleep of a buffer's length (tens of milliseconds) for nothing.
+    void LeaveDeviceForExit();
+    bool DeviceLeftForExit() const { return _device.leftForExit; }
+
     // The clip's file, or nothing for a path that would leave the content folder.
     std::optional<std::string> PathOf(const std::string& clip) const;
     void Broken(const std::string& clip, const std::string& why);
@@ -83,6 +89,7 @@ private:
         Device(const Device&) = delete;
         Device& operator=(const Device&) = delete;
         ~Device();
+        bool leftForExit = false;
     };
     Device _device;
     std::string _content;

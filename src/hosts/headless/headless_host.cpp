@@ -32,6 +32,7 @@
 #include "platform/system_clock.h"
 #include "production/catalogue_error.h"
 #include "scenes/scene_content_error.h"
+#include "scenes/frame_step.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -78,6 +79,7 @@ int RunHeadless(const HeadlessOptions& options) {
     settings.Host = &host;
     engine::Application app(services, Scenes::GameScenes(settings));
     host.Attach(app);
+    Scenes::FrameStep frameStep(app, host);
     // Content that cannot be used stops the start in one line, before anything is saved: the
     // splash's content here, the game scene's when the splash hands over (in the frame loop).
     auto contentError = [](const std::exception& error) {
@@ -119,8 +121,7 @@ int RunHeadless(const HeadlessOptions& options) {
             previous = now;
             nextFrame = std::max(nextFrame + frameTime, now);
             host.BeginFrame();
-            host.Route();
-            app.Frame(deltaTime);
+            frameStep.Advance(deltaTime);
             played += deltaTime;
             if (GameScene* scene = GameScene::Find(app)) {
                 for (const std::string& line : status.Poll(*scene, played)) std::cout << line << std::endl;

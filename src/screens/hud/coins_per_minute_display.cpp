@@ -1,7 +1,7 @@
-#include "core/number_notation.h"
 #include "screens/hud/coins_per_minute_display.h"
 
-#include "economy/coin_profit_calculator.h"
+#include "core/number_notation.h"
+#include "economy/sales_income_calculator.h"
 #include "engine/widgets/text.h"
 #include "localization/ilocalization.h"
 #include "localization/localization.h"
@@ -12,35 +12,38 @@ namespace Game {
 
 void CoinsPerMinuteDisplay::Awake() { QuelLibrary::UI::Required(_text, *this, "CoinsPerMinuteDisplay", "text"); }
 
-void CoinsPerMinuteDisplay::Construct(FactoryResourceCollection& factories) {
+void CoinsPerMinuteDisplay::Construct(const FactoryResourceCollection& factories, const SalesIncomeCalculator& income) {
     _factories = &factories;
+    _income = &income;
     if (IsShown()) OnShow();
 }
 
 void CoinsPerMinuteDisplay::OnShow() {
     _shown.clear();
-    if (_factories == nullptr) return;
+    if (_income == nullptr) return;
     Render();
-    for (FactoryResource& factory : *_factories) {
-        _shown.push_back(factory.OnChangeLevel.Subscribe([this](int) { Render(); }));
-        _shown.push_back(factory.SellPrice().ValueChanged.Subscribe([this](ScientificNotation) { Render(); }));
-    }
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
         _shown.push_back(localization->OnChangeLanguage.Subscribe(
             [this](QuelLibrary::LocalizationSpace::ILocalization&) { Render(); }));
     _shown.push_back(NumberNotationChanged().Subscribe([this](NumberNotation) { Render(); }));
 }
 
+void CoinsPerMinuteDisplay::Update(float deltaTime) {
+    _sinceRender += deltaTime;
+    if (_sinceRender >= RefreshSeconds) Render();
+}
+
 void CoinsPerMinuteDisplay::Render() {
-    if (_factories == nullptr) return;
-    // The calculator has a floor of one coin a cycle, which rewards need; an income figure must
-    // not claim coins before a factory has been bought.
-    bool anyOpen = false;
-    for (const FactoryResource& factory : *_factories) anyOpen = anyOpen || factory.Level() > 0;
-    const ScientificNotation perMinute = anyOpen ? CoinProfitCalculator(*_factories).Calculate(1.0) : ScientificNotation();
+    _sinceRender = 0.0f;
+    if (_income == nullptr) return;
     auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
-    const std::string unit = localization != nullptr ? localization->GetValue(_unitKey) : std::string();
-    std::string text = "+" + perMinute.ToString() + unit;
+    auto translate = [localization](const std::string& key, const char* english) {
+        return localization != nullptr ? localization->GetValue(key) : std::string(english);
+    };
+    std::string text = "+" + _income->Calculate(1.0).ToString() + translate(_unitKey, "/min");
+    bool anyBuilt = false;
+    for (const FactoryResource& factory : *_factories) anyBuilt = anyBuilt || factory.Level() > 0;
+    if (anyBuilt && !_income->AnyMerchantWorking()) text += " · " + translate(HintKey, "hire merchants");
     if (text != _text->GetText()) _text->SetText(std::move(text));
 }
 

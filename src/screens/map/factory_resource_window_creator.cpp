@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "automation/auto_trade_collection.h"
-#include "production/factory_resource_collection.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "production/consumption_resource.h"
@@ -15,25 +13,20 @@ namespace Game {
 FactoryResourceWindowCreator::FactoryResourceWindowCreator() = default;
 FactoryResourceWindowCreator::~FactoryResourceWindowCreator() = default;
 
-void FactoryResourceWindowCreator::Construct(FactoryResourceCollection& factories, AutoTradeCollection& autoTrade,
-                                             ICurrency<ScientificNotation>& coins, const IBooster& autoTradeBooster) {
-    _consumptionResourceCollection.clear();
-    for (FactoryResource& factory : factories) {
-        AutoTradeResource* merchants = autoTrade.GetItem(factory.Id());
-        if (merchants == nullptr) continue;
-        _consumptionResourceCollection.push_back(
-            std::make_unique<ConsumptionResource>(factory, factories, *merchants, coins, autoTradeBooster));
-    }
-}
-
 void FactoryResourceWindowCreator::SetTapOnCraftResourceProduction(TapOnCraftResourceProduction* tap) {
     _tapOnCraftResourceProduction = tap;
     _tapped.Reset();
     if (IsShown()) Subscribe();
 }
 
+const std::vector<std::unique_ptr<ConsumptionResource>>& FactoryResourceWindowCreator::ConsumptionResourceCollection()
+    const {
+    static const std::vector<std::unique_ptr<ConsumptionResource>> none;
+    return _consumptionResourceCollection != nullptr ? *_consumptionResourceCollection : none;
+}
+
 const ConsumptionResource* FactoryResourceWindowCreator::Find(int id) const {
-    for (const auto& consumption : _consumptionResourceCollection)
+    for (const auto& consumption : ConsumptionResourceCollection())
         if (consumption->Id() == id) return consumption.get();
     return nullptr;
 }

@@ -57,6 +57,8 @@ void ResourceFactoryRenderer::Init(FactoryResourceCollection& factories, Consump
 void ResourceFactoryRenderer::SwitchBougthActivity(bool isActive) {
     if (_fields.iconRenderer != nullptr) _fields.iconRenderer->SetActive(isActive);
     if (_fields.lock != nullptr) _fields.lock->SetActive(!isActive);
+    // A factory not bought makes nothing: it has no surplus to tell of.
+    if (_fields.switchTwoEntities != nullptr) _fields.switchTwoEntities->GameObject().SetActive(isActive);
     _isOpen = isActive;
 }
 

@@ -21,8 +21,8 @@ class ResearchResource;
 class ResourceFactoryProgressDisplay;
 
 // One building of the map. It is hidden until its resource is researched, locked until its
-// factory is bought, then open; it only moves forward. Its surplus badge warns when the
-// consumers and the merchants take more per cycle than the factory makes.
+// factory is bought, then open; it only moves forward. Its surplus badge, shown once it is
+// open, warns when the consumers and the merchants take more per cycle than the factory makes.
 class ResourceFactoryRenderer final : public engine::Component {
 public:
     struct Fields {

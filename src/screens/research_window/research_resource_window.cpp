@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "engine/game_object.h"
 #include "engine/widgets/object_template.h"
 #include "production/factory_resource_collection.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 #include "engine/widgets/text.h"
 #include "research/research_resource.h"
 #include "ui/required.h"

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -30,6 +31,11 @@ class IProfitCalculator;
 
 // The production section: level, output per cycle, the bulk upgrade with its price, the
 // cycle's bar and the recipe.
+//
+// The upgrade buys the multiplier's count of levels; on Max, as many as the coins buy (at
+// least the next one, so the button still shows a price to save up for), and the button reads
+// "→ Lv 35 · 1.2K". A count past the level cap buys the levels that remain, says so, and reads
+// the same way; at the cap the button reads "Max level" and is off.
 class ProductionItem final : public engine::Component {
 public:
     struct Fields {
@@ -42,9 +48,14 @@ public:
         QuelLibrary::UI::Multiplier* multiplier = nullptr;
         QuelLibrary::UI::Switch* upgradeButtonSwitcher = nullptr;
         engine::Button* upgradeButton = nullptr;
-        // Optional: "in 3m : 05s" while the upgrade cannot be afforded.
+        // Optional: "in 3 min" while the upgrade cannot be afforded; "Levels left: 3" near the cap.
         engine::Text* waitTime = nullptr;
+        // Optional: the coin on the upgrade button, hidden at the cap (nothing is priced there).
+        engine::GameObject* currencyIcon = nullptr;
     };
+    static constexpr const char* MaxLevelKey = "UPGRADE.MAX.LEVEL";
+    static constexpr const char* ToLevelKey = "UPGRADE.TO.LEVEL";
+    static constexpr const char* LevelsLeftKey = "UPGRADE.LEVELS.LEFT";
     explicit ProductionItem(Fields fields) : _fields(fields) {}
 
     void Construct(ICurrency<ScientificNotation>& currency) { _currency = &currency; }
@@ -58,10 +69,14 @@ public:
     void OnHide() override { _shown.clear(); }
 
     ScientificNotation PriceUpgrade() const { return _priceUpgrade; }
+    // The levels a press of the upgrade buys now (0 at the cap).
+    int LevelsToBuy() const { return _levels; }
 
 private:
-    void OnMultiplierChanged(int levels);
+    void Reprice();
+    void RenderPrice();
     void OnCoinsChanged(ScientificNotation coins);
+    void RefreshAffordability(ScientificNotation coins);
     void OnLevelChanged(int level);
 
     Fields _fields;
@@ -69,6 +84,12 @@ private:
     ICurrency<ScientificNotation>* _currency = nullptr;
     const IProfitCalculator<ScientificNotation>* _income = nullptr;
     ScientificNotation _priceUpgrade;
+    int _levels = 1;
+    // On Max, the coins for which _levels stays what it is: [_maxFrom, _maxBelow), no upper
+    // end when every remaining level is bought. Coins inside it need no new count.
+    ScientificNotation _maxFrom;
+    ScientificNotation _maxBelow;
+    bool _maxBounded = false;
     Subscription _clicked;
     std::vector<Subscription> _shown;
 };

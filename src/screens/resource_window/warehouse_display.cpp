@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "production/consumption_resource.h"
 #include "production/factory_resource.h"
+#include "production/factory_sale.h"
 #include "ui/required.h"
 
 namespace Game {
@@ -98,10 +99,7 @@ void WarehouseDisplay::RenderSurplus() {
 
 void WarehouseDisplay::Sell() {
     if (_resource == nullptr || _currency == nullptr) return;
-    const int count = _resource->Value();
-    if (count <= 0) return;
-    if (_resource->TrySpend(count))
-        _currency->Add(ScientificNotation(static_cast<double>(count)) * _factory->SellPrice().Value());
+    TrySell(*_factory, _resource->Value(), *_currency);
 }
 
 }  // namespace Game

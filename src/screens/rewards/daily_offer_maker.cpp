@@ -35,16 +35,10 @@ void DailyOfferMaker::Open() {
 void DailyOfferMaker::OpenWindow() {
     if (_dailyOffer == nullptr || _offerWindow != nullptr) return;
     _offerWindow = &_popupSelector->Open(_dailyOfferSelector->GetOffer());
-    _purchased = _offerWindow->Purchased.Subscribe([this] { OnPurchased(); });
     _closed = _offerWindow->WindowAnimation().Closed.Subscribe([this] { OnClosedOfferWindow(); });
 }
 
-void DailyOfferMaker::OnPurchased() {
-    _dailyOffer->Recive();
-}
-
 void DailyOfferMaker::OnClosedOfferWindow() {
-    _purchased.Reset();
     _closed.Reset();
     _offerWindow = nullptr;
     Closed.Invoke();

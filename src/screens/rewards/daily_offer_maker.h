@@ -17,6 +17,8 @@ class PopupSelector;
 
 // The daily offer as a start-up offer (once a day, in the first minute of play, until it is
 // popped up or bought) and behind its HUD button (any number of times, counting nothing).
+// Buying it is the purchase processor's business: it credits the pack and marks the day's
+// offer bought (a step up the ladder) in one save, whether or not the window is still open.
 class DailyOfferMaker final : public engine::Component, public IOfferMaker {
 public:
     // The automatic pop-up comes only this early in the run.
@@ -35,7 +37,6 @@ public:
     void OpenWindow();
 
 private:
-    void OnPurchased();
     void OnClosedOfferWindow();
 
     PopupSelector* _popupSelector;
@@ -44,7 +45,6 @@ private:
     DailyOfferSelector* _dailyOfferSelector = nullptr;
     OfferWindow* _offerWindow = nullptr;
     Subscription _openClicked;
-    Subscription _purchased;
     Subscription _closed;
 };
 

@@ -19,13 +19,16 @@ void OfferWindow::Awake() {
     _buyClicked = _fields.buyButton->OnClick.Subscribe([this] { Buy(); });
 }
 
-void OfferWindow::Construct(RewardGameState& gameState, Platform::IStoreListener* storeListener) {
+void OfferWindow::Construct(RewardGameState& gameState, Platform::IStoreListener* storeListener,
+                            PurchaseProcessor* processor) {
     _gameState = &gameState;
     _storeListener = storeListener;
+    _processor = processor;
     _rewardCalculator = std::make_unique<RewardCalculator>(gameState.Factories, gameState.Knowledges,
                                                            gameState.Researches.ResearchLevel());
-    _accrualReward = std::make_unique<AccrualRewardDailyBonus>(gameState.Currency, gameState.Researches,
-                                                               gameState.Boosters);
+    if (processor != nullptr)
+        _credited = processor->Credited.Subscribe(
+            [this](const Platform::StoreTransaction& transaction) { OnCredited(transaction); });
 }
 
 QuelLibrary::UI::IWindowAnimation& OfferWindow::WindowAnimation() {
@@ -53,7 +56,9 @@ void OfferWindow::Open(const OfferData& offer, std::vector<ExtendedRewardData<Re
         _fields.tmpPrice->SetText(product != nullptr ? product->DisplayPrice : std::string());
     }
     _rewards = std::move(rewards);
-    _sale = std::make_shared<Sale>(Sale{_productId, _rewards, false});
+    _isIssued = false;
+    // What the lines show is what a purchase of this pack pays.
+    if (_processor != nullptr) _processor->Show(_productId, _rewards);
     ClearItems();
     for (const auto& reward : _rewards) {
         engine::GameObject& root = _fields.itemTemplate->Instantiate(*_fields.parentItems);
@@ -77,29 +82,21 @@ void OfferWindow::ClearItems() {
 }
 
 void OfferWindow::Buy() {
-    if (_storeListener == nullptr || _sale == nullptr || _sale->isIssued || _productId.empty()) return;
-    const std::weak_ptr<char> alive = _alive;
-    const std::shared_ptr<Sale> sale = _sale;
+    if (_storeListener == nullptr || _isIssued || *_purchasing || _productId.empty()) return;
+    *_purchasing = true;
+    // The store's answer only ends the wait: a completed purchase has reached the processor
+    // first, which credited it and told this window; a cancelled or failed one changes nothing.
     _storeListener->InitiatePurchase(
-        sale->productId,
-        [this, alive, sale](const Platform::StoreProduct& product, Platform::PurchaseResult result) {
-            if (alive.expired() || result != Platform::PurchaseResult::Completed) return;
-            if (product.Id != sale->productId) return;
-            Credit(sale);
+        _productId, [purchasing = _purchasing](const Platform::StoreProduct&, Platform::PurchaseResult) {
+            *purchasing = false;
         });
 }
 
-void OfferWindow::IssueReward(const Platform::StoreProduct& product) {
-    if (_sale != nullptr && product.Id == _sale->productId) Credit(_sale);
-}
-
-void OfferWindow::Credit(const std::shared_ptr<Sale>& sale) {
-    if (_gameState == nullptr || sale->isIssued) return;
-    sale->isIssued = true;
-    _accrualReward->AccrueRewards(sale->rewards);
-    if (_gameState->SaveData) _gameState->SaveData();
+void OfferWindow::OnCredited(const Platform::StoreTransaction& transaction) {
+    if (_isIssued || transaction.Product.Id != _productId || _productId.empty()) return;
+    _isIssued = true;
     Purchased.Invoke();
-    if (sale == _sale && IsShown()) WindowAnimation().Close();
+    if (IsShown()) WindowAnimation().Close();
 }
 
 }  // namespace Game::UI

@@ -8,8 +8,8 @@
 #include "engine/component.h"
 #include "engine/widgets/object_template.h"
 #include "platform/purchasing.h"
-#include "rewards/accrual_reward_daily_bonus.h"
 #include "rewards/offer_data.h"
+#include "rewards/purchase_processor.h"
 #include "rewards/reward_calculator.h"
 #include "screens/rewards/reward_game_state.h"
 
@@ -30,11 +30,11 @@ namespace Game::UI {
 class RewardOfferItem;
 
 // A real-money pack in a pop-up: its title, picture and priced content, and a buy button
-// that buys the pack's store product. A completed purchase credits the amounts shown, saves
-// the game at once and closes the window. Each opening pays at most once, and only for the
-// product it asked for: a store that reports twice, or reports another product, pays nothing
-// more. A completion that arrives after the window closed (or opened again for another
-// pack) still pays the pack it was bought from, once: the player has paid for it.
+// that buys the pack's store product. The window credits nothing itself: the run's purchase
+// processor credits the transaction (the amounts shown, told to it when the window opens),
+// records it and saves, in one save; the window then raises Purchased and closes. A completion
+// that arrives after the window closed (or opened again for another pack) is credited by the
+// processor all the same: the player has paid for it.
 class OfferWindow final : public engine::Component {
 public:
     struct Fields {
@@ -52,7 +52,8 @@ public:
     // The purchase succeeded and the pack was credited.
     Event<> Purchased;
 
-    void Construct(RewardGameState& gameState, Platform::IStoreListener* storeListener);
+    void Construct(RewardGameState& gameState, Platform::IStoreListener* storeListener,
+                   PurchaseProcessor* processor);
 
     QuelLibrary::UI::IWindowAnimation& WindowAnimation();
     void Open(const OfferData& offer);
@@ -67,31 +68,27 @@ public:
 
     // Starts the purchase of the product on offer.
     void Buy();
-    void IssueReward(const Platform::StoreProduct& product);
 
 private:
-    // What one opening sells, kept by its purchase requests.
-    struct Sale {
-        std::string productId;
-        std::vector<ExtendedRewardData<RewardObject>> rewards;
-        bool isIssued = false;
-    };
     void ClearItems();
-    void Credit(const std::shared_ptr<Sale>& sale);
+    void OnCredited(const Platform::StoreTransaction& transaction);
 
     Fields _fields;
     RewardGameState* _gameState = nullptr;
     Platform::IStoreListener* _storeListener = nullptr;
     QuelLibrary::UI::IWindowAnimation* _windowAnimation = nullptr;
+    PurchaseProcessor* _processor = nullptr;
     std::unique_ptr<RewardCalculator> _rewardCalculator;
-    std::unique_ptr<AccrualRewardDailyBonus> _accrualReward;
     std::vector<ExtendedRewardData<RewardObject>> _rewards;
     std::vector<engine::GameObject*> _itemRoots;
     std::vector<RewardOfferItem*> _rewardItems;
     std::string _productId;
-    std::shared_ptr<Sale> _sale;
-    std::shared_ptr<char> _alive = std::make_shared<char>();
+    // This opening's pack was bought: a repeated report of it changes nothing.
+    bool _isIssued = false;
+    // A purchase is under way: presses wait for the store's answer.
+    std::shared_ptr<bool> _purchasing = std::make_shared<bool>(false);
     Subscription _buyClicked;
+    Subscription _credited;
 };
 
 }  // namespace Game::UI

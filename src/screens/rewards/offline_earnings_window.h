@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/event.h"
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "economy/offline_earnings.h"
 #include "economy/offline_earnings_payout.h"
 #include "engine/component.h"

@@ -38,9 +38,26 @@ void PrestigeWindow::Awake() {
         throw std::invalid_argument("PrestigeWindow on '" + GameObject().Name() + "' has a negative price");
     _receiveClicked = _fields.receiveButton->OnClick.Subscribe([this] { RecivePrestige(); });
     _gemsClicked = _fields.gemsReceiveButton->OnClick.Subscribe([this] { ReciveFivefoldPrestige(); });
+    if (_fields.startButton != nullptr) _startClicked = _fields.startButton->OnClick.Subscribe([this] { AskToConfirm(); });
+    if (_fields.backButton != nullptr) _backClicked = _fields.backButton->OnClick.Subscribe([this] { CancelConfirmation(); });
+}
+
+void PrestigeWindow::AskToConfirm() {
+    if (_isConverting || _fields.confirmPanel == nullptr) return;
+    _fields.confirmPanel->SetActive(true);
+}
+
+void PrestigeWindow::CancelConfirmation() {
+    if (_isConverting || _fields.confirmPanel == nullptr) return;
+    _fields.confirmPanel->SetActive(false);
+}
+
+bool PrestigeWindow::IsAskingToConfirm() const {
+    return _fields.confirmPanel != nullptr && _fields.confirmPanel->ActiveSelf();
 }
 
 void PrestigeWindow::OnShow() {
+    if (_fields.confirmPanel != nullptr && !_isConverting) _fields.confirmPanel->SetActive(false);
     if (_earnedPrestige == nullptr) return;
     OnEarnedPrestigeChanged(_earnedPrestige->Value());
     _earnedChanged =
@@ -65,6 +82,10 @@ void PrestigeWindow::OnEarnedPrestigeChanged(double value) {
     _fields.tmpCurrentPrestige->SetText(FormatNumber(prestige, 2));
     _fields.tmpNewPrestige->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
     _fields.tmpFivefoldPrestige->SetText(FormatNumber(prestige * (1 + 5 * _rewardPrestige), 2));
+    if (_fields.tmpReceivePrestige != nullptr)
+        _fields.tmpReceivePrestige->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
+    if (_fields.tmpDoublePrestige != nullptr)
+        _fields.tmpDoublePrestige->SetText(FormatNumber(prestige * (1 + 2 * _rewardPrestige), 2));
 }
 
 void PrestigeWindow::RecivePrestige() {

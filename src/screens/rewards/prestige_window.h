@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -20,6 +21,11 @@ namespace Game::UI {
 // a rewarded ad, or fivefold for gems. The conversion waits for the loading window to cover
 // the screen, writes the next run and reloads the game scene. Once a conversion has started,
 // the window's other offers do nothing, so one conversion is made, at one factor.
+//
+// A restart takes every factory back to level 0, so it is asked twice: the window shows what
+// starts over, what is kept and the new multiplier, and its start button only brings up the
+// confirmation, which names the loss again and holds the conversions (each with the multiplier
+// it gives) beside a way back. The confirmation starts hidden each time the window is shown.
 class PrestigeWindow final : public engine::Component {
 public:
     struct Fields {
@@ -32,6 +38,13 @@ public:
         engine::Button* receiveButton = nullptr;
         engine::Button* gemsReceiveButton = nullptr;
         int price = 0;
+        // Optional: the first of the two questions, and the confirmation it brings up.
+        engine::Button* startButton = nullptr;
+        engine::GameObject* confirmPanel = nullptr;
+        engine::Button* backButton = nullptr;
+        // Optional: the multipliers of the plain and the doubled conversion.
+        engine::Text* tmpReceivePrestige = nullptr;
+        engine::Text* tmpDoublePrestige = nullptr;
     };
 
     explicit PrestigeWindow(Fields fields) : _fields(fields) {}
@@ -45,6 +58,10 @@ public:
     void RecivePrestige();
     void ReciveDoublePrestige();
     void ReciveFivefoldPrestige();
+
+    void AskToConfirm();
+    void CancelConfirmation();
+    bool IsAskingToConfirm() const;
 
     double RewardPrestige() const { return _rewardPrestige; }
     bool IsConverting() const { return _isConverting; }
@@ -61,6 +78,8 @@ private:
     bool _isConverting = false;
     Subscription _receiveClicked;
     Subscription _gemsClicked;
+    Subscription _startClicked;
+    Subscription _backClicked;
     Subscription _earnedChanged;
     Subscription _watched;
     Subscription _loadingOpened;

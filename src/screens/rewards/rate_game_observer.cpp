@@ -1,9 +1,8 @@
 #include "screens/rewards/rate_game_observer.h"
 
-#include <algorithm>
-
 #include "platform/services.h"
 #include "screens/rewards/rate_game_window.h"
+#include "ui/open_windows.h"
 #include "ui/required.h"
 #include "ui/window_animation.h"
 
@@ -17,33 +16,46 @@ void RateGameObserver::OnShow() {
     _rated = _rateGameWindow->Rated.Subscribe([this] { OnRated(); });
 }
 
-bool RateGameObserver::IsRated() const {
-    return Services().preferences->GetInt(KeyRateGame, 0) == 1;
+std::string RateGameObserver::Version() const {
+    return Services().device != nullptr ? Services().device->ApplicationVersion() : std::string();
 }
 
-void RateGameObserver::Construct(FactoryResourceCollection& factories,
-                                 const std::vector<int>& firstUpgradedFactories) {
-    // A year back, so the interval never blocks the first chance of a run.
-    _lastQuery = Services().clock->Now() - std::chrono::hours(24 * 365);
+bool RateGameObserver::MayAsk() const {
+    const Platform::IPreferences& preferences = *Services().preferences;
+    if (preferences.GetInt(KeyRateGame, 0) == 1) return false;
+    return !preferences.HasKey(KeyAskedVersion) || preferences.GetString(KeyAskedVersion) != Version();
+}
+
+void RateGameObserver::Construct(FactoryResourceCollection& factories, double prestige) {
+    _factories = &factories;
     Platform::IPreferences& preferences = *Services().preferences;
     if (!preferences.HasKey(KeyRateGame)) preferences.SetInt(KeyRateGame, 0);
-    if (IsRated()) return;
-    auto contains = [](const std::vector<int>& ids, int id) {
-        return std::find(ids.begin(), ids.end(), id) != ids.end();
-    };
-    for (FactoryResource& factory : factories) {
-        const int id = factory.Id();
-        if (!contains(_dotFactoryFirstUpgrades, id) || contains(firstUpgradedFactories, id)) continue;
-        _observed[id] =
-            factory.Upgraded.Subscribe([this](FactoryResource& upgraded) { OnFirstUpgraded(upgraded); });
+    if (!MayAsk()) return;
+    if (prestige > 1.0) {
+        _pending = true;
+        return;
     }
+    for (FactoryResource& factory : factories)
+        if (factory.Level() == 0) _levels.push_back(factory.OnChangeLevel.Subscribe([this](int) { OnLevelChanged(); }));
+    OnLevelChanged();
 }
 
-void RateGameObserver::OnFirstUpgraded(FactoryResource& factory) {
-    _observed.erase(factory.Id());
-    const DateTime now = Services().clock->Now();
-    if (now - _lastQuery < DifferenceBetweenQuery || IsRated()) return;
-    _lastQuery = now;
+void RateGameObserver::OnLevelChanged() {
+    int built = 0;
+    for (const FactoryResource& factory : *_factories) built += factory.Level() > 0 ? 1 : 0;
+    if (built < _factoriesBuilt) return;
+    _levels.clear();
+    _pending = true;
+}
+
+void RateGameObserver::Update(float) {
+    if (!_pending || QuelLibrary::UI::AnyWindowOpen(_windows)) return;
+    _pending = false;
+    // Checked again at the moment of asking: the preferences may have changed since.
+    if (!MayAsk()) return;
+    Platform::IPreferences& preferences = *Services().preferences;
+    preferences.SetString(KeyAskedVersion, Version());
+    preferences.Save();
     _rateGameWindow->WindowAnimation().Open();
 }
 

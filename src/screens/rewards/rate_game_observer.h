@@ -1,46 +1,59 @@
 #pragma once
 
-#include <map>
+#include <string>
 #include <vector>
 
 #include "base/event.h"
 #include "engine/component.h"
-#include "platform/clock.h"
-#include "platform/preferences.h"
 #include "production/factory_resource_collection.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Game::UI {
 
 class RateGameWindow;
 
-// Brings up the rate prompt at the first upgrade of one of the chosen factories, at most once
-// every 30 minutes, and never again once the player has rated.
+// Asks for a rating when the player has something to be pleased about: the run's fifth
+// factory built, or a game that has been through a prestige. It asks at most once per version
+// of the game (the version asked in is kept in the preferences), never over another window
+// (a milestone reached while one is open waits until none is), and never again once the player
+// has rated.
 class RateGameObserver final : public engine::Component {
 public:
     static constexpr const char* KeyRateGame = "IsRateGame";
-    static constexpr std::chrono::seconds DifferenceBetweenQuery{1800};
+    static constexpr const char* KeyAskedVersion = "RateGameAskedVersion";
+    static constexpr int DefaultFactoriesBuilt = 5;
 
-    RateGameObserver(RateGameWindow* rateGameWindow, std::vector<int> dotFactoryFirstUpgrades)
-        : _rateGameWindow(rateGameWindow), _dotFactoryFirstUpgrades(std::move(dotFactoryFirstUpgrades)) {}
+    // `windows`: the layer every window hangs from (none: nothing is waited for).
+    RateGameObserver(RateGameWindow* rateGameWindow, const engine::GameObject* windows,
+                     int factoriesBuilt = DefaultFactoriesBuilt)
+        : _rateGameWindow(rateGameWindow), _windows(windows), _factoriesBuilt(factoriesBuilt) {}
 
     void Awake() override;
     void OnShow() override;
     void OnHide() override { _rated.Reset(); }
+    void Update(float deltaTime) override;
 
-    // `firstUpgradedFactories`: the factories upgraded in earlier runs, which never prompt.
-    void Construct(FactoryResourceCollection& factories, const std::vector<int>& firstUpgradedFactories);
+    // `prestige`: the run's prestige multiplier (above 1 after a prestige).
+    void Construct(FactoryResourceCollection& factories, double prestige);
 
-    std::size_t ObservedCount() const { return _observed.size(); }
+    // A milestone is reached and the prompt waits for the screen to be free.
+    bool IsPending() const { return _pending; }
 
 private:
-    void OnFirstUpgraded(FactoryResource& factory);
+    void OnLevelChanged();
     void OnRated();
-    bool IsRated() const;
+    bool MayAsk() const;
+    std::string Version() const;
 
     RateGameWindow* _rateGameWindow;
-    std::vector<int> _dotFactoryFirstUpgrades;
-    DateTime _lastQuery{};
-    std::map<int, Subscription> _observed;
+    const engine::GameObject* _windows;
+    int _factoriesBuilt;
+    FactoryResourceCollection* _factories = nullptr;
+    bool _pending = false;
+    std::vector<Subscription> _levels;
     Subscription _rated;
 };
 

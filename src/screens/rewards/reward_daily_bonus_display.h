@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "core/time_hours_converter.h"
+#include "localization/time_hours_converter.h"
 #include "engine/component.h"
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_bonus_config.h"

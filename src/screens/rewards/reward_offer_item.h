@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/event.h"
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "engine/component.h"
 #include "localization/dynamic_localization.h"
 #include "rewards/extended_reward_data.h"

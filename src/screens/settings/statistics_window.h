@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/event.h"
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "engine/component.h"
 #include "localization/localization_value.h"
 

@@ -32,11 +32,53 @@ endforeach()
 if(NOT EXISTS "${WORK}/data/SavedGame.quel")
   message(FATAL_ERROR "the session left no save\n${output}\n${errors}")
 endif()
+# Scripted runs and screenshots are no person playing: they make no reminders.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy
+          SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "${GAME}" --data-dir "${WORK}/data" --screenshot "${WORK}/shot.png" --frames 2
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
+if(NOT result EQUAL 0 OR NOT EXISTS "${WORK}/shot.png")
+  message(FATAL_ERROR "the screenshot run ended with ${result}\n${output}\n${errors}")
+endif()
+if(EXISTS "${WORK}/data/reminders.json")
+  message(FATAL_ERROR "a scripted or screenshot run scheduled reminders")
+endif()
 execute_process(
   COMMAND "${TOOLS}" save --data-dir "${WORK}/data" check
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the save tool refused the session's save (${result})\n${output}\n${errors}")
+endif()
+
+# The scripted clock drives the clock rule: a new game's first daily-bonus claim is 20 minutes
+# away; the player sets the device clock back 10 hours while the game runs, and the saved claim
+# is still 20 minutes (less the seconds played) from the save's moment, not 10 h 20 min.
+file(WRITE "${WORK}/clock_back.txt" "wait 1\nclock -36000\nwait 1\nquit\n")
+file(MAKE_DIRECTORY "${WORK}/clock-data")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy
+          SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "${GAME}" --window 600x960 --data-dir "${WORK}/clock-data" --clock 2026-03-10T17:00:00Z
+          --script "${WORK}/clock_back.txt"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 120)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the clock-back session ended with ${result}\n${output}\n${errors}")
+endif()
+execute_process(
+  COMMAND "${TOOLS}" save --data-dir "${WORK}/clock-data" decode
+  RESULT_VARIABLE result OUTPUT_VARIABLE json ERROR_VARIABLE errors TIMEOUT 60)
+string(REGEX MATCH "\"DateSaved\":([0-9]+)" ignored "${json}")
+set(saved "${CMAKE_MATCH_1}")
+string(REGEX MATCH "\"DateNextRecive\":([0-9]+)" ignored "${json}")
+set(nextClaim "${CMAKE_MATCH_1}")
+if(NOT result EQUAL 0 OR saved STREQUAL "" OR nextClaim STREQUAL "")
+  message(FATAL_ERROR "the clock-back session's save could not be read (${result})\n${json}\n${errors}")
+endif()
+# File time counts 10,000,000 a second.
+math(EXPR left "(${nextClaim} - ${saved}) / 10000000")
+if(left GREATER 1200 OR left LESS 1100)
+  message(FATAL_ERROR "after the clock was set back 10 h the first claim is ${left} s away, not about 1200 s")
 endif()
 
 execute_process(

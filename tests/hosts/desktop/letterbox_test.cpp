@@ -37,5 +37,16 @@ TEST(WindowSize, ReadsWidthByHeightAndRefusesNonsense) {
     }
 }
 
+TEST(DesktopOptions, OnlyAPersonPlayingInAWindowMakesRealReminders) {
+    EXPECT_TRUE(SchedulesRealReminders(DesktopOptions{}));
+    DesktopOptions screenshot;
+    screenshot.screenshot = "shot.png";
+    DesktopOptions script;
+    script.script = "session.txt";
+    DesktopOptions autoplay;
+    autoplay.autoplay = true;
+    for (const DesktopOptions& options : {screenshot, script, autoplay}) EXPECT_FALSE(SchedulesRealReminders(options));
+}
+
 }  // namespace
 }  // namespace Game::Desktop

@@ -129,11 +129,12 @@ protected:
         Data::ResearchResourceCollectionSavedData researchSaved;
         for (int id : built) researchSaved.ResearchCollection.push_back({id, true, {0.0, 0}});
         researches = std::make_unique<ResearchResourceCollection>(researchSaved, *resources);
-        engine::GameObject& game = app.CreateObject("Game");
-        researching = game.AddComponent<ResearchingResource>();
+        researchingOwned = std::make_unique<ResearchingResource>();
+        researching = researchingOwned.get();
         modelSpeed = std::make_unique<ResearchSpeed>(*researches);
         researching->Construct(*modelSpeed);
-        selector = game.AddComponent<ResearchResourceSelector>();
+        selectorOwned = std::make_unique<ResearchResourceSelector>();
+        selector = selectorOwned.get();
         selector->Init(*researching);
         windowObject = &app.CreateObject("ResearchWindow");
         list = &windowObject->CreateChild("List");
@@ -162,6 +163,8 @@ protected:
     std::unique_ptr<ResearchSpeed> modelSpeed;
     ScnCurrency coins{ScientificNotation(0.0)};
     FakeSpeed speed;
+    std::unique_ptr<ResearchingResource> researchingOwned;
+    std::unique_ptr<ResearchResourceSelector> selectorOwned;
     ResearchingResource* researching = nullptr;
     ResearchResourceSelector* selector = nullptr;
     engine::GameObject* windowObject = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/timer.h"
+#include "ui/frame_timer.h"
 #include "economy/coin_profit_calculator.h"
 #include "engine/widgets/canvas_group.h"
 #include "screens/rewards/calendar_daily_bonus.h"
@@ -76,7 +77,7 @@ protected:
         engine::GameObject& panel = root.CreateChild("Claim");
         rewardPanel = &panel.CreateChild("Reward");
         timerPanel = &panel.CreateChild("Timer");
-        auto* timer = panel.AddComponent<Timer>();
+        Timer* timer = &panel.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
         auto* timerDisplay =
             timerPanel->AddComponent<UI::TimerDisplay>(timer, TextOn(*timerPanel, "Left"), "READY");
         display = panel.AddComponent<UI::RewardDailyBonusDisplay>(UI::RewardDailyBonusDisplay::Fields{

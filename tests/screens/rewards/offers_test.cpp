@@ -2,6 +2,7 @@
 
 #include "rewards/daily_offer_selector.h"
 #include "rewards/offer_queue.h"
+#include "rewards/purchase_processor.h"
 #include "screens/rewards/daily_offer_checker.h"
 #include "screens/rewards/daily_offer_maker.h"
 #include "screens/rewards/offer_window.h"
@@ -23,11 +24,20 @@ public:
     void InitiatePurchase(const std::string& productId, Platform::PurchaseCallback onResult) override {
         Requests.push_back({productId, std::move(onResult)});
     }
+    void SetTransactionHandler(Platform::TransactionHandler handler) override { Handler = std::move(handler); }
+    void FinishTransaction(const std::string& id) override { Finished.push_back(id); }
+    // A completed purchase reaches the transaction handler (under `transaction`), then the
+    // purchase's own callback.
     void Complete(std::size_t request, const std::string& productId,
-                  Platform::PurchaseResult result = Platform::PurchaseResult::Completed) {
-        Requests.at(request).second({productId, productId, "0.99"}, result);
+                  Platform::PurchaseResult result = Platform::PurchaseResult::Completed,
+                  const std::string& transaction = "t0") {
+        const Platform::StoreProduct product{productId, productId, "0.99"};
+        if (result == Platform::PurchaseResult::Completed && Handler) Handler({transaction, product});
+        Requests.at(request).second(product, result);
     }
     std::vector<std::pair<std::string, Platform::PurchaseCallback>> Requests;
+    Platform::TransactionHandler Handler;
+    std::vector<std::string> Finished;
 };
 
 OfferData Pack(const std::string& id, int rewards) {
@@ -71,16 +81,36 @@ private:
 
 class OffersTest : public RewardsTest {
 protected:
+    OffersTest() {
+        PurchaseCatalogue catalogue;
+        for (const DailyOffersConfig& step : Ladder())
+            catalogue.DailyOffers.insert(catalogue.DailyOffers.end(), step.Offers.begin(), step.Offers.end());
+        processor.Attach({&ledger, &currency, &economy.factories, &economy.knowledges, &economy.researches, &boosters,
+                          &dailyOffer,
+                          [this] {
+                              ++saves;
+                              savedOffer = dailyOffer.GetData();
+                              savedGems = currency.Gems().Value();
+                              return true;
+                          }},
+                         catalogue);
+        processor.Listen(store);
+    }
     UI::OfferWindow* MakeWindow(const std::string& name) {
         engine::GameObject& root = WindowRoot(name);
         auto* window = root.AddComponent<UI::OfferWindow>(
             UI::OfferWindow::Fields{&_line, &root.CreateChild("Lines"), nullptr, ImageOn(root, "Icon"),
                                     ButtonOn(root, "Buy"), nullptr});
-        window->Construct(state, &store);
+        window->Construct(state, &store, &processor);
         return window;
     }
 
     ScriptedStore store;
+    PurchaseLedger ledger;
+    PurchaseProcessor processor;
+    // What the last save held of the daily offer and the gems.
+    Data::DailyOfferSavedData savedOffer;
+    int savedGems = 0;
     std::vector<std::string> log;
 
 private:
@@ -166,14 +196,17 @@ TEST_F(OffersTest, BuyingTheDailyOfferStepsUpCreditsOnceAndSaves) {
 
     shown->Buy();
     shown->Buy();
-    ASSERT_EQ(store.Requests.size(), 2u);
-    store.Complete(0, "some-other-product");
+    ASSERT_EQ(store.Requests.size(), 1u) << "a press while the purchase is under way waits";
+    store.Complete(0, "some-other-product", Platform::PurchaseResult::Completed, "t-other");
     EXPECT_EQ(currency.Gems().Value(), 0);
     store.Complete(0, "2-b");
     store.Complete(0, "2-b");
-    store.Complete(1, "2-b");
     EXPECT_EQ(currency.Gems().Value(), 40);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(saves, 1) << "the pack, its bought mark and its step in one save";
+    EXPECT_EQ(savedGems, 40);
+    EXPECT_EQ(savedOffer.Step, 3);
+    EXPECT_TRUE(savedOffer.IsResived) << "killed after that save, the offer cannot be bought again today";
+    EXPECT_EQ(store.Finished, (std::vector<std::string>{"t0", "t0"})) << "finished after the save, and again";
     EXPECT_EQ(dailyOffer.Step(), 3);
     EXPECT_TRUE(dailyOffer.IsResived());
     EXPECT_FALSE(hudButton->GameObject().ActiveSelf());
@@ -211,7 +244,7 @@ TEST_F(OffersTest, ACompletionAfterTheWindowClosedPaysThePackItWasBoughtFromOnce
     // The pack now on offer is still for sale, and stays open.
     EXPECT_TRUE(window->GameObject().ActiveSelf());
     window->Buy();
-    store.Complete(1, "1-b");
+    store.Complete(1, "1-b", Platform::PurchaseResult::Completed, "t1");
     EXPECT_EQ(currency.Gems().Value(), 40);
 }
 

@@ -17,77 +17,118 @@ protected:
         services = fakes.Services();
         services.urlOpener = &opener;
         app2 = std::make_unique<engine::Application>(services);
-        engine::GameObject& root = app2->CreateObject("RateGameWindow");
+        windows = &app2->CreateObject("Windows");
+        other = &windows->CreateChild("OtherWindow");
+        other->SetActive(false);
+        engine::GameObject& root = windows->CreateChild("RateGameWindow");
         auto* close = root.CreateChild("Close").AddComponent<engine::Button>();
         root.AddComponent<QuelLibrary::UI::InstantWindowAnimation>(close);
         rateButton = root.CreateChild("Rate").AddComponent<engine::Button>();
         window = root.AddComponent<UI::RateGameWindow>(rateButton, StoreUrl);
         root.SetActive(false);
-        observer = app2->CreateObject("RateGameObserver")
-                       .AddComponent<UI::RateGameObserver>(window, std::vector<int>{1, 2});
+    }
+    // An observer of a start of the game: two factories built bring the prompt up.
+    UI::RateGameObserver& Start(FactoryResourceCollection& factories, double prestige = 1.0) {
+        auto* observer = app2->CreateObject("RateGameObserver").AddComponent<UI::RateGameObserver>(window, windows, 2);
+        observer->Construct(factories, prestige);
+        return *observer;
+    }
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) app2->Frame(0.016f);
     }
     bool IsOpen() const { return window->GameObject().ActiveSelf(); }
 
     Platform::RecordingUrlOpener opener;
     Platform::Services services;
     std::unique_ptr<engine::Application> app2;
+    engine::GameObject* windows = nullptr;
+    engine::GameObject* other = nullptr;
     engine::Button* rateButton = nullptr;
     UI::RateGameWindow* window = nullptr;
-    UI::RateGameObserver* observer = nullptr;
 };
 
-// A fresh economy: no factory is built yet.
-TEST_F(RateGameTest, TwoListedFirstUpgradesTenMinutesApartPromptOnce) {
+// A fresh economy: no factory is built yet. The first upgrade is no milestone; the second
+// factory built is.
+TEST_F(RateGameTest, TheMilestoneBringsThePromptUpAndNothingBefore) {
     SmallEconomy fresh;
-    observer->Construct(fresh.factories, firstUpgradedFactories);
-    EXPECT_EQ(observer->ObservedCount(), 2u);
+    Start(fresh.factories);
     fresh.factories.GetItem(1)->Upgrade(1);
-    EXPECT_TRUE(IsOpen());
-    window->WindowAnimation().Close();
-    fakes.clock.Advance(10min);
-    fresh.factories.GetItem(2)->Upgrade(1);
+    fresh.factories.GetItem(1)->Upgrade(4);
+    Frames();
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(observer->ObservedCount(), 0u);
+    fresh.factories.GetItem(2)->Upgrade(1);
+    Frames();
+    EXPECT_TRUE(IsOpen());
 }
 
-TEST_F(RateGameTest, ThirtyMinutesLaterTheNextListedFactoryPromptsAgain) {
+// Reached while another window is open, the prompt waits for it to close.
+TEST_F(RateGameTest, ThePromptNeverOpensOverAnotherWindow) {
     SmallEconomy fresh;
-    observer->Construct(fresh.factories, firstUpgradedFactories);
+    UI::RateGameObserver& observer = Start(fresh.factories);
+    other->SetActive(true);
     fresh.factories.GetItem(1)->Upgrade(1);
-    window->WindowAnimation().Close();
-    fakes.clock.Advance(1800s);
     fresh.factories.GetItem(2)->Upgrade(1);
+    Frames(60);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(observer.IsPending());
+    other->SetActive(false);
+    Frames();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(observer.IsPending());
+}
+
+// Asked once in a version: a later start of the same version does not ask again, whatever the
+// milestone; a new version asks once more.
+TEST_F(RateGameTest, ThePromptAsksOncePerVersionOfTheGame) {
+    SmallEconomy first;
+    Start(first.factories);
+    first.factories.GetItem(1)->Upgrade(1);
+    first.factories.GetItem(2)->Upgrade(1);
+    Frames();
+    ASSERT_TRUE(IsOpen());
+    window->WindowAnimation().Close();
+    EXPECT_EQ(fakes.preferences.GetString(UI::RateGameObserver::KeyAskedVersion), "1.2.3");
+
+    SmallEconomy built{{{1, 1}, {2, 1}}};
+    Start(built.factories);
+    Start(built.factories, 2.0);
+    Frames();
+    EXPECT_FALSE(IsOpen());
+
+    fakes.device.Version = "1.3.0";
+    Start(built.factories);
+    Frames();
+    EXPECT_TRUE(IsOpen());
+}
+
+// A game that has been through a prestige has reached a milestone, whatever it has built.
+TEST_F(RateGameTest, APrestigedGameIsAMilestone) {
+    SmallEconomy fresh;
+    Start(fresh.factories, 1.5);
+    Frames();
     EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(RateGameTest, RatingOpensTheStoreOnceAndNeverPromptsAgain) {
     SmallEconomy fresh;
-    observer->Construct(fresh.factories, firstUpgradedFactories);
+    Start(fresh.factories);
     fresh.factories.GetItem(1)->Upgrade(1);
+    fresh.factories.GetItem(2)->Upgrade(1);
+    Frames();
+    ASSERT_TRUE(IsOpen());
     rateButton->Click();
     rateButton->Click();
     EXPECT_EQ(opener.Opened, (std::vector<std::string>{StoreUrl}));
     EXPECT_EQ(fakes.preferences.GetInt("IsRateGame"), 1);
     EXPECT_FALSE(IsOpen());
-    fakes.clock.Advance(1h);
-    fresh.factories.GetItem(2)->Upgrade(1);
-    EXPECT_FALSE(IsOpen());
 
-    // The next start observes nothing at all.
-    auto* later =
-        app2->CreateObject("Later").AddComponent<UI::RateGameObserver>(window, std::vector<int>{1, 2, 3});
+    // Not even in a new version, after a prestige.
+    fakes.device.Version = "2.0.0";
     SmallEconomy another;
-    later->Construct(another.factories, firstUpgradedFactories);
-    EXPECT_EQ(later->ObservedCount(), 0u);
-}
-
-TEST_F(RateGameTest, AFactoryUpgradedInAnEarlierRunNeverPrompts) {
-    SmallEconomy fresh;
-    const std::vector<int> upgradedBefore{1};
-    observer->Construct(fresh.factories, upgradedBefore);
-    fresh.factories.GetItem(1)->Upgrade(1);
+    UI::RateGameObserver& later = Start(another.factories, 3.0);
+    Frames();
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(fakes.preferences.GetInt("IsRateGame", -1), 0);
+    EXPECT_FALSE(later.IsPending());
 }
 
 TEST_F(RateGameTest, TheSettingsButtonOnlyOpensTheStorePage) {

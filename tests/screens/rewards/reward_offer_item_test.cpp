@@ -1,6 +1,6 @@
 #include "screens/rewards/reward_offer_item.h"
 
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 #include "core/number_notation.h"
 #include "localization/localization.h"
 #include "screens/rewards/rewards_fixture.h"

@@ -1,8 +1,8 @@
-#include "localization/number_culture.h"
+#include "core/number_culture.h"
 
 #include <utility>
 
-namespace QuelLibrary::LocalizationSpace {
+namespace Game {
 
 namespace {
 
@@ -17,4 +17,4 @@ const NumberCulture& CurrentNumberCulture() { return Current(); }
 
 void SetNumberCulture(NumberCulture culture) { Current() = std::move(culture); }
 
-}  // namespace QuelLibrary::LocalizationSpace
+}  // namespace Game

@@ -1,12 +1,14 @@
-#include "boosters/timer_temporery_booster.h"
+#include "ads/timer_temporery_booster.h"
 
 #include "engine/game_object.h"
 
 namespace Game {
 
 void TimerTemporeryBooster::Awake() {
-    if (_timer == nullptr) _timer = GameObject().GetComponent<Timer>();
-    if (_timer == nullptr) _timer = GameObject().AddComponent<Timer>();
+    if (_timer != nullptr) return;
+    auto* frameTimer = GameObject().GetComponent<QuelLibrary::UI::FrameTimer>();
+    if (frameTimer == nullptr) frameTimer = GameObject().AddComponent<QuelLibrary::UI::FrameTimer>();
+    _timer = &frameTimer->Timer();
 }
 
 void TimerTemporeryBooster::Init(TemporeryBooster& booster) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/time_convertor.h"
+#include "core/itime_convertor.h"
+#include "localization/localization_value.h"
 
 namespace Game {
 

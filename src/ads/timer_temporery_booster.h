@@ -4,12 +4,13 @@
 #include "base/event.h"
 #include "core/timer.h"
 #include "engine/component.h"
+#include "ui/frame_timer.h"
 
 namespace Game {
 
 // Binds a countdown timer to a temporary booster: while shown, a running booster (and every
 // later grant of time to it) starts the timer toward the booster's end time. The timer is
-// the Timer component of the same object unless the owner sets another one.
+// the countdown of the same object's FrameTimer unless the owner sets another one.
 class TimerTemporeryBooster final : public engine::Component {
 public:
     void Init(TemporeryBooster& booster);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace QuelLibrary::LocalizationSpace {
+namespace Game {
 
 // How the current language writes numbers: the mark between groups of three digits and the
 // decimal mark (English "12,345.6", Russian "12 345,6" with a no-break space, so a number is
@@ -17,4 +17,4 @@ struct NumberCulture {
 const NumberCulture& CurrentNumberCulture();
 void SetNumberCulture(NumberCulture culture);
 
-}  // namespace QuelLibrary::LocalizationSpace
+}  // namespace Game

@@ -1,4 +1,4 @@
-#include "core/time_minutes_converter.h"
+#include "localization/time_minutes_converter.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "core/minutes_convertor.h"
+#include "localization/minutes_convertor.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
-#include "core/time_convertor.h"
+#include "localization/time_convertor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/minutes_convertor.h"
-#include "core/time_hours_converter.h"
-#include "core/time_minutes_converter.h"
+#include "localization/minutes_convertor.h"
+#include "localization/time_hours_converter.h"
+#include "localization/time_minutes_converter.h"
 #include "engine/application.h"
 #include "localization/localization.h"
 #include "support/fake_services.h"

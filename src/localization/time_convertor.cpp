@@ -1,14 +1,6 @@
-#include "core/time_convertor.h"
-
-#include <cstdlib>
+#include "localization/time_convertor.h"
 
 namespace Game {
-
-std::string ToD2(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (digits.size() < 2) digits.insert(0, 1, '0');
-    return value < 0 ? "-" + digits : digits;
-}
 
 TimeConvertor::TimeConvertor()
     : shortDay("short.day"), shortHour("short.hour"), shortMinute("short.minute"), shortSecond("short.second") {}

@@ -1,4 +1,4 @@
-#include "core/time_hours_converter.h"
+#include "localization/time_hours_converter.h"
 
 namespace Game {
 

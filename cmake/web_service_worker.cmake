@@ -1,0 +1,16 @@
+# cmake -DDIST=<folder> -DTEMPLATE=<sw.js.in> -P web_service_worker.cmake
+# Writes DIST/sw.js: the list of every file of the page and a version made of their digests.
+file(GLOB_RECURSE files RELATIVE "${DIST}" "${DIST}/*")
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(digests "")
+set(list "\"./\"")
+foreach(name IN LISTS files)
+  file(SHA256 "${DIST}/${name}" digest)
+  string(APPEND digests "${name}:${digest}\n")
+  string(APPEND list ", \"${name}\"")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 VERSION)
+set(FILES "${list}")
+configure_file("${TEMPLATE}" "${DIST}/sw.js" @ONLY)

@@ -1,0 +1,313 @@
+// Chainworks in a browser: the desktop's SDL drawing, input and sound in a canvas, driven by the
+// browser's animation frames (the browser's main thread may never wait), with the save folder
+// in IndexedDB and one game per origin.
+//
+// The page (page.js) starts this only once it holds the origin's game lock and has brought the
+// data folder back from IndexedDB.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "analytics/analytics_serivce.h"
+#include "analytics/json_lines_analytics_sdk.h"
+#include "app/game_scene.h"
+#include "engine/application.h"
+#include "hosts/desktop/art_loader.h"
+#include "hosts/desktop/desktop_window.h"
+#include "hosts/desktop/draw_list.h"
+#include "hosts/desktop/fonts.h"
+#include "hosts/desktop/input_feeder.h"
+#include "hosts/desktop/map_background.h"
+#include "hosts/desktop/mixer_audio.h"
+#include "hosts/desktop/renderer.h"
+#include "hosts/desktop/script_player.h"
+#include "hosts/desktop/sprite_cache.h"
+#include "hosts/desktop/text_cache.h"
+#include "hosts/web/browser_platform.h"
+#include "platform/directory_assets.h"
+#include "platform/disk_files.h"
+#include "platform/host_device.h"
+#include "platform/json_preferences.h"
+#include "platform/standard_random.h"
+#include "platform/stderr_log.h"
+#include "platform/system_clock.h"
+#include "scenes/frame_step.h"
+#include "scenes/scene_host.h"
+#include "scenes/splash_scene.h"
+
+namespace Game::Web {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Where the page mounts the IndexedDB folder and unpacks the content.
+constexpr const char* DataFolder = "/data";
+constexpr const char* ContentFolder = "/content";
+// A frame after a long stall (a hidden tab gets no animation frames) counts as this long.
+constexpr float LongestFrame = 0.25f;
+
+class WebGame {
+public:
+    // False (and a line on the console) when the game cannot start.
+    bool Start();
+    void Frame();
+    // Leaving the page or coming back: the game's pause, which saves.
+    void SetPaused(bool paused);
+    void Quit();
+    void Resize(int width, int height) { SDL_SetWindowSize(_window.Window(), width, height); }
+    // The object's rectangle in canvas pixels (x, y down from the top, w, h), for the page's tests.
+    std::string Locate(const std::string& name);
+    bool Paused() const { return _paused; }
+    int Syncs() const { return _files ? _files->Syncs() : 0; }
+
+private:
+    struct SdlLibraries {
+        ~SdlLibraries() {
+            if (ttf) TTF_Quit();
+            if (image) IMG_Quit();
+            if (video) SDL_Quit();
+        }
+        bool video = false;
+        bool ttf = false;
+        bool image = false;
+    };
+
+    SdlLibraries _libraries;
+    Desktop::DesktopWindow _window;
+    Platform::StderrLog _log;
+    std::optional<Desktop::Fonts> _fonts;
+    Platform::SystemClock _clock;
+    Platform::StandardRandom _random;
+    std::unique_ptr<IndexedDbFiles> _files;
+    std::optional<Platform::JsonPreferences> _preferences;
+    std::optional<Platform::DirectoryAssets> _assets;
+    Platform::HostDevice _device;
+    std::unique_ptr<Desktop::MixerAudio> _audio;
+    NewTabUrlOpener _urlOpener;
+    std::optional<NoReminders> _reminders;
+    std::optional<Analytics::JsonLinesAnalyticsSdk> _analytics;
+    std::optional<Analytics::ScopedAnalyticsSdk> _analyticsSdk;
+    std::optional<Scenes::SceneHost> _host;
+    std::optional<engine::Application> _app;
+    std::optional<Scenes::FrameStep> _step;
+    std::optional<Desktop::ArtLoader> _art;
+    std::optional<Desktop::SpriteCache> _sprites;
+    std::optional<Desktop::TextCache> _texts;
+    std::optional<Desktop::Renderer> _renderer;
+    Desktop::InputFeeder _feeder;
+    Desktop::DrawList _list;
+    Desktop::PixelRect _area{};
+    std::optional<std::uint64_t> _shown;
+    bool _paused = false;
+    bool _quit = false;
+    Clock::time_point _previous;
+};
+
+bool WebGame::Start() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A finger is also the primary pointer; the mouse is no finger (as on the desktop).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The page, not SDL, decides which keys the browser keeps (none of the game's).
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "chainworks: the canvas cannot be used: " << SDL_GetError() << "\n";
+        return false;
+    }
+    _libraries.video = true;
+    double cssW = 0.0;
+    double cssH = 0.0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    std::string error;
+    if (_window.Open("Chainworks", std::max(64, static_cast<int>(cssW)), std::max(64, static_cast<int>(cssH)), false,
+                     error) != Desktop::DesktopWindow::Failure::None) {
+        std::cerr << "chainworks: the canvas cannot be drawn on: " << error << "\n";
+        return false;
+    }
+    _libraries.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    if (TTF_Init() != 0) {
+        std::cerr << "chainworks: the text library cannot start: " << TTF_GetError() << "\n";
+        return false;
+    }
+    _libraries.ttf = true;
+
+    const std::string content = ContentFolder;
+    const auto fontFolder = Desktop::Fonts::FindFolder(content);
+    if (!fontFolder) {
+        std::cerr << "chainworks: the page has no fonts\n";
+        return false;
+    }
+    _fonts.emplace(*fontFolder);
+    if (!_fonts->Check(error)) {
+        std::cerr << "chainworks: " << error << "\n";
+        return false;
+    }
+    _files = std::make_unique<IndexedDbFiles>(std::make_unique<Platform::DiskFiles>(DataFolder));
+    _preferences.emplace(*_files, _log);
+    _assets.emplace(content);
+    _audio = Desktop::MixerAudio::Open(content, _log);
+    Platform::Services services{&_clock, &_random, _files.get(), &*_preferences, &*_assets, &_log, &_device};
+    services.audio = _audio.get();
+    services.urlOpener = &_urlOpener;
+    services.notifications = &_reminders.emplace(_log);
+    _analytics.emplace(*_files, _clock);
+    _analyticsSdk.emplace(*_analytics);
+
+    _area = _window.Area();
+    _host.emplace(engine::Screen{static_cast<float>(_area.w), static_cast<float>(_area.h),
+                                 {0.0f, 0.0f, static_cast<float>(_area.w), static_cast<float>(_area.h)}});
+    GameSceneSettings settings;
+    settings.Host = &*_host;
+    _app.emplace(services, Scenes::GameScenes(settings));
+    _host->Attach(*_app);
+    _step.emplace(*_app, *_host);
+
+    _art.emplace(content + "/Art");
+    _sprites.emplace(*_window.Renderer(), *_art, _log);
+    _texts.emplace(*_window.Renderer(), *_fonts);
+    _renderer.emplace(*_window.Renderer(), *_sprites, *_texts);
+    _renderer->SetBackground(Desktop::MapBackground(*_assets, *_art));
+    _renderer->SetTiledSprite(Desktop::MapGround(*_assets), Desktop::GroundTileUnits);
+    try {
+        _app->LoadScene(Scenes::SplashSceneNumber);
+        _app->ApplyPending();
+    } catch (const std::exception& failure) {
+        std::cerr << "chainworks: the game's content cannot be used: " << failure.what() << "\n";
+        return false;
+    }
+    std::cout << "Chainworks " << CHAINWORKS_VERSION << ", save in IndexedDB"
+              << (_window.Software() ? " (software drawing)" : "") << std::endl;
+    _previous = Clock::now();
+    return true;
+}
+
+void WebGame::Frame() {
+    if (_quit) return;
+    _host->BeginFrame();
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetWindowSize(_window.Window(), &windowW, &windowH);
+    const Desktop::ScreenMapping mapping{_window.PixelRatioX(), _window.PixelRatioY(), _area, windowW, windowH};
+    bool forceDraw = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            forceDraw = true;
+            continue;
+        }
+        if (event.type == SDL_QUIT) continue;  // a page is closed by the browser, not by the game
+        _feeder.Handle(event, mapping, _host->Input());
+    }
+    if (_paused) return;
+    _feeder.EndEvents(_host->Input());
+
+    // The game's screen is the letterboxed area of the canvas.
+    const Desktop::PixelRect area = _window.Area();
+    if (!(area == _area)) forceDraw = true;
+    _area = area;
+    _step->Fit(static_cast<float>(_area.w), static_cast<float>(_area.h));
+    const auto now = Clock::now();
+    const float deltaTime = std::min(std::chrono::duration<float>(now - _previous).count(), LongestFrame);
+    _previous = now;
+    _step->Advance(deltaTime);
+
+    _list.Collect(*_app, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
+    const std::uint64_t fingerprint =
+        _list.Fingerprint() ^ (static_cast<std::uint64_t>(_area.w) << 32 | static_cast<std::uint64_t>(_area.h));
+    // Nothing changed on the screen: nothing is drawn, so an idle game costs next to nothing.
+    if (!forceDraw && _shown == fingerprint) return;
+    if (forceDraw) _renderer->Invalidate();
+    int outW = 0;
+    int outH = 0;
+    _window.Output(outW, outH);
+    _renderer->Draw(_list, _area, outW, outH);
+    SDL_RenderPresent(_window.Renderer());
+    _shown = fingerprint;
+}
+
+void WebGame::SetPaused(bool paused) {
+    if (_paused == paused || !_app) return;
+    _paused = paused;
+    _app->Pause(paused);
+    _previous = Clock::now();
+    // Leaving: whatever the pause wrote goes to IndexedDB now.
+    if (paused) SyncDataFolder();
+}
+
+void WebGame::Quit() {
+    if (_quit || !_app) return;
+    _quit = true;
+    _app->Quit();
+    SyncDataFolder();
+}
+
+std::string WebGame::Locate(const std::string& name) {
+    if (!_app) return {};
+    const engine::GameObject* object = Desktop::FindShown(*_app, name);
+    if (object == nullptr) return {};
+    const auto rect =
+        Desktop::ObjectScreenRect(*_app, *object, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
+    if (!rect) return {};
+    const float top = static_cast<float>(_area.y + _area.h) - (rect->y + rect->height);
+    return std::to_string(static_cast<float>(_area.x) + rect->x) + " " + std::to_string(top) + " " +
+           std::to_string(rect->width) + " " + std::to_string(rect->height);
+}
+
+WebGame* game = nullptr;
+
+void OnAnimationFrame(void*) {
+    if (game != nullptr) game->Frame();
+}
+
+}  // namespace
+}  // namespace Game::Web
+
+// What the page calls (page.js).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void chainworks_pause(int paused) {
+    if (Game::Web::game != nullptr) Game::Web::game->SetPaused(paused != 0);
+}
+
+// The page's new size of the canvas, in CSS pixels (the window's coordinates).
+EMSCRIPTEN_KEEPALIVE void chainworks_resize(int width, int height) {
+    if (Game::Web::game != nullptr) Game::Web::game->Resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void chainworks_quit() {
+    if (Game::Web::game != nullptr) Game::Web::game->Quit();
+}
+
+// The rectangle of a shown object ("x y w h" in canvas pixels), or "" when it is not shown.
+EMSCRIPTEN_KEEPALIVE const char* chainworks_locate(const char* name) {
+    static std::string answer;
+    answer = Game::Web::game != nullptr ? Game::Web::game->Locate(name) : std::string();
+    return answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    using namespace Game::Web;
+    // Lives as long as the page: the browser calls it every animation frame.
+    game = new WebGame();
+    if (!game->Start()) {
+        EM_ASM({ if (Module.chainworksFailed) Module.chainworksFailed(); });
+        return 1;
+    }
+    EM_ASM({ if (Module.chainworksStarted) Module.chainworksStarted(); });
+    // Zero frames a second: the browser's animation frames.
+    emscripten_set_main_loop_arg(OnAnimationFrame, nullptr, 0, 0);
+    return 0;
+}

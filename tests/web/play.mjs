@@ -1,0 +1,287 @@
+// Plays the web build in headless Chromium at a phone's size, as a player would, and checks
+// what the screen shows at each step by reading its pixels:
+//   the splash, the map, the tutorial's taps on the wood factory, a purchase, the research
+//   window; a reload brings the save back from IndexedDB; a second tab is refused; with the
+//   server gone, a reload is served by the service worker; the manifest is what an install needs.
+//
+//   node tests/web/play.mjs [DIST] [SHOTS]
+//     DIST   the page's folder (default build/web/dist)
+//     SHOTS  where the screenshots go (default DIST/../browser-shots)
+// Chromium is $CHROMIUM, else the first of chromium, chromium-browser, google-chrome on PATH.
+
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { PNG } from "pngjs";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const dist = path.resolve(process.argv[2] ?? path.join(here, "../../build/web/dist"));
+const shots = path.resolve(process.argv[3] ?? path.join(dist, "../browser-shots"));
+fs.mkdirSync(shots, { recursive: true });
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// --- a static server for the page, on loopback -------------------------------------------
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+  ".png": "image/png", ".svg": "image/svg+xml", ".json": "application/json",
+};
+const server = http.createServer((request, response) => {
+  const url = new URL(request.url, "http://127.0.0.1");
+  let file = path.normalize(path.join(dist, decodeURIComponent(url.pathname)));
+  if (!file.startsWith(dist)) {
+    response.writeHead(403).end();
+    return;
+  }
+  if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
+  fs.readFile(file, (error, body) => {
+    if (error) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                              "Cache-Control": "no-cache" });
+    response.end(body);
+  });
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// --- the browser ---------------------------------------------------------------------------
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no Chromium on PATH; set CHROMIUM to its path");
+}
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "chainworks-chromium-"));
+const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
+// Chromium refuses to start as root without it; it turns the sandbox off, so only then.
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function openGame(page) {
+  const logs = [];
+  page.on("console", (message) => logs.push(message.text()));
+  page.on("pageerror", (error) => logs.push(`page error: ${error.message}`));
+  await page.setViewport(phone);
+  await page.goto(`${origin}/`, { waitUntil: "load" });
+  return logs;
+}
+async function waitFor(page, test, seconds, what, arg) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await page.evaluate(test, arg).catch(() => false)) return true;
+    await sleep(100);
+  }
+  return check(false, `${what} within ${seconds} s`);
+}
+
+// --- pixels ------------------------------------------------------------------------------
+async function frame(page, name) {
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ type: "png" })));
+  if (name) fs.writeFileSync(path.join(shots, name), PNG.sync.write(png));
+  return png;
+}
+// A rectangle in CSS pixels to device pixels.
+function box(rect) {
+  const s = phone.deviceScaleFactor;
+  return { x: Math.round(rect.x * s), y: Math.round(rect.y * s), w: Math.round(rect.w * s), h: Math.round(rect.h * s) };
+}
+function colours(png, rect) {
+  const seen = new Set();
+  const r = box(rect);
+  for (let y = Math.max(0, r.y); y < Math.min(png.height, r.y + r.h); y += 2)
+    for (let x = Math.max(0, r.x); x < Math.min(png.width, r.x + r.w); x += 2) {
+      const i = (y * png.width + x) * 4;
+      seen.add((png.data[i] << 16) | (png.data[i + 1] << 8) | png.data[i + 2]);
+    }
+  return seen.size;
+}
+// The share of the rectangle's pixels that differ between two frames.
+function changed(before, after, rect) {
+  const r = box(rect);
+  let differ = 0;
+  let all = 0;
+  for (let y = Math.max(0, r.y); y < Math.min(after.height, r.y + r.h); y++)
+    for (let x = Math.max(0, r.x); x < Math.min(after.width, r.x + r.w); x++) {
+      const i = (y * after.width + x) * 4;
+      all++;
+      if (Math.abs(before.data[i] - after.data[i]) + Math.abs(before.data[i + 1] - after.data[i + 1]) +
+          Math.abs(before.data[i + 2] - after.data[i + 2]) > 24) differ++;
+    }
+  return all > 0 ? differ / all : 0;
+}
+const locate = (page, name) => page.evaluate((n) => window.chainworks.locate(n), name);
+async function tap(page, name) {
+  const rect = await locate(page, name);
+  if (!check(rect !== null, `${name} is on the screen to tap`)) return false;
+  await page.touchscreen.tap(rect.x + rect.w / 2, rect.y + rect.h / 2);
+  await sleep(150);
+  return true;
+}
+async function shown(page, name, seconds = 5) {
+  return waitFor(page, (n) => window.chainworks.locate(n) !== null, seconds, `${name} is shown`, name);
+}
+const saveFile = (page) =>
+  page.evaluate(() => {
+    try {
+      return Array.from(Module.FS.readFile("/data/SavedGame.quel")).join(",");
+    } catch {
+      return null;
+    }
+  });
+
+// --- the session ---------------------------------------------------------------------------
+const screen = { x: 0, y: 0, w: phone.width, h: phone.height };
+try {
+  const page = await browser.newPage();
+  const logs = await openGame(page);
+  await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts");
+  await sleep(700);
+  const splash = await frame(page, "1_splash.png");
+  check(colours(splash, { x: 95, y: 322, w: 200, h: 200 }) > 4, "the splash shows its logo (the middle has ink)");
+
+  await shown(page, "Hud", 15);
+  const map = await frame(page, "2_map.png");
+  const coins = await locate(page, "Hud/Coins/Value");
+  check(coins !== null && colours(map, coins) > 1, "the map is up with the coin counter drawn");
+  check(colours(map, screen) > 50, "the map is drawn (many colours)");
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { w: c.width, h: c.height, cssW: c.getBoundingClientRect().width };
+  });
+  check(canvas.w === 390 * 3 && canvas.h === 844 * 3,
+        `the canvas has the phone's device pixels (${canvas.w} x ${canvas.h}, CSS ${canvas.cssW})`);
+  const scrolls = await page.evaluate(() => document.scrollingElement.scrollHeight <= window.innerHeight);
+  check(scrolls, "the page does not scroll");
+
+  // The first factory's research ends and it stands on the map: the tutorial asks for a tap.
+  await shown(page, "Plot01/Building", 12);
+  await sleep(500);
+  await tap(page, "Plot01/Building");
+  await shown(page, "ResourceWindow", 3);
+  await sleep(800);
+  const window1 = await frame(page, "3_resource_window.png");
+  const panel = await locate(page, "ResourceWindow/MainPanel");
+  check(panel !== null && changed(map, window1, panel) > 0.5, "the wood factory's window covers the map");
+
+  await sleep(11000);  // the factory fills its warehouse
+  await tap(page, "ResourceWindow/SellButton");
+  await sleep(800);
+  const affordable = await frame(page);
+  await tap(page, "ResourceWindow/UpgradeButton");
+  await sleep(800);
+  const bought = await frame(page, "4_bought.png");
+  const level = await locate(page, "ResourceWindow/Production/Level");
+  check(level !== null && changed(affordable, bought, level) > 0.02, "the purchase raised the shown level");
+
+  // The tutorial: ten taps on the progress bar speed the cycle up; then wood for two levels.
+  for (let i = 0; i < 10; i++) await tap(page, "ResourceWindow/ProgressBar");
+  await sleep(35000);
+  await tap(page, "ResourceWindow/SellButton");
+  await sleep(700);
+  await tap(page, "ResourceWindow/UpgradeButton");
+  await sleep(700);
+  await tap(page, "ResourceWindow/UpgradeButton");
+  await sleep(30000);
+  await tap(page, "ResourceWindow/SellButton");  // the tutorial ends and closes the window
+  await sleep(2000);
+
+  await tap(page, "ResearchButton");
+  await shown(page, "ResearchWindow", 3);
+  await sleep(800);
+  const research = await frame(page, "5_research.png");
+  const researchPanel = await locate(page, "ResearchWindow");
+  check(researchPanel !== null && colours(research, researchPanel) > 8, "the research window is drawn");
+  await tap(page, "ResearchWindow/CloseButton");
+  await sleep(800);
+
+  // Leaving the page is the game's pause: it saves, and the save reaches IndexedDB.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.evaluate(() => window.chainworks.idle());
+  const saved = await saveFile(page);
+  check(saved !== null && saved.length > 0, "leaving the page wrote the save");
+  await page.reload({ waitUntil: "load" });
+  await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts again");
+  check((await saveFile(page)) === saved, "after a reload the save is the one written before it (IndexedDB)");
+  await shown(page, "Hud", 15);
+  await sleep(1000);
+  await frame(page, "6_reloaded.png");
+  check((await locate(page, "ResourceWindow")) === null, "the reloaded game is past the tutorial (no window forced open)");
+
+  // One game per origin: a second tab says so and does not play.
+  const second = await browser.newPage();
+  await openGame(second);
+  await sleep(3000);
+  const refused = await second.evaluate(() => ({
+    refused: window.chainworks.refused(), started: window.chainworks.started(),
+    text: document.getElementById("status").textContent, hidden: document.getElementById("status").hidden,
+  }));
+  check(refused.refused && !refused.started && !refused.hidden && /another tab/.test(refused.text),
+        `a second tab is refused ("${refused.text}")`);
+  await frame(second, "7_second_tab.png");
+  await second.close();
+
+  // The manifest: what an install needs, as Chromium reads it.
+  const client = await page.createCDPSession();
+  const manifest = await client.send("Page.getAppManifest");
+  const data = JSON.parse(manifest.data ?? "{}");
+  check(manifest.errors.length === 0, `the manifest parses (${manifest.errors.map((e) => e.message).join("; ")})`);
+  check(data.name === "Chainworks" && data.display === "standalone" && data.orientation === "portrait" &&
+        /^#/.test(data.theme_color ?? ""), "the manifest names the game, standalone, portrait, a theme colour");
+  for (const size of [192, 512]) {
+    const icon = PNG.sync.read(fs.readFileSync(path.join(dist, `icons/icon-${size}.png`)));
+    check(icon.width === size && icon.height === size && data.icons.some((i) => i.sizes === `${size}x${size}`),
+          `the ${size} px icon is listed and rendered at its size`);
+  }
+
+  // Offline: the service worker has every file, so with the server gone a reload still plays.
+  await waitFor(page, () => navigator.serviceWorker.controller !== null, 15, "the service worker controls the page");
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections?.();
+  await page.reload({ waitUntil: "load" });
+  await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts offline");
+  await shown(page, "Hud", 15);
+  await sleep(800);
+  const offline = await frame(page, "8_offline.png");
+  check(colours(offline, screen) > 50, "the offline game draws its map");
+
+  const errors = logs.filter((line) => /page error|Aborted|exception/i.test(line));
+  check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
+} catch (error) {
+  check(false, `the session ran to its end (${error.stack ?? error})`);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+console.log(`screenshots in ${shots}`);
+if (failures.length > 0) {
+  console.log(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
+console.log("browser session: every check passed");
