@@ -27,7 +27,7 @@ list(APPEND CMAKE_PREFIX_PATH "${web_prefix}")
 # Programs and tests run under node; it reads and writes the real files (NODERAWFS).
 find_program(CHAINWORKS_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CHAINWORKS_NODE};--no-experimental-fetch")
-set(CHAINWORKS_NODE_LINK_OPTIONS -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSTACK_SIZE=1048576)
+set(CHAINWORKS_NODE_LINK_OPTIONS -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
 
 # Header-only libraries: Debian's headers, seen through links in the cache (the rest of
 # /usr/include is glibc's and must not be seen).

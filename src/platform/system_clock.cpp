@@ -27,7 +27,7 @@ SystemClock::SystemClock() : _started(UnsettableSeconds()) {}
 DateTime SystemClock::Now() const { return std::chrono::system_clock::now(); }
 
 DateTime SystemClock::LocalDate(DateTime time) const {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    const auto seconds = static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
     std::tm local{};
     localtime_r(&seconds, &local);
     local.tm_hour = 0;
@@ -38,7 +38,7 @@ DateTime SystemClock::LocalDate(DateTime time) const {
 }
 
 std::chrono::seconds SystemClock::UtcOffset(DateTime time) const {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    const auto seconds = static_cast<std::time_t>(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
     std::tm local{};
     localtime_r(&seconds, &local);
     return std::chrono::seconds(local.tm_gmtoff);

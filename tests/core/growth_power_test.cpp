@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "base/portable_numbers.h"
 #include <cmath>
 #include <cstdint>
 
@@ -60,9 +60,9 @@ TEST(GrowthPowerTest, ExactWhereTheProductsAreExact) {
         EXPECT_EQ(value.Order(), c.order) << c.factor << "^" << c.power;
     }
     // The factor itself comes back bit for bit, as a single level has always been priced.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(GrowthPower(1.07, 1).Mantissa()), std::bit_cast<std::uint64_t>(1.07));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(GrowthPower(Automation, 1).Mantissa()),
-              std::bit_cast<std::uint64_t>(Automation));
+    EXPECT_EQ(Portable::BitCast<std::uint64_t>(GrowthPower(1.07, 1).Mantissa()), Portable::BitCast<std::uint64_t>(1.07));
+    EXPECT_EQ(Portable::BitCast<std::uint64_t>(GrowthPower(Automation, 1).Mantissa()),
+              Portable::BitCast<std::uint64_t>(Automation));
 }
 
 TEST(GrowthPowerTest, TheSameBitsOnEveryPlatform) {
@@ -70,9 +70,9 @@ TEST(GrowthPowerTest, TheSameBitsOnEveryPlatform) {
     // the bits every build of the game (glibc, emscripten's libm) must compute. A power taken
     // from the C library's pow or log10 would not be bound to them. (6.0719248906442918e2203
     // and 2.3105455577207241e2124.)
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(GrowthPower(1.07, 75000).Mantissa()), 0x401849a6adb457aaULL);
+    EXPECT_EQ(Portable::BitCast<std::uint64_t>(GrowthPower(1.07, 75000).Mantissa()), 0x401849a6adb457aaULL);
     EXPECT_EQ(GrowthPower(1.07, 75000).Order(), 2203);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(GrowthPower(1.15, 34999).Mantissa()), 0x40027bff4f32a0f4ULL);
+    EXPECT_EQ(Portable::BitCast<std::uint64_t>(GrowthPower(1.15, 34999).Mantissa()), 0x40027bff4f32a0f4ULL);
     EXPECT_EQ(GrowthPower(1.15, 34999).Order(), 2124);
 }
 

@@ -98,7 +98,8 @@ public:
 
 TEST(ScientificNotationAllocationTest, CountingSeesAnAllocation) {
     CountAllocations counter;
-    auto* p = new int(3);
+    // Held in a volatile: an optimiser may drop a new/delete pair nothing else sees (clang does).
+    int* volatile p = new int(3);
     delete p;
     EXPECT_EQ(counter.Count(), 1);
 }

@@ -3,7 +3,7 @@
 // and around every power of ten, and every operation against a straightforward rewrite.
 #include <gtest/gtest.h>
 
-#include <bit>
+#include "base/portable_numbers.h"
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -34,7 +34,7 @@ private:
 };
 
 bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    return Portable::BitCast<std::uint64_t>(a) == Portable::BitCast<std::uint64_t>(b);
 }
 
 ::testing::AssertionResult SameNormalisation(double value) {
@@ -51,7 +51,7 @@ TEST(ScientificNotationNormalisationTest, MatchesThePlainStepsOnRandomDoubles) {
     Lcg random(2024);
     for (int i = 0; i < 2'000'000; ++i) {
         // Random bit patterns cover every binary exponent, both signs, subnormals and NaN.
-        ASSERT_TRUE(SameNormalisation(std::bit_cast<double>(random.Next())));
+        ASSERT_TRUE(SameNormalisation(Portable::BitCast<double>(random.Next())));
     }
     for (int i = 0; i < 1'000'000; ++i) {
         // Working mantissas of real sums and products lie between 1e-10 and 1e3.
@@ -62,9 +62,9 @@ TEST(ScientificNotationNormalisationTest, MatchesThePlainStepsOnRandomDoubles) {
 TEST(ScientificNotationNormalisationTest, MatchesThePlainStepsAroundEveryPowerOfTen) {
     for (int k = -307; k <= 308; ++k) {
         const double power = std::pow(10.0, k);
-        std::uint64_t bits = std::bit_cast<std::uint64_t>(power);
+        std::uint64_t bits = Portable::BitCast<std::uint64_t>(power);
         for (int step = -3000; step <= 3000; ++step)
-            ASSERT_TRUE(SameNormalisation(std::bit_cast<double>(bits + static_cast<std::uint64_t>(step))));
+            ASSERT_TRUE(SameNormalisation(Portable::BitCast<double>(bits + static_cast<std::uint64_t>(step))));
         // Both sides of a binary exponent, where the tables switch rows.
         const double binade = std::ldexp(1.0, std::ilogb(power));
         ASSERT_TRUE(SameNormalisation(binade));

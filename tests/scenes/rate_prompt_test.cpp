@@ -26,29 +26,29 @@ TEST(RatePromptTest, TheFifthFactoryAsksOnceTheScreenIsFreeAndOnlyOnceInAVersion
     // Four factories are no milestone.
     FactoryResourceCollection& factories = world.Scene().Info().Factories();
     for (int id = 1; id <= 4; ++id) factories.GetItem(id)->Upgrade(1);
-    world.Settle();
+    world.Frames(200);
     EXPECT_FALSE(rate.ActiveSelf());
 
     // The fifth, built while the research window is open: the prompt waits for it to close.
     research.GetComponent<QuelLibrary::UI::IWindowAnimation>()->Open();
     world.Settle();
     factories.GetItem(5)->Upgrade(1);
-    world.Settle();
+    world.Frames(200);
     EXPECT_FALSE(rate.ActiveSelf());
     research.GetComponent<QuelLibrary::UI::IWindowAnimation>()->Close();
-    world.Settle();
+    world.Frames(200);
     ASSERT_TRUE(rate.ActiveSelf());
     world.Tap(*world.Find("CloseButton", &rate));
     EXPECT_FALSE(rate.ActiveSelf());
 
     // More factories, a later start, a prestige: the same version does not ask again.
     factories.GetItem(6)->Upgrade(1);
-    world.Settle();
+    world.Frames(200);
     EXPECT_FALSE(rate.ActiveSelf());
     world.Scene().Info().UpgradePrestige(2.0);
     world.Restart();
     world.CloseOpenWindows();
-    world.Settle();
+    world.Frames(200);
     EXPECT_FALSE(world.Find("RateGameWindow")->ActiveSelf());
 }
 

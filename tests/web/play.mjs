@@ -76,13 +76,15 @@ const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-ba
               "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
 // Chromium refuses to start as root without it; it turns the sandbox off, so only then.
 if (process.getuid?.() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args,
+                                        dumpio: process.env.CHAINWORKS_BROWSER_LOG === "1" });
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 async function openGame(page) {
   const logs = [];
   page.on("console", (message) => logs.push(message.text()));
   page.on("pageerror", (error) => logs.push(`page error: ${error.message}`));
+  page.on("error", (error) => console.log(`the page crashed: ${error.message}`));
   await page.setViewport(phone);
   await page.goto(`${origin}/`, { waitUntil: "load" });
   return logs;
@@ -135,7 +137,11 @@ const locate = (page, name) => page.evaluate((n) => window.chainworks.locate(n),
 async function tap(page, name) {
   const rect = await locate(page, name);
   if (!check(rect !== null, `${name} is on the screen to tap`)) return false;
-  await page.touchscreen.tap(rect.x + rect.w / 2, rect.y + rect.h / 2);
+  // A finger rests a tenth of a second, as a player's does: down and up then fall on
+  // different frames also when the machine is busy.
+  await page.touchscreen.touchStart(rect.x + rect.w / 2, rect.y + rect.h / 2);
+  await sleep(120);
+  await page.touchscreen.touchEnd();
   await sleep(150);
   return true;
 }
@@ -270,7 +276,7 @@ try {
   const offline = await frame(page, "8_offline.png");
   check(colours(offline, screen) > 50, "the offline game draws its map");
 
-  const errors = logs.filter((line) => /page error|Aborted|exception/i.test(line));
+  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception/i.test(line)))].slice(0, 5);
   check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
 } catch (error) {
   check(false, `the session ran to its end (${error.stack ?? error})`);

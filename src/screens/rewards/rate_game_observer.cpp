@@ -48,8 +48,14 @@ void RateGameObserver::OnLevelChanged() {
     _pending = true;
 }
 
-void RateGameObserver::Update(float) {
-    if (!_pending || QuelLibrary::UI::AnyWindowOpen(_windows)) return;
+void RateGameObserver::Update(float deltaTime) {
+    if (!_pending) return;
+    if (QuelLibrary::UI::AnyWindowOpen(_windows)) {
+        _freeFor = 0.0f;
+        return;
+    }
+    _freeFor += deltaTime;
+    if (_freeFor < FreeSeconds) return;
     _pending = false;
     // Checked again at the moment of asking: the preferences may have changed since.
     if (!MayAsk()) return;

@@ -18,13 +18,15 @@ class RateGameWindow;
 // Asks for a rating when the player has something to be pleased about: the run's fifth
 // factory built, or a game that has been through a prestige. It asks at most once per version
 // of the game (the version asked in is kept in the preferences), never over another window
-// (a milestone reached while one is open waits until none is), and never again once the player
+// (a milestone reached while one is open waits until none has been open for FreeSeconds, so
+// it does not slip in between the start-up offers either), and never again once the player
 // has rated.
 class RateGameObserver final : public engine::Component {
 public:
     static constexpr const char* KeyRateGame = "IsRateGame";
     static constexpr const char* KeyAskedVersion = "RateGameAskedVersion";
     static constexpr int DefaultFactoriesBuilt = 5;
+    static constexpr float FreeSeconds = 2.0f;
 
     // `windows`: the layer every window hangs from (none: nothing is waited for).
     RateGameObserver(RateGameWindow* rateGameWindow, const engine::GameObject* windows,
@@ -53,6 +55,7 @@ private:
     int _factoriesBuilt;
     FactoryResourceCollection* _factories = nullptr;
     bool _pending = false;
+    float _freeFor = 0.0f;
     std::vector<Subscription> _levels;
     Subscription _rated;
 };

@@ -33,7 +33,8 @@ protected:
         observer->Construct(factories, prestige);
         return *observer;
     }
-    void Frames(int count = 3) {
+    // Long enough for the screen to count as free (two seconds).
+    void Frames(int count = 130) {
         for (int i = 0; i < count; ++i) app2->Frame(0.016f);
     }
     bool IsOpen() const { return window->GameObject().ActiveSelf(); }
@@ -72,7 +73,9 @@ TEST_F(RateGameTest, ThePromptNeverOpensOverAnotherWindow) {
     EXPECT_FALSE(IsOpen());
     EXPECT_TRUE(observer.IsPending());
     other->SetActive(false);
-    Frames();
+    Frames(60);  // a second: not yet
+    EXPECT_FALSE(IsOpen());
+    Frames(70);
     EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(observer.IsPending());
 }

@@ -138,3 +138,9 @@ function autoResumeAudioContext(context, elements) {
     document.addEventListener(name, resume, true);
   });
 }
+
+// SDL's sound callback calls the game through this, from page glue whose use the linker cannot
+// see, so this emscripten leaves it out. The callbacks take and return 32-bit values only.
+function dynCall(signature, pointer, args) {
+  return getWasmTableEntry(pointer).apply(null, args || []);
+}
