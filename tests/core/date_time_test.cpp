@@ -13,7 +13,7 @@ namespace {
 // drifted from the native one: the same dates compared differently).
 TEST(DateTime, EverySavedTickReadsBackInEveryBuild) {
     constexpr std::int64_t unixEpoch = 116444736000000000LL;
-    for (const std::int64_t saved : {unixEpoch + 1, unixEpoch + 7, unixEpoch + 17731440000000003LL, unixEpoch - 9}) {
+    for (const std::int64_t saved : {unixEpoch + 1, unixEpoch + 7, unixEpoch + std::int64_t{17731440000000003}, unixEpoch - 9}) {
         EXPECT_EQ(Platform::ToFileTime(Platform::FromFileTime(saved)), saved) << saved;
     }
     const DateTime frame = DateTime{} + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(1.0 / 60.0));

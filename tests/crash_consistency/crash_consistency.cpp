@@ -380,9 +380,16 @@ int main(int argc, char** argv) {
     for (int kill = 0; kill < kills; ++kill) {
         const pid_t pid = Start({game, "--headless", "--autoplay", "--data-dir", data, "--autosave", "0.05"},
                                 work + "/game.log", env);
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(random));
+        const auto startedAt = std::chrono::steady_clock::now();
+        const auto killAt = startedAt + std::chrono::milliseconds(killAfterMs(random));
+        // Until one save has completed, a run is not killed before it writes one (or gives up
+        // after half a minute): on a loaded machine the splash and the sanitizers' start can
+        // outlast every random moment, and the kills would then test nothing.
+        const bool awaitFirstSave = newest.DateSaved == 0;
+        const auto giveUp = startedAt + std::chrono::seconds(30);
         bool checkedTheLock = kill != 0;
-        while (std::chrono::steady_clock::now() < killAt) {
+        while (std::chrono::steady_clock::now() < killAt ||
+               (awaitFirstSave && newest.DateSaved == 0 && std::chrono::steady_clock::now() < giveUp)) {
             if (const auto seen = LookAtMainFile(files, main)) {
                 if (newest.Guid.empty()) newest.Guid = seen->Guid;
                 Check(seen->Guid == newest.Guid, "the game kept its identity across the kills");
