@@ -4,8 +4,11 @@
 
 namespace Game {
 
-void DeviceClockWatcher::Update(float) {
-    if (_gameInfo != nullptr) _gameInfo->WatchClock();
+void DeviceClockWatcher::Update(float deltaTime) {
+    if (_gameInfo == nullptr) return;
+    _gameInfo->WatchClock();
+    // A frame in the foreground is time played (a paused game runs no frames).
+    _gameInfo->Statistics().Advance(deltaTime);
 }
 
 void DeviceClockWatcher::OnApplicationPause(bool paused) {

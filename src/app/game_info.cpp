@@ -6,6 +6,7 @@
 
 #include "economy/prestige_reset.h"
 #include "persistence/convertor_saved_game.h"
+#include "persistence/file_saved_game.h"
 
 namespace Game {
 
@@ -35,7 +36,11 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _freeDailyChest(std::make_unique<Game::FreeDailyChest>(savedData.FreeDailyChest, *services.clock)),
       _analytics(std::make_unique<AnalyticsGameInfo>(savedData.Analytics)),
       _offlineEarnings(std::make_unique<PendingOfflineEarnings>(savedData.OfflineEarnings)),
+      _statistics(std::make_unique<GameStatistics>(savedData.Statistics, currency.Coins(), factories)),
       _purchases(std::make_unique<PurchaseLedger>(savedData.Purchases)),
+      _files(services.files),
+      _log(services.log),
+      _storeClock(services.clock),
       _clockWatch(*services.clock, savedData.SystemData.LatestTime != 0
                                        ? Platform::FromFileTime(savedData.SystemData.LatestTime)
                                        : services.clock->Now()) {
@@ -49,7 +54,7 @@ GameInfo::~GameInfo() = default;
 void GameInfo::SaveData() { SaveData(*_saveLoadSavedGame); }
 
 void GameInfo::SaveData(ISaveLoadSavedGame& store) {
-    if (_prestigeResetWritten) return;
+    if (_prestigeResetWritten || _saveReplaced) return;
     const Data::SavedData data = GetData();
     _systemData.DateSaved = data.SystemData.DateSaved;
     store.Save(data);
@@ -85,6 +90,7 @@ Data::SavedData GameInfo::GetData() const {
     data.Analytics.FirstUpgradedFactories = _analytics->GetData();
     data.OfflineEarnings = _offlineEarnings->GetData();
     data.Purchases.Transactions = _purchases->GetData();
+    data.Statistics = _statistics->GetData();
     return data;
 }
 
@@ -109,6 +115,29 @@ void GameInfo::MoveTimes(TimeSpan jump) {
     _dailyBonus->MoveTimes(jump);
     _freeDailyChest->MoveTimes(jump);
     _boosters->MoveTimes(jump);
+}
+
+SaveCode GameInfo::ExportSaveCode() {
+    SaveData();
+    if (_lastSaveProblem) return {std::nullopt, *_lastSaveProblem};
+    try {
+        return ReadSaveCode(*_files, _files->DataPath() + "/" + SavedGameFileName + ".quel");
+    } catch (const std::exception& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+std::optional<std::string> GameInfo::ImportSaveCode(const std::string& code) {
+    if (_prestigeResetWritten || _saveReplaced) return "the game is already being replaced";
+    // The game being replaced is saved first, so the backup the installation keeps is the game
+    // as it is now, not as it was at its last save.
+    if (!DecodeSaveCode(code)) return "the code is not a save";
+    SaveData();
+    if (_lastSaveProblem) return _lastSaveProblem;
+    FileSavedGame store(*_files, *_log, *_storeClock, SavedGameFileName);
+    if (auto problem = store.TryInstall(TrimSaveCode(code))) return problem;
+    _saveReplaced = true;
+    return std::nullopt;
 }
 
 void GameInfo::UpgradePrestige(double prestige) {

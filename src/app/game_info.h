@@ -11,11 +11,13 @@
 #include "boosters/booster_collection.h"
 #include "core/device_clock_watch.h"
 #include "core/game_currency.h"
+#include "economy/game_statistics.h"
 #include "economy/offline_earnings.h"
 #include "economy/prestige.h"
 #include "economy/session.h"
 #include "persistence/records/saved_data.h"
 #include "persistence/save_load_saved_game.h"
+#include "persistence/save_transfer.h"
 #include "platform/services.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource_collection.h"
@@ -65,6 +67,8 @@ public:
     AnalyticsGameInfo& Analytics() const { return *_analytics; }
     // The offline reward offered and not taken yet (saved with the game).
     PendingOfflineEarnings& OfflineOffer() const { return *_offlineEarnings; }
+    // The figures of the statistics page (saved with the game).
+    GameStatistics& Statistics() const { return *_statistics; }
     // The store transactions this game has credited (saved with the game).
     PurchaseLedger& Purchases() const { return *_purchases; }
 
@@ -90,6 +94,15 @@ public:
     // research progress and factory levels start over, everything else is kept. The live state
     // is not changed; the game scene is reloaded afterwards and rebuilt from the file.
     void UpgradePrestige(double prestige);
+    // Saves the game and gives its code, the one `chainworks-tools save export` prints; or
+    // the reason there is none (the save could not be written).
+    SaveCode ExportSaveCode();
+    // Saves the live game, then installs the game of a pasted code as the save (the live game
+    // just saved is kept as the backup, as `save import` keeps the save it replaces); the
+    // reason when the code is no save or could not be
+    // written. After success nothing of the live state is saved any more: the game scene is
+    // to be reloaded from the file.
+    std::optional<std::string> ImportSaveCode(const std::string& code);
     // True once UpgradePrestige has written the next run.
     bool PrestigeResetWritten() const { return _prestigeResetWritten; }
 
@@ -126,9 +139,14 @@ private:
     std::unique_ptr<Game::FreeDailyChest> _freeDailyChest;
     std::unique_ptr<AnalyticsGameInfo> _analytics;
     std::unique_ptr<PendingOfflineEarnings> _offlineEarnings;
+    std::unique_ptr<GameStatistics> _statistics;
     std::unique_ptr<PurchaseLedger> _purchases;
+    Platform::IFiles* _files;
+    Platform::ILog* _log;
+    Platform::IClock* _storeClock;
     DeviceClockWatch _clockWatch;
     bool _prestigeResetWritten = false;
+    bool _saveReplaced = false;
     std::optional<std::string> _lastSaveProblem;
     std::optional<std::string> _saveFailureNotice;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <limits>
 
 namespace Game {
@@ -45,6 +46,10 @@ Data::SavedData CreatePrestigeSavedData(const Data::SavedData& old, const Data::
     // the old run and is not carried into the new one.
     next.OfflineEarnings = start.OfflineEarnings;
     next.Purchases = old.Purchases;
+    // The statistics span every run; only this run's earnings start again.
+    next.Statistics = old.Statistics;
+    next.Statistics.CoinsEarnedThisRun = start.Statistics.CoinsEarnedThisRun;
+    next.Statistics.PrestigeResets = old.Statistics.PrestigeResets + (old.Statistics.PrestigeResets < INT_MAX ? 1 : 0);
     return next;
 }
 

@@ -2,6 +2,7 @@
 
 #include "persistence/file_saved_game.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_transfer.h"
 #include "persistence/stored_save_choice.h"
 
 #include <exception>
@@ -124,10 +125,10 @@ int Encode(Context& context, const std::string& jsonFile, const std::optional<st
 
 int Export(Context& context) {
     return Guarded(context, [&] {
-        const auto save = ReadAndDecode(context, std::nullopt);
-        if (!save) return 1;
-        if (!save->Decoded.Record) return Fail(context, save->Path + ": " + save->Decoded.Problem);
-        context.Out << Trimmed(save->Content) << '\n';
+        // The code the game's own save page copies, made by the same function.
+        const SaveCode code = ReadSaveCode(context.Files, GameSavePath(context));
+        if (!code.Code) return Fail(context, code.Problem);
+        context.Out << *code.Code << '\n';
         return 0;
     });
 }

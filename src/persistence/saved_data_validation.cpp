@@ -106,6 +106,10 @@ std::optional<std::string> FindImpossibleValue(const Data::SavedData& d) {
     c.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
     c.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
     c.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
+    c.Finite(d.Statistics.SecondsPlayed, "Statistics.SecondsPlayed");
+    c.Amount(d.Statistics.CoinsEarnedThisRun, "Statistics.CoinsEarnedThisRun");
+    c.Amount(d.Statistics.CoinsEarnedInAll, "Statistics.CoinsEarnedInAll");
+    c.Amount(d.Statistics.BestCoinsPerMinute, "Statistics.BestCoinsPerMinute");
     return c.Problem();
 }
 
@@ -154,6 +158,12 @@ std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     r.Amount(d.OfflineEarnings.Coins, "OfflineEarnings.Coins");
     r.Amount(d.OfflineEarnings.ResearchPoints, "OfflineEarnings.ResearchPoints");
     r.Amount(d.OfflineEarnings.KnowledgePoints, "OfflineEarnings.KnowledgePoints");
+    r.AtLeastZero(d.Statistics.SecondsPlayed, "Statistics.SecondsPlayed");
+    r.Amount(d.Statistics.CoinsEarnedThisRun, "Statistics.CoinsEarnedThisRun");
+    r.Amount(d.Statistics.CoinsEarnedInAll, "Statistics.CoinsEarnedInAll");
+    r.AtLeastZero(d.Statistics.PrestigeResets, "Statistics.PrestigeResets");
+    r.AtLeastZero(d.Statistics.FactoriesBuilt, "Statistics.FactoriesBuilt");
+    r.Amount(d.Statistics.BestCoinsPerMinute, "Statistics.BestCoinsPerMinute");
     return r.Lines();
 }
 

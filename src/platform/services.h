@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -39,6 +40,8 @@ struct Services {
     IVideoAdsSdk* videoAds = nullptr;
     // Local reminders shown while the game is closed; null in a host that shows none.
     INotificationService* notifications = nullptr;
+    // The system clipboard, for the save code; null in a host that has none.
+    IClipboard* clipboard = nullptr;
 };
 
 }  // namespace Game::Platform

@@ -43,20 +43,47 @@ engine::ObjectTemplate EntryTemplate(const BuiltResourcesContent& content, float
             Picture(root, "Icon", At({0, 0.5f}, {iconSize, iconSize}, {Look::Margin + iconSize / 2, 0}),
                     "resource_wood");
         const float left = Look::Margin + iconSize + Look::Margin;
+        // The upgrade button on the right, with the next level's price and a dot when affordable.
+        constexpr float buttonWidth = 300.0f;
+        const float right = buttonWidth + 2 * Look::Margin;
+        ButtonParts upgrade = BuyButton(root, "BuiltUpgradeButton",
+                                        At({1, 0.5f}, {buttonWidth, Look::ButtonHeight}, {-Look::Margin, 0}, {1, 0.5f}),
+                                        {}, "coins");
+        engine::Text* price = upgrade.label;
+        engine::GameObject& dot =
+            Picture(*upgrade.object, "AffordableDot", At({1, 1}, {40, 40}, {6, 6}, {1, 1}), "button_round")
+                .GameObject();
+        dot.GetComponent<engine::Image>()->SetColor(Look::Warn);
         engine::Text& nameText = Label(
-            root, "Name", Layout{{0, 1}, {1, 1}, {0, 1}, {left, -Look::Gap}, {-left - Look::Margin, 70}},
+            root, "Name", Layout{{0, 1}, {1, 1}, {0, 1}, {left, -Look::Gap}, {-left - right, 70}},
             Look::Heading());
         auto* name = nameText.GameObject().AddComponent<QuelLibrary::LocalizationSpace::LocalizedText>(
             std::string(), &nameText);
+        // The level, then the income beside it.
+        constexpr float levelWidth = 190.0f;
+        engine::Text& levelText = Label(
+            root, "Level", Layout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {left, -10}, {levelWidth, 56}},
+            Look::Style(Look::SmallSize + 2, HorizontalAlignment::Left), Look::Ink);
+        engine::Text& incomeText = Label(
+            root, "Income",
+            Layout{{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {left + levelWidth + Look::Gap, -10},
+                   {-left - levelWidth - Look::Gap - right, 56}},
+            Look::Style(Look::SmallSize + 2, HorizontalAlignment::Left), Look::BuyOn);
         engine::Text& stockText = Label(
-            root, "Stock", Layout{{0, 0}, {1, 0}, {0, 0}, {left, Look::Gap}, {-left - Look::Margin, 60}},
-            Look::Style(Look::BodySize, HorizontalAlignment::Left), Look::InkSoft);
+            root, "Stock", Layout{{0, 0}, {1, 0}, {0, 0}, {left, Look::Gap}, {-left - right, 56}},
+            Look::Style(Look::SmallSize + 2, HorizontalAlignment::Left), Look::InkSoft);
         auto* stock = stockText.GameObject().AddComponent<MultiValueLocalizedText>(
             std::vector<MultiValueLocalizedText::ValueData>{
                 {MultiValueLocalizedText::TypeValue::Key, content.StockLabel}},
             &stockText);
-        root.AddComponent<UI::PurchasedResourceItem>(
-            UI::PurchasedResourceItem::Fields{&icon, name, stock, button});
+        UI::PurchasedResourceItem::Fields fields{&icon, name, stock, button};
+        fields.level = &levelText;
+        fields.income = &incomeText;
+        fields.upgradeButton = upgrade.button;
+        fields.upgradeSwitch = BuySwitch(upgrade);
+        fields.price = price;
+        fields.affordableDot = &dot;
+        root.AddComponent<UI::PurchasedResourceItem>(fields);
     });
 }
 
@@ -91,6 +118,7 @@ BuiltResourcesParts BuildBuiltResourcesWindow(GameScreens& screens) {
         },
         &entryTemplate->Template(), list.content);
     parts.presenter->Construct(screens.info->Factories());
+    for (UI::PurchasedResourceItem* item : parts.presenter->Items()) item->SetCoins(screens.info->Currency().Coins());
     for (UI::PurchasedResourceItem* item : parts.presenter->Items())
         item->GameObject().SetName("BuiltEntry." + std::to_string(item->Factory()->Id()));
 

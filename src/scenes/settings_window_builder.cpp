@@ -26,7 +26,7 @@ namespace {
 using engine::GameObject;
 
 // Tall enough for its rows and no taller: an empty lower half reads as something missing.
-constexpr float WindowHeight = 1000.0f;
+constexpr float WindowHeight = 1400.0f;
 // Each notation button shows this amount written its way, so the player sees what they pick.
 constexpr double SampleAmount = 1234567.0;
 
@@ -114,11 +114,31 @@ SettingsWindowParts BuildSettingsWindow(GameScreens& screens) {
     top += AudioSettingsPanelHeight + 3 * Look::Gap;
 
     parts.notation = &BuildNotationChoice(body, top, content);
+    top += 80 + Look::ButtonHeight + 60 + 2 * Look::Gap;
+
+    // The statistics and saves pages, side by side.
+    const float half = (Look::WindowWidth - 2 * Look::Margin - Look::Gap) / 2.0f;
+    parts.statisticsButton = TextButton(body, "SettingsStatisticsButton",
+                                        Layout{{0, 1}, {0, 1}, {0, 1}, {0, -top}, {half, Look::ButtonHeight}},
+                                        "SETTINGS.STATISTICS", "button");
+    parts.savesButton = TextButton(body, "SettingsSavesButton",
+                                   Layout{{0, 1}, {0, 1}, {0, 1}, {half + Look::Gap, -top}, {half, Look::ButtonHeight}},
+                                   "SETTINGS.SAVES", "button");
+    top += Look::ButtonHeight + 2 * Look::Gap;
+    // The desktop's keys, for a player at a keyboard.
+    KeyLabel(body, "Keys", Row(top, 150), Look::Paragraph(engine::HorizontalAlignment::Left), "SETTINGS.KEYS",
+             Look::InkSoft);
 
     // Built after the settings window, so it is drawn over it.
     LanguageWindowParts language = BuildLanguageWindow(screens);
     parts.presenter =
         parts.window.root->AddComponent<UI::SettingsWindow>(language.presenter, parts.languageButton.button);
+
+    // Built after the settings window, so they are drawn over it.
+    WindowParts statistics = BuildStatisticsWindow(screens);
+    WindowParts saves = BuildSavesWindow(screens);
+    parts.window.root->AddComponent<QuelLibrary::UI::WindowOpener>(std::vector<QuelLibrary::UI::WindowOpener::WindowData>{
+        {statistics.root, parts.statisticsButton.button}, {saves.root, parts.savesButton.button}});
 
     screens.settingsButton.object->AddComponent<QuelLibrary::UI::WindowOpener>(
         std::vector<QuelLibrary::UI::WindowOpener::WindowData>{

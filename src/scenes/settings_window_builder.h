@@ -36,6 +36,8 @@ struct SettingsWindowParts {
     UI::SettingsWindow* presenter = nullptr;
     UI::NumberNotationSelector* notation = nullptr;
     ButtonParts languageButton;
+    ButtonParts statisticsButton;
+    ButtonParts savesButton;
     // The place of the audio switches.
     engine::GameObject* audioSlot = nullptr;
 };
@@ -44,5 +46,10 @@ struct SettingsWindowParts {
 // ("SettingsLanguageButton", opening the language window built with it), the audio switches,
 // and the number notation choice ("Notation.Game", "Notation.Scientific", "Notation.ShortScale").
 SettingsWindowParts BuildSettingsWindow(GameScreens& screens);
+
+// The settings' further pages, each a window of its own opened from a settings button
+// ("SettingsStatisticsButton", "SettingsSavesButton"): "StatisticsWindow" and "SavesWindow".
+WindowParts BuildStatisticsWindow(GameScreens& screens);
+WindowParts BuildSavesWindow(GameScreens& screens);
 
 }  // namespace Game::Scenes

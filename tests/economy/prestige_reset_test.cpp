@@ -37,6 +37,7 @@ Data::SavedData DistinctStart() {
     d.Analytics.FirstUpgradedFactories.Values = {9};
     d.OfflineEarnings = {60, {1.0, 0}, {1.0, 0}, {1.0, 0}};
     d.Purchases.Transactions = {{"start", "start"}};
+    d.Statistics = {1.0, {1.0, 0}, {1.0, 0}, 1, 1, {1.0, 0}};
     return d;
 }
 
@@ -48,7 +49,7 @@ public:
     std::optional<Data::SavedData> saved;
 };
 
-enum class From { Old, Start, Argument };
+enum class From { Old, Start, Argument, OldCountedOnce };
 
 // Where each part of the next run's record comes from, as the game's design states it. Every
 // member of the record must appear here, so a member added later cannot slip through.
@@ -80,6 +81,13 @@ constexpr Source Sources[] = {
     // credited in every run.
     {"/OfflineEarnings", From::Start},
     {"/Purchases", From::Old},
+    // The statistics span every run: only this run's coins start over, and the reset counts.
+    {"/Statistics/SecondsPlayed", From::Old},
+    {"/Statistics/CoinsEarnedThisRun", From::Start},
+    {"/Statistics/CoinsEarnedInAll", From::Old},
+    {"/Statistics/PrestigeResets", From::OldCountedOnce},
+    {"/Statistics/FactoriesBuilt", From::Old},
+    {"/Statistics/BestCoinsPerMinute", From::Old},
 };
 
 // The leaf members of a JSON object, as JSON pointers (lists count as leaves).
@@ -107,6 +115,7 @@ void ExpectTakenFieldByField(const Data::SavedData& next, const Data::SavedData&
             case From::Old: EXPECT_EQ(nextJson.at(pointer), oldJson.at(pointer)); break;
             case From::Start: EXPECT_EQ(nextJson.at(pointer), startJson.at(pointer)); break;
             case From::Argument: break;
+            case From::OldCountedOnce: EXPECT_EQ(nextJson.at(pointer), oldJson.at(pointer).get<int>() + 1); break;
         }
         std::erase_if(uncovered, [&](const std::string& leaf) { return leaf.rfind(s.pointer, 0) == 0; });
     }

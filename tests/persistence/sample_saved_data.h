@@ -28,6 +28,7 @@ inline Data::SavedData SampleSavedData() {
     d.Analytics.FirstUpgradedFactories.Values = {1, 3};
     d.OfflineEarnings = {1800, {2.5, 3}, {7.2, 2}, {1.8, 3}};
     d.Purchases.Transactions = {{"test-1", "gems_pack_1"}};
+    d.Statistics = {5400.5, {1.5, 6}, {2.5, 9}, 2, 7, {3.0, 4}};
     return d;
 }
 

@@ -31,7 +31,10 @@ TEST(SavedDataJson, StartingRecordWritesEveryFieldInDeclaredOrderWithEmptyLists)
         R"("Boosters":{"Boosters":[]},"Analytics":{"FirstUpgradedFactories":{"Values":[]}},)"
         R"("OfflineEarnings":{"Seconds":0.0,"Coins":{"Mantissa":0.0,"Order":0},)"
         R"("ResearchPoints":{"Mantissa":0.0,"Order":0},"KnowledgePoints":{"Mantissa":0.0,"Order":0}},)"
-        R"("Purchases":{"Transactions":[]}})";
+        R"("Purchases":{"Transactions":[]},)"
+        R"("Statistics":{"SecondsPlayed":0.0,"CoinsEarnedThisRun":{"Mantissa":0.0,"Order":0},)"
+        R"("CoinsEarnedInAll":{"Mantissa":0.0,"Order":0},"PrestigeResets":0,"FactoriesBuilt":0,)"
+        R"("BestCoinsPerMinute":{"Mantissa":0.0,"Order":0}}})";
     EXPECT_EQ(ToJson(start), expected);
 }
 
@@ -58,6 +61,22 @@ TEST(SavedDataJson, RoundTripKeepsEveryFieldAndTheText) {
     EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection->at(0).TargetLevel, 25);
     EXPECT_EQ(back.DailyOffer.IsResived, true);
     EXPECT_EQ(back.Analytics.FirstUpgradedFactories.Values, (std::vector<int>{1, 3}));
+    EXPECT_EQ(back.Statistics.SecondsPlayed, 5400.5);
+    EXPECT_EQ(back.Statistics.CoinsEarnedInAll, (Data::ScientificNotationData{2.5, 9}));
+    EXPECT_EQ(back.Statistics.PrestigeResets, 2);
+    EXPECT_EQ(back.Statistics.FactoriesBuilt, 7);
+}
+
+TEST(SavedDataJson, AnOlderSaveWithoutStatisticsStartsEveryFigureAtZero) {
+    std::string text = ToJson(Testing::SampleSavedData());
+    const std::size_t at = text.find(R"(,"Statistics":)");
+    ASSERT_NE(at, std::string::npos);
+    text = text.substr(0, at) + "}";
+    const SavedData back = FromJson<SavedData>(text);
+    EXPECT_EQ(back.Statistics.SecondsPlayed, 0.0);
+    EXPECT_TRUE(back.Statistics.CoinsEarnedInAll.ToScn().IsZero());
+    EXPECT_EQ(back.Statistics.PrestigeResets, 0);
+    EXPECT_EQ(back.Statistics.FactoriesBuilt, 0);
 }
 
 TEST(SavedDataJson, PreviousRecordRoundTripKeepsTheText) {

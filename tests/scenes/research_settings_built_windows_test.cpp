@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_info.h"
+#include "production/factory_resource.h"
 #include "core/number_notation.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
@@ -90,6 +91,41 @@ TEST_F(WindowsThroughTheScreensTest, ABuiltFactorysEntryOpensItsResourceWindow) 
     EXPECT_FALSE(Named("BuiltEntry.2").ActiveSelf());
 
     world.Tap(Named("BuiltEntry.1"));
+    EXPECT_FALSE(IsOpen("BuiltResourcesWindow"));
+    EXPECT_TRUE(world.Screens().resourceWindow->GameObject().ActiveInHierarchy());
+}
+
+TEST_F(WindowsThroughTheScreensTest, AFactorysEntryShowsItsLevelIncomeAndUpgradeAndBuysTheNextLevel) {
+    FactoryResource& wood = *Info().Factories().GetItem(1);
+    if (wood.Level() == 0) wood.Upgrade(1);
+    // Not a coin more than the next level costs.
+    ASSERT_TRUE(Info().Currency().Coins().TrySpend(Info().Currency().Coins().Value()));
+    world.Tap(Named("BuiltResourcesButton"));
+    ASSERT_TRUE(IsOpen("BuiltResourcesWindow"));
+    engine::GameObject& entry = Named("BuiltEntry.1");
+    auto text = [&](const std::string& name) { return world.Find(name, &entry)->GetComponent<engine::Text>()->PlainText(); };
+    engine::GameObject& dot = *world.Find("AffordableDot", &entry);
+    const int level = wood.Level();
+    EXPECT_EQ(text("Level"), "Level " + std::to_string(level));
+    const ScientificNotation perMinute =
+        ((ScientificNotation(level) * wood.SellPrice().Value()) * wood.CountProduction()) * 12.0;
+    EXPECT_EQ(text("Income"), "+" + perMinute.ToString() + "/min");
+    const ScientificNotation price = wood.PriceUpgrade().Value();
+    const std::string priceText =
+        world.Find("Label", world.Find("BuiltUpgradeButton", &entry))->GetComponent<engine::Text>()->PlainText();
+    EXPECT_EQ(priceText, price.ToString());
+    EXPECT_FALSE(dot.ActiveSelf()) << "no coins: no dot";
+    world.Tap(*world.Find("BuiltUpgradeButton", &entry));
+    EXPECT_EQ(wood.Level(), level) << "an upgrade the coins do not cover buys nothing";
+
+    GiveCoins(price.ToDouble());
+    EXPECT_TRUE(dot.ActiveSelf()) << "affordable: the dot shows at once";
+    world.Tap(*world.Find("BuiltUpgradeButton", &entry));
+    EXPECT_EQ(wood.Level(), level + 1);
+    EXPECT_EQ(text("Level"), "Level " + std::to_string(level + 1));
+    EXPECT_TRUE(IsOpen("BuiltResourcesWindow")) << "upgrading from the list leaves the list open";
+
+    world.Tap(*world.Find("Name", &entry));
     EXPECT_FALSE(IsOpen("BuiltResourcesWindow"));
     EXPECT_TRUE(world.Screens().resourceWindow->GameObject().ActiveInHierarchy());
 }

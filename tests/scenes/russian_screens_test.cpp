@@ -45,7 +45,10 @@ protected:
             if (!text->GameObject().ActiveInHierarchy()) continue;
             const std::string shown = text->PlainText();
             std::smatch match;
-            const std::string rest = WithoutAllowedLatin(shown);
+            std::string rest = WithoutAllowedLatin(shown);
+            // The keys line names the keys as their caps read.
+            static const std::regex keyCaps(R"(\b(Esc|F11|S|U|M)\b)");
+            if (text->GameObject().Name() == "Keys") rest = std::regex_replace(rest, keyCaps, "");
             if (std::regex_search(rest, match, latin))
                 ADD_FAILURE() << where << ": " << PathOf(text->GameObject()) << " reads \"" << shown
                               << "\" (Latin \"" << match.str() << "\")";

@@ -30,6 +30,7 @@
 #include "hosts/desktop/picture.h"
 #include "hosts/desktop/renderer.h"
 #include "hosts/desktop/script_player.h"
+#include "hosts/desktop/sdl_clipboard.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
 #include "platform/data_folder_lock.h"
@@ -175,6 +176,8 @@ int RunDesktop(const DesktopOptions& options) {
     services.audio = audio.get();
     Platform::XdgUrlOpener urlOpener;
     services.urlOpener = &urlOpener;
+    Desktop::SdlClipboard clipboard;
+    services.clipboard = &clipboard;
     // Reminders become timers of the user's service manager, named after this data folder; only
     // a person playing makes them. Their worker writes the schedule through files of its own.
     Platform::SpawnProcessRunner processes;

@@ -72,13 +72,18 @@ CHAINWORKS_RECORD(D::OfflineEarningsSavedData, F("Seconds", &R::Seconds), F("Coi
                   F("ResearchPoints", &R::ResearchPoints), F("KnowledgePoints", &R::KnowledgePoints));
 CHAINWORKS_RECORD(D::PurchaseTransactionSavedData, F("Id", &R::Id), F("ProductId", &R::ProductId));
 CHAINWORKS_RECORD(D::PurchasesSavedData, F("Transactions", &R::Transactions));
+CHAINWORKS_RECORD(D::StatisticsSavedData, F("SecondsPlayed", &R::SecondsPlayed),
+                  F("CoinsEarnedThisRun", &R::CoinsEarnedThisRun), F("CoinsEarnedInAll", &R::CoinsEarnedInAll),
+                  F("PrestigeResets", &R::PrestigeResets), F("FactoriesBuilt", &R::FactoriesBuilt),
+                  F("BestCoinsPerMinute", &R::BestCoinsPerMinute));
 CHAINWORKS_RECORD(D::SavedData, F("SystemData", &R::SystemData), F("Currency", &R::Currency),
                   F("Prestige", &R::Prestige), F("Resources", &R::Resources), F("Researches", &R::Researches),
                   F("Factories", &R::Factories), F("AutoTrade", &R::AutoTrade), F("AutoBuilding", &R::AutoBuilding),
                   F("Knowledges", &R::Knowledges), F("Tutorial", &R::Tutorial), F("Session", &R::Session),
                   F("DailyBonus", &R::DailyBonus), F("FreeDailyChest", &R::FreeDailyChest),
                   F("DailyOffer", &R::DailyOffer), F("Boosters", &R::Boosters), F("Analytics", &R::Analytics),
-                  F("OfflineEarnings", &R::OfflineEarnings), F("Purchases", &R::Purchases));
+                  F("OfflineEarnings", &R::OfflineEarnings), F("Purchases", &R::Purchases),
+                  F("Statistics", &R::Statistics));
 
 CHAINWORKS_RECORD(P::TutorialPreviousSavedData, F("IsNeed", &R::IsNeed), F("Number", &R::Number));
 CHAINWORKS_RECORD(P::SessionPreviousSavedData, F("LastDay", &R::LastDay));

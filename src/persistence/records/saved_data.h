@@ -14,6 +14,7 @@
 #include "persistence/records/purchases_saved_data.h"
 #include "persistence/records/research_saved_data.h"
 #include "persistence/records/session_saved_data.h"
+#include "persistence/records/statistics_saved_data.h"
 #include "persistence/records/tutorial_saved_data.h"
 
 #include <cstdint>
@@ -55,6 +56,7 @@ struct SavedData {
     // Kept beside the original game's fields; a save without them loads with none.
     OfflineEarningsSavedData OfflineEarnings;
     PurchasesSavedData Purchases;
+    StatisticsSavedData Statistics;
 };
 
 }  // namespace Game::Data

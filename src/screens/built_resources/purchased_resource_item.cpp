@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "core/buy.h"
+#include "core/number_notation.h"
+#include "economy/profit_calculator.h"
 #include "engine/game_object.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "localization/localization.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
 #include "production/factory_resource.h"
 #include "ui/required.h"
+#include "ui/switch.h"
 
 namespace Game::UI {
 
@@ -22,6 +28,45 @@ void PurchasedResourceItem::Awake() {
     _clicked = _fields.selectCurrentItemButton->OnClick.Subscribe([this] {
         if (_factory != nullptr) OnSelectedFactory.Invoke(*_factory);
     });
+    if (_fields.upgradeButton != nullptr) _upgradeClicked = _fields.upgradeButton->OnClick.Subscribe([this] { Upgrade(); });
+}
+
+void PurchasedResourceItem::SetCoins(ICurrency<ScientificNotation>& coins) {
+    _coins = &coins;
+    if (IsShown()) OnShow();
+}
+
+void PurchasedResourceItem::Upgrade() {
+    if (_factory == nullptr || _coins == nullptr) return;
+    TryBuy(*_coins, _factory->PriceUpgrade().Value(), *_factory, 1);
+}
+
+void PurchasedResourceItem::RenderLevel() {
+    if (_factory == nullptr) return;
+    const auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
+    if (_fields.level != nullptr)
+        _fields.level->SetText((localization != nullptr ? localization->GetValue("FACTORY.LEVEL") : std::string()) + " " +
+                               std::to_string(_factory->Level()));
+    if (_fields.income != nullptr) {
+        // What a minute of its cycles is worth at the sell price it has now.
+        const ScientificNotation perMinute =
+            ((ScientificNotation(_factory->Level()) * _factory->SellPrice().Value()) * _factory->CountProduction()) *
+            CyclesPerMinute;
+        _fields.income->SetText("+" + perMinute.ToString() +
+                                (localization != nullptr ? localization->GetValue("HUD.PER.MINUTE") : std::string()));
+    }
+    if (_fields.price != nullptr) _fields.price->SetText(_factory->PriceUpgrade().Value().ToString());
+    RenderAffordable();
+}
+
+void PurchasedResourceItem::RenderAffordable() {
+    if (_factory == nullptr) return;
+    const bool affordable = _coins != nullptr && CanGrowBy(*_factory, 1) && _coins->Value() >= _factory->PriceUpgrade().Value();
+    if (_fields.affordableDot != nullptr) _fields.affordableDot->SetActive(affordable);
+    if (_fields.upgradeSwitch != nullptr)
+        _fields.upgradeSwitch->TrySetState(affordable);
+    else if (_fields.upgradeButton != nullptr)
+        _fields.upgradeButton->SetInteractable(affordable);
 }
 
 void PurchasedResourceItem::Init(FactoryResource& factory) {
@@ -44,10 +89,21 @@ void PurchasedResourceItem::OnShow() {
     if (_factory == nullptr) return;
     RenderStock(_factory->Resource().Value());
     _stockChanged = _factory->Resource().ValueChanged.Subscribe([this](int value) { RenderStock(value); });
+    _shown.clear();
+    RenderLevel();
+    _shown.push_back(_factory->OnChangeLevel.Subscribe([this](int) { RenderLevel(); }));
+    _shown.push_back(NumberNotationChanged().Subscribe([this](NumberNotation) { RenderLevel(); }));
+    if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
+        _shown.push_back(localization->OnChangeLanguage.Subscribe(
+            [this](QuelLibrary::LocalizationSpace::ILocalization&) { RenderLevel(); }));
+    if (_coins != nullptr)
+        _shown.push_back(_coins->ValueChanged.Subscribe([this](ScientificNotation) { RenderAffordable(); }));
 }
 
 void PurchasedResourceItem::OnDestroy() {
     _clicked.Reset();
+    _upgradeClicked.Reset();
+    _shown.clear();
     _levelChanged.Reset();
     _stockChanged.Reset();
 }

@@ -1,0 +1,125 @@
+#include "screens/settings/saves_window.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "localization/localization.h"
+#include "localization/plural.h"
+#include "platform/clipboard.h"
+#include "ui/required.h"
+
+namespace Game::UI {
+
+namespace {
+
+std::string Translate(const std::string& key) {
+    const auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
+    return localization != nullptr ? localization->GetValue(key) : key;
+}
+
+template <typename... Args>
+std::string FormatTranslated(const std::string& key, const Args&... args) {
+    const std::string pattern = Translate(key);
+    try {
+        return fmt::format(fmt::runtime(pattern), args...);
+    } catch (const fmt::format_error&) {
+        return pattern;
+    }
+}
+
+// "1.50M coins, 3 factories": what tells one game from another at a glance.
+std::string DescribeGame(const Data::SavedData& game) {
+    const std::string coins = game.Currency.Coins.ToScn().ToString();
+    int built = 0;
+    for (const auto& factory : game.Factories.FactoryCollection)
+        if (factory.Level > 0) ++built;
+    const std::string factories = std::to_string(built);
+    using QuelLibrary::LocalizationSpace::PluralNoun;
+    return FormatTranslated("saves.game", coins, PluralNoun("coins", coins), factories, PluralNoun("factories", factories));
+}
+
+}  // namespace
+
+void SavesWindow::Awake() {
+    using QuelLibrary::UI::Required;
+    Required(_fields.exportButton, *this, "SavesWindow", "export button");
+    Required(_fields.importButton, *this, "SavesWindow", "import button");
+    Required(_fields.status, *this, "SavesWindow", "status text");
+    Required(_fields.confirmPanel, *this, "SavesWindow", "confirmation panel");
+    Required(_fields.confirmText, *this, "SavesWindow", "confirmation text");
+    Required(_fields.confirmButton, *this, "SavesWindow", "confirm button");
+    Required(_fields.cancelButton, *this, "SavesWindow", "cancel button");
+    _exportClicked = _fields.exportButton->OnClick.Subscribe([this] { Export(); });
+    _importClicked = _fields.importButton->OnClick.Subscribe([this] { AskToImport(); });
+    _confirmClicked = _fields.confirmButton->OnClick.Subscribe([this] { ConfirmImport(); });
+    _cancelClicked = _fields.cancelButton->OnClick.Subscribe([this] { CancelImport(); });
+}
+
+void SavesWindow::OnShow() {
+    CancelImport();
+    SetStatus("saves.explanation");
+}
+
+void SavesWindow::OnDestroy() {
+    _exportClicked.Reset();
+    _importClicked.Reset();
+    _confirmClicked.Reset();
+    _cancelClicked.Reset();
+}
+
+void SavesWindow::SetStatus(const std::string& key, const std::string& detail) {
+    _fields.status->SetText(FormatTranslated(key, detail));
+}
+
+void SavesWindow::Export() {
+    if (!_game.exportCode) return;
+    const SaveCode code = _game.exportCode();
+    if (!code.Code) {
+        SetStatus("saves.export.failed", code.Problem);
+        return;
+    }
+    if (_clipboard == nullptr || !_clipboard->SetText(*code.Code)) {
+        SetStatus("saves.no.clipboard");
+        return;
+    }
+    SetStatus("saves.copied");
+}
+
+void SavesWindow::AskToImport() {
+    const std::optional<std::string> pasted = _clipboard != nullptr ? _clipboard->GetText() : std::nullopt;
+    if (!pasted || TrimSaveCode(*pasted).empty()) {
+        SetStatus("saves.clipboard.empty");
+        return;
+    }
+    const std::optional<Data::SavedData> incoming = DecodeSaveCode(*pasted);
+    if (!incoming) {
+        SetStatus("saves.not.a.code");
+        return;
+    }
+    _pendingCode = TrimSaveCode(*pasted);
+    const std::string replaced = _game.current ? DescribeGame(_game.current()) : std::string();
+    _fields.confirmText->SetText(FormatTranslated("saves.confirm", replaced, DescribeGame(*incoming)));
+    _fields.confirmPanel->SetActive(true);
+}
+
+void SavesWindow::ConfirmImport() {
+    if (!_pendingCode || !_game.importCode) return;
+    const std::string code = *std::exchange(_pendingCode, std::nullopt);
+    _fields.confirmPanel->SetActive(false);
+    if (const std::optional<std::string> problem = _game.importCode(code)) {
+        SetStatus("saves.import.failed", *problem);
+        return;
+    }
+    if (_game.restart) _game.restart();
+}
+
+void SavesWindow::CancelImport() {
+    _pendingCode.reset();
+    _fields.confirmPanel->SetActive(false);
+}
+
+}  // namespace Game::UI
