@@ -48,6 +48,8 @@
 #include "production/catalogue_error.h"
 #include "scenes/scene_content_error.h"
 #include "scenes/frame_step.h"
+#include "scenes/keyboard_shortcuts.h"
+#include "scenes/screen_finger.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -267,6 +269,11 @@ int RunDesktop(const DesktopOptions& options) {
     auto pressKey = [&](const std::string& key) {
         if (key == "F11") window.ToggleFullscreen();
         if (key == "Escape") Desktop::PressTopCloseButton(app, host);
+        if (Scenes::IsShortcutKey(key))
+            if (GameScene* scene = GameScene::Find(app); scene != nullptr && scene->Screens() != nullptr) {
+                Scenes::ScreenFinger finger(*scene->Screens(), host);
+                Scenes::PressShortcut(key, *scene->Screens(), finger);
+            }
     };
 
     while (running) {
@@ -308,6 +315,7 @@ int RunDesktop(const DesktopOptions& options) {
                 case SDL_KEYDOWN:
                     if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) pressKey("F11");
                     if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_ESCAPE) pressKey("Escape");
+                    if (event.key.repeat == 0) pressKey(Desktop::ShortcutKeyName(event.key.keysym.sym));
                     break;
                 default:
                     feeder.Handle(event, mapping, host.Input());

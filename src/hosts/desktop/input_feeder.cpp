@@ -4,6 +4,19 @@
 
 namespace Game::Desktop {
 
+const char* ShortcutKeyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_1: case SDLK_KP_1: return "1";
+        case SDLK_2: case SDLK_KP_2: return "2";
+        case SDLK_3: case SDLK_KP_3: return "3";
+        case SDLK_4: case SDLK_KP_4: return "4";
+        case SDLK_s: return "S";
+        case SDLK_u: return "U";
+        case SDLK_m: return "M";
+        default: return "";
+    }
+}
+
 bool InputFeeder::Handle(const SDL_Event& event, const ScreenMapping& mapping, engine::Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

@@ -25,6 +25,10 @@ struct ScreenMapping {
     }
 };
 
+// The name the game's keyboard shortcuts know a key by ("1".."4", "S", "U", "M"; the number
+// pad's digits count as digits), or empty for a key with no shortcut.
+const char* ShortcutKeyName(SDL_Keycode key);
+
 // Writes SDL's pointer events into the game's input: the left mouse button (or the first
 // finger, which SDL also reports as the mouse) as the primary pointer, the wheel as
 // "Mouse ScrollWheel" (a notch is 0.1), and every finger as a touch with its movement since the

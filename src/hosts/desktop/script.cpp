@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/portable_numbers.h"
+#include "scenes/keyboard_shortcuts.h"
 
 namespace Game::Desktop {
 namespace {
@@ -93,7 +94,8 @@ ParsedScript ParseScript(const std::string& text) {
                     return fail(args[0] + " wants X Y or @Name");
                 break;
             case Kind::Key:
-                if (count != 1 || (args[1] != "Escape" && args[1] != "F11")) return fail("key wants Escape or F11");
+                if (count != 1 || (args[1] != "Escape" && args[1] != "F11" && !Scenes::IsShortcutKey(args[1])))
+                    return fail("key wants Escape, F11, 1, 2, 3, 4, S, U or M");
                 command.text = args[1];
                 break;
             case Kind::Screenshot:

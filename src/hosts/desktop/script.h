@@ -24,7 +24,8 @@ namespace Game::Desktop {
 //   press POINT | move POINT | release POINT
 //   tap POINT               press, hold one frame, release
 //   wheel NOTCHES           the mouse wheel (positive: away from the player)
-//   key NAME                Escape or F11
+//   key NAME                Escape, F11 or a shortcut: 1-4 (bottom bar), S (sell all), U
+//                           (upgrade) in a resource window, M (mute)
 //   screenshot FILE         write the frame as a PNG
 //   expect-ink @Name        the object's rectangle shows more than one colour
 //   expect-bars             every pixel outside the letterbox is the background colour

@@ -18,13 +18,14 @@ TEST(Script, ReadsEveryCommandWithPointsByCoordinatesOrByName) {
         "\n"
         "wheel -3\n"
         "key Escape\n"
+        "key 3\n"
         "screenshot out/a.png\n"
         "remember english\n"
         "expect-changed @Title english\n"
         "expect-bars\n"
         "quit\n");
     ASSERT_EQ(script.error, "");
-    ASSERT_EQ(script.commands.size(), 12u);
+    ASSERT_EQ(script.commands.size(), 13u);
     EXPECT_EQ(script.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(script.commands[0].number, 2.5);
     EXPECT_EQ(script.commands[1].kind, Kind::Tap);
@@ -35,9 +36,10 @@ TEST(Script, ReadsEveryCommandWithPointsByCoordinatesOrByName) {
     EXPECT_FLOAT_EQ(script.commands[2].point.y, 960.0f);
     EXPECT_DOUBLE_EQ(script.commands[5].number, -3.0);
     EXPECT_EQ(script.commands[6].text, "Escape");
-    EXPECT_EQ(script.commands[7].text, "out/a.png");
-    EXPECT_EQ(script.commands[9].text, "english");
-    EXPECT_TRUE(NeedsPicture(script.commands[7].kind));
+    EXPECT_EQ(script.commands[7].text, "3");
+    EXPECT_EQ(script.commands[8].text, "out/a.png");
+    EXPECT_EQ(script.commands[10].text, "english");
+    EXPECT_TRUE(NeedsPicture(script.commands[8].kind));
     EXPECT_FALSE(NeedsPicture(script.commands[1].kind));
 }
 
@@ -49,7 +51,9 @@ TEST(Script, AnyLineItCannotReadStopsTheWholeScriptNamingTheLine) {
         {"wait nan\n", "line 1: wait wants one number"},
         {"tap 100\n", "line 1: tap wants X Y or @Name"},
         {"tap @A 3\n", "line 1: tap wants X Y or @Name"},
-        {"key Space\n", "line 1: key wants Escape or F11"},
+        {"key Space\n", "line 1: key wants Escape, F11, 1, 2, 3, 4, S, U or M"},
+        {"key s\n", "line 1: key wants Escape, F11, 1, 2, 3, 4, S, U or M"},
+        {"key 5\n", "line 1: key wants Escape, F11, 1, 2, 3, 4, S, U or M"},
         {"expect-ink 10 20\n", "line 1: expect-ink wants @Name"},
         {"remember\n", "line 1: remember wants TAG"},
         {"expect-covers @A\n", "line 1: expect-covers wants @Name TAG"},
