@@ -1,7 +1,8 @@
 # The game in its window, with no display: SDL's dummy video driver, its software renderer and
 # its dummy sound card.
 #  1. a scripted session from an empty data folder (splash, the first factory and its next level,
-#     the research window, Russian, quit) checks its frames and exits 0; the save tool accepts
+#     partly by keyboard, the research window, settings muted by M, Russian, quit) checks its
+#     frames and exits 0; the save tool accepts
 #     the save it leaves;
 #  2. with no display at all the game says so in one line, exits 2 and writes nothing.
 # Called by ctest with GAME, TOOLS, CONTENT, SCRIPT, SUPPRESSIONS and WORK (a scratch folder).
@@ -24,7 +25,7 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the scripted session ended with ${result}\n${output}\n${errors}")
 endif()
-foreach(shot 1_map 2_resource_window 3_bought 4_research 5_russian)
+foreach(shot 1_map 2_resource_window 3_bought 4_research 5_settings 6_russian)
   if(NOT EXISTS "${WORK}/${shot}.png")
     message(FATAL_ERROR "the session wrote no ${shot}.png\n${output}")
   endif()
