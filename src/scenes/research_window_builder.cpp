@@ -161,9 +161,10 @@ ResearchWindowParts BuildResearchWindow(GameScreens& screens) {
     screens.researchButton.object->AddComponent<QuelLibrary::UI::WindowOpener>(
         std::vector<QuelLibrary::UI::WindowOpener::WindowData>{
             {parts.window.root, screens.researchButton.button}});
-    // The button pulses while a researched factory waits to be built and the coins cover it.
+    // The button's icon pulses while a researched factory waits to be built and the coins cover
+    // it; the icon rather than the whole button, so the button at the screen's edge stays on it.
     screens.researchButton.object
-        ->AddComponent<UI::ResearchBuildPulse>(*screens.researchButton.object->GetComponent<engine::RectTransform>())
+        ->AddComponent<UI::ResearchBuildPulse>(*screens.researchButton.icon->GameObject().GetComponent<engine::RectTransform>())
         ->Construct(screens.info->Factories(), screens.info->Researches(), screens.info->Currency().Coins());
     return parts;
 }

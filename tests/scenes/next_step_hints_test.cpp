@@ -41,7 +41,9 @@ protected:
     }
     engine::GameObject& ResearchButton() const { return *world.Screens().researchButton.object; }
     bool Pulsing() const { return ResearchButton().GetComponent<UI::ResearchBuildPulse>()->IsPulsing(); }
-    float ButtonScale() const { return ResearchButton().GetComponent<engine::Transform>()->LocalScale().x; }
+    float IconScale() const {
+        return world.Screens().researchButton.icon->GameObject().GetComponent<engine::Transform>()->LocalScale().x;
+    }
     bool WoodDot() const {
         engine::GameObject* dot = world.Find("UpgradeDot", &world.Screens().map->Child(0));
         return dot != nullptr && dot->ActiveSelf();
@@ -54,12 +56,12 @@ protected:
 TEST_F(NextStepHintsTest, TheResearchButtonPulsesWhileAResearchedFactoryCanBeBuilt) {
     ASSERT_EQ(Wood().Level(), 0);
     EXPECT_FALSE(Pulsing());
-    EXPECT_FLOAT_EQ(ButtonScale(), 1.0f);
+    EXPECT_FLOAT_EQ(IconScale(), 1.0f);
 
     info->Currency().Coins().Add(Wood().PriceUpgrade().Value());
     world.Settle();
     EXPECT_TRUE(Pulsing());
-    EXPECT_GT(ButtonScale(), 1.0f) << "the button should be swelling";
+    EXPECT_GT(IconScale(), 1.0f) << "the icon should be swelling";
 
     // Built through the research window's entry: nothing is left to build, the pulse ends.
     world.Tap(ResearchButton());
@@ -69,7 +71,7 @@ TEST_F(NextStepHintsTest, TheResearchButtonPulsesWhileAResearchedFactoryCanBeBui
     ASSERT_EQ(Wood().Level(), 1);
     world.CloseOpenWindows();
     EXPECT_FALSE(Pulsing());
-    EXPECT_FLOAT_EQ(ButtonScale(), 1.0f);
+    EXPECT_FLOAT_EQ(IconScale(), 1.0f);
 }
 
 TEST_F(NextStepHintsTest, ABuiltBuildingShowsADotWhileItsUpgradeIsAffordable) {
