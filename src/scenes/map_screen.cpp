@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "app/game_info.h"
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "engine/camera/box_collider_2d.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/text.h"
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/map/plot_price_labels.h"
+#include "screens/map/plot_upgrade_dots.h"
 #include "screens/map/resource_factory_progress_display.h"
 #include "screens/map/resource_factory_renderer.h"
 #include "screens/map/resource_map.h"
@@ -41,7 +43,8 @@ engine::SpriteRenderer& Sprite(GameObject& parent, const std::string& name, cons
 
 // A plot: the building with its ring, padlock and surplus badge. The plot object is what is
 // hidden while the resource is not researched (and for plots past the catalogue).
-void BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, float size) {
+// Gives back the plot's upgrade dot.
+GameObject& BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, float size) {
     GameObject& plot = map.CreateChild(fmt::format("Plot{:02}", index + 1));
     plot.AddComponent<engine::Transform>(engine::Vector3{slot.Position.x, slot.Position.y, 0.0f});
     Sprite(plot, "Ground", "building_slot", {size * 1.1f, size * 1.1f}, {}, 1);
@@ -57,9 +60,15 @@ void BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, float si
     // A deficit is another sign (an exclamation mark on red), not the surplus arrow in red.
     auto* surplus =
         badge.GameObject().AddComponent<QuelLibrary::UI::SwitchTwoSprites>(&badge, "surplus_ok", "surplus_warn");
+    // The dot of an affordable upgrade, across from the surplus badge.
+    GameObject& dot = building.CreateChild("UpgradeDot");
+    dot.AddComponent<engine::Transform>(engine::Vector3{-size * 0.38f, size * 0.38f, 0.0f});
+    dot.AddComponent<engine::SpriteRenderer>("button_round", Look::Warn, 5)->SetSize({size * 0.2f, size * 0.2f});
+    dot.SetActive(false);
     auto* progress = building.AddComponent<ResourceFactoryProgressDisplay>(&ring);
     building.AddComponent<ResourceFactoryRenderer>(ResourceFactoryRenderer::Fields{
         surplus, &picture.GameObject(), &lock.GameObject(), progress});
+    return dot;
 }
 
 }  // namespace
@@ -86,7 +95,9 @@ void BuildMap(GameScreens& screens) {
 
     GameObject& map = world.CreateChild("Map");
     map.AddComponent<engine::Transform>();
-    for (std::size_t i = 0; i < content.Slots.size(); ++i) BuildPlot(map, i, content.Slots[i], content.BuildingSize);
+    std::vector<GameObject*> upgradeDots;
+    for (std::size_t i = 0; i < content.Slots.size(); ++i)
+        upgradeDots.push_back(&BuildPlot(map, i, content.Slots[i], content.BuildingSize));
     screens.map = &map;
     // The map is never dragged away to bare grass: the shown plots stay in sight, the outermost
     // one clear of the HUD with its booster cards and of the bottom bar, which lie over the
@@ -114,6 +125,12 @@ void BuildMap(GameScreens& screens) {
     }
     tags.AddComponent<PlotPriceLabels>(*screens.camera, *screens.canvas->GetComponent<engine::Canvas>(),
                                        content.BuildingSize * 0.5f, std::move(entries));
+    std::vector<PlotUpgradeDots::Entry> dots;
+    for (std::size_t i = 0; i < map.ChildCount(); ++i) {
+        dots.push_back({map.Child(i).Child(1).GetComponent<ResourceFactoryRenderer>(), upgradeDots[i]});
+    }
+    map.AddComponent<PlotUpgradeDots>(std::move(dots))
+        ->Construct(screens.info->Factories(), screens.info->Currency().Coins());
     screens.resourceMap = map.AddComponent<ResourceMap>(&map);
     screens.tap = world.CreateChild("TapOnCraftResourceProduction")
                       .AddComponent<TapOnCraftResourceProduction>(host.Input(), *screens.camera);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/game_info.h"
+#include "engine/widgets/rect_transform.h"
+#include "screens/research_window/research_build_pulse.h"
 #include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -159,6 +161,11 @@ ResearchWindowParts BuildResearchWindow(GameScreens& screens) {
     screens.researchButton.object->AddComponent<QuelLibrary::UI::WindowOpener>(
         std::vector<QuelLibrary::UI::WindowOpener::WindowData>{
             {parts.window.root, screens.researchButton.button}});
+    // The button's icon pulses while a researched factory waits to be built and the coins cover
+    // it; the icon rather than the whole button, so the button at the screen's edge stays on it.
+    screens.researchButton.object
+        ->AddComponent<UI::ResearchBuildPulse>(*screens.researchButton.icon->GameObject().GetComponent<engine::RectTransform>())
+        ->Construct(screens.info->Factories(), screens.info->Researches(), screens.info->Currency().Coins());
     return parts;
 }
 

@@ -12,6 +12,7 @@
 #include "localization/localization.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
+#include "production/factory_affordability.h"
 #include "production/factory_resource.h"
 #include "ui/required.h"
 #include "ui/switch.h"
@@ -61,7 +62,7 @@ void PurchasedResourceItem::RenderLevel() {
 
 void PurchasedResourceItem::RenderAffordable() {
     if (_factory == nullptr) return;
-    const bool affordable = _coins != nullptr && CanGrowBy(*_factory, 1) && _coins->Value() >= _factory->PriceUpgrade().Value();
+    const bool affordable = _coins != nullptr && CanAffordUpgrade(*_factory, _coins->Value());
     if (_fields.affordableDot != nullptr) _fields.affordableDot->SetActive(affordable);
     if (_fields.upgradeSwitch != nullptr)
         _fields.upgradeSwitch->TrySetState(affordable);

@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
+#include "production/factory_affordability.h"
 #include "production/factory_resource.h"
 #include "production/state_resource.h"
 #include "research/research_resource.h"
@@ -68,7 +69,7 @@ void ResearchResourceItem::OnOpen() {
 
 void ResearchResourceItem::OnCurrencyChanged(ScientificNotation value) {
     if (!_researchResource->IsResearched()) return;
-    _fields.openButtonSwitcher->TrySetState(value >= _factory->PriceUpgrade().Value());
+    _fields.openButtonSwitcher->TrySetState(CanAffordBuild(*_factory, *_researchResource, value));
 }
 
 // Only the first level of a researched resource is bought here. A press that reaches a
