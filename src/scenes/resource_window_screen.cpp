@@ -92,7 +92,7 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     auto* progress = section.AddComponent<ProductionProgressDisplay>(&fill, speedUp);
 
     // The recipe: one icon and count per ingredient, left to right.
-    KeyLabel(section, "RecipeCaption", Layout{{0, 1}, {0, 1}, {0, 1}, {16, -296}, {170, 70}},
+    engine::Text& recipeCaption = KeyLabel(section, "RecipeCaption", Layout{{0, 1}, {0, 1}, {0, 1}, {16, -296}, {170, 70}},
              Look::Style(Look::SmallSize, HorizontalAlignment::Left), content.Label("ResourceWindow.Recipe"), Look::InkSoft);
     GameObject& recipe = Node(section, "Recipe", Layout{{0, 1}, {0, 1}, {0, 1}, {190, -296}, {BodyWidth - 206, 70}});
     recipe.AddComponent<engine::HorizontalLayoutGroup>(engine::LayoutGroup::Settings{0, 0, Look::Gap, false});
@@ -102,7 +102,7 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
         engine::Text& count = Label(root, "Count", Inset(72, 0, 0, 0), Look::Style(Look::BodySize, HorizontalAlignment::Left, true));
         root.AddComponent<RecipeDisplayItem>(&picture, &count);
     });
-    auto* recipeDisplay = section.AddComponent<RecipeDisplay>(&recipeItem, &recipe);
+    auto* recipeDisplay = section.AddComponent<RecipeDisplay>(&recipeItem, &recipe, &recipeCaption.GameObject());
 
     engine::Text& wait = Label(section, "WaitTime", Layout{{0, 1}, {0, 1}, {0, 1}, {16, -376}, {400, 130}},
                                Look::Style(Look::SmallSize, HorizontalAlignment::Left), Look::InkSoft);

@@ -225,6 +225,13 @@ TEST_F(ResourceWindowScreenTest, TheRecipeListsEachIngredientWithItsCountAtTheLe
     crafted->Upgrade(1);
     EXPECT_EQ(recipe->Child(0).Child(1).GetComponent<engine::Text>()->GetText(),
               "×" + std::to_string(4 * crafted->Recipe().begin()->Count()));
+    EXPECT_TRUE(world.Find("RecipeCaption", Window())->ActiveSelf());
+}
+
+TEST_F(ResourceWindowScreenTest, AFactoryThatNeedsNothingShowsNoEmptyNeedsLine) {
+    Open(*wood);
+    EXPECT_EQ(world.Find("Recipe", Window())->ChildCount(), 0u);
+    EXPECT_FALSE(world.Find("RecipeCaption", Window())->ActiveSelf());
 }
 
 TEST_F(ResourceWindowScreenTest, MerchantsAndAutoBuildingAreBoughtAndSetThroughTheirButtons) {

@@ -43,6 +43,7 @@ void RecipeDisplay::Init(FactoryResource& factory) {
         item->Init(component.Resource().Config().Icon(), component.Count(), factory.Level());
         _recipeItemCollection.push_back(item);
     }
+    if (_caption != nullptr) _caption->SetActive(!_recipeItemCollection.empty());
     if (IsShown()) OnShow();
 }
 

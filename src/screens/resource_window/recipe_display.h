@@ -32,11 +32,13 @@ private:
 };
 
 // The recipe of the shown factory: one item per ingredient with a count, in recipe order,
-// made from the item template inside the parent.
+// made from the item template inside the parent. A factory that needs nothing shows no
+// "Needs" caption either (an empty line reads as something missing).
 class RecipeDisplay final : public engine::Component {
 public:
-    RecipeDisplay(const engine::ObjectTemplate* itemTemplate, engine::GameObject* parent)
-        : _template(itemTemplate), _parent(parent) {}
+    RecipeDisplay(const engine::ObjectTemplate* itemTemplate, engine::GameObject* parent,
+                  engine::GameObject* caption = nullptr)
+        : _template(itemTemplate), _parent(parent), _caption(caption) {}
 
     void Awake() override;
     void Init(FactoryResource& factory);
@@ -48,6 +50,7 @@ public:
 private:
     const engine::ObjectTemplate* _template;
     engine::GameObject* _parent;
+    engine::GameObject* _caption;
     std::vector<RecipeDisplayItem*> _recipeItemCollection;
     FactoryResource* _factory = nullptr;
     Subscription _levelChanged;
