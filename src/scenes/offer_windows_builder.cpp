@@ -52,7 +52,8 @@ UI::OfferWindow& BuildOfferWindow(GameScreens& screens, RewardScreens& rewards, 
                                  Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {600, Look::ButtonHeight}},
                                  "offer.buy", "button_green");
     auto* presenter = window.root->AddComponent<UI::OfferWindow>(
-        UI::OfferWindow::Fields{&line->Template(), list.content, packName, &icon, buy.button, &price});
+        UI::OfferWindow::Fields{&line->Template(), list.content, packName, &icon, buy.button, &price,
+                                window.titleText, "offer.daily.title"});
     presenter->Construct(*rewards.state, rewards.storeListener, rewards.processor);
     return *presenter;
 }

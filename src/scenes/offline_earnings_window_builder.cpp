@@ -61,8 +61,7 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
     ButtonParts take = TextButton(body, "OfflineTakeButton", column(0, Look::ButtonHeight), "offline.take");
     WatchAdButton ad =
         AddWatchAdButton(body, "OfflineDoubleButton", column(1, Look::ButtonHeight), "offline.double");
-    ButtonParts triple = TextButton(body, "OfflineTripleButton", column(2, Look::ButtonHeight),
-                                    "offline.triple", "button_green");
+    ButtonParts triple = BuyButton(body, "OfflineTripleButton", column(2, Look::ButtonHeight), "offline.triple");
     GameObject& priceRow =
         Node(body, "TriplePrice",
              Layout{{0, 0}, {0, 0}, {0, 0}, {2 * (buttonWidth + Look::Gap), 8}, {buttonWidth, 56}});
@@ -74,7 +73,7 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
     rewards.offlineEarningsWindow =
         window.root->AddComponent<UI::OfflineEarningsWindow>(UI::OfflineEarningsWindow::Fields{
             &bar, &current, &maximum, &coins, &research, &knowledge, &explanation, &price, ad.watched,
-            triple.button, take.button, rewards.content.OfflineEarningsTriplePrice});
+            triple.button, take.button, rewards.content.OfflineEarningsTriplePrice, BuySwitch(triple)});
     rewards.offlineEarningsWindow->Construct(*rewards.state);
 
     // The start-up offer of the time away now opens this window, before any sales offer.

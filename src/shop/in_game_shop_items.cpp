@@ -57,13 +57,13 @@ void KnowledgeShopItem::Credit() {
 void BoosterShopItem::Init(const InGameOfferData& data, ICurrency<int>& gems, TemporeryBooster& booster) {
     InitItem(data, gems, true);
     _booster = &booster;
-    _minutes = std::make_unique<QuelLibrary::LocalizationSpace::LocalizationValue>("MIN");
+    _minutes = std::make_unique<MinutesConvertor>();
     ChangeLocalization();
 }
 
 void BoosterShopItem::ChangeLocalization() {
     if (_minutes == nullptr) return;
-    SetRewardText(fmt::format("+{}{}", Data().Time, _minutes->Value()));
+    SetRewardText("+" + _minutes->GetStringTime(Data().Time));
 }
 
 void BoosterShopItem::Credit() {

@@ -5,6 +5,7 @@
 #include "core/scientific_notation.h"
 #include "localization/localization_item.h"
 #include "localization/localization_value.h"
+#include "localization/minutes_convertor.h"
 #include "shop/in_game_shop_item.h"
 
 namespace Game {
@@ -61,7 +62,8 @@ private:
     ScientificNotation _reward;
 };
 
-// Minutes of one booster for gems; the reward reads "+30MIN" in the current language.
+// Minutes of one booster for gems; the reward reads "+1h" or "+30m" in the current language's
+// units, as every other booster duration in the game does.
 class BoosterShopItem final : public InGameShopItem,
                               public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
@@ -75,7 +77,7 @@ protected:
 
 private:
     TemporeryBooster* _booster = nullptr;
-    std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _minutes;
+    std::unique_ptr<MinutesConvertor> _minutes;
 };
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_info.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "scenes/reward_windows_builder.h"
 #include "scenes/scene_content_error.h"
@@ -80,6 +81,29 @@ TEST_F(RewardWindowsTest, TheDailyBonusIsClaimedThroughItsWindow) {
     world.Tap(Named("DailyBonusContinueButton"));
     EXPECT_FALSE(IsOpen("RecivedDailyBonusWindow"));
     EXPECT_FALSE(Named("RewardPanel").ActiveSelf());
+}
+
+TEST_F(RewardWindowsTest, TheGemTriplingLooksUnaffordableUntilTheGemsPayForIt) {
+    ComeBackAfter(2h);
+    ASSERT_TRUE(IsOpen("OfflineEarningsWindow"));
+    auto& gems = Info().Currency().Gems();
+    const int price = 20;  // content/Scenes/RewardWindows.json
+    // One gem short, changed while the window is shown.
+    if (gems.Value() > price - 1) ASSERT_TRUE(gems.TrySpend(gems.Value() - (price - 1)));
+    else gems.Add(price - 1 - gems.Value());
+    engine::GameObject& triple = Named("OfflineTripleButton");
+    EXPECT_FALSE(triple.GetComponent<engine::Button>()->Interactable());
+    EXPECT_TRUE(Named("Off", &triple).ActiveSelf()) << "the grey face shows";
+    world.Tap(triple);
+    EXPECT_TRUE(IsOpen("OfflineEarningsWindow"));
+    EXPECT_EQ(gems.Value(), price - 1);
+
+    gems.Add(1);
+    EXPECT_TRUE(triple.GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(Named("Off", &triple).ActiveSelf());
+    world.Tap(triple);
+    EXPECT_EQ(gems.Value(), 0);
+    EXPECT_FALSE(IsOpen("OfflineEarningsWindow"));
 }
 
 TEST_F(RewardWindowsTest, TimeSuspendedIsOfferedFromTheSaveThePauseWrote) {

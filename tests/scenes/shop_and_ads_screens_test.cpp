@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "ads/sponsored_break_ads.h"
 #include "app/game_info.h"
@@ -125,6 +126,13 @@ TEST_F(ShopAndAdsScreensTest, ACancelledPurchaseCreditsNothing) {
     EXPECT_FALSE(IsOpen("ShopReceivedWindow"));
 }
 
+TEST_F(ShopAndAdsScreensTest, ABoosterGoodsDurationReadsInTheSameUnitsAsTheRestOfTheGame) {
+    OpenShopPage("Boosters");
+    // Thirty minutes of booster (content/Offers/InGameOffersConfig.json), in the units every
+    // other duration uses ("30m", "1h 30m"), not a bare count of minutes.
+    EXPECT_EQ("+30m", TextOf("Reward", &Named("BoosterGood", &Named("BoosterPage"))));
+}
+
 TEST_F(ShopAndAdsScreensTest, RunningShortOfGemsOffersAPackThatCoversTheShortfall) {
     Info().Currency().Gems().TrySpend(Info().Currency().Gems().Value());
     OpenShopPage("Boosters");
@@ -163,6 +171,20 @@ TEST_F(ShopAndAdsScreensTest, AChestsDetailsOpenTheBigOfferWindowOverAHiddenChes
     world.Tap(Named("CloseButton", &Named("BigOfferWindow")));
     EXPECT_FALSE(IsOpen("BigOfferWindow"));
     EXPECT_TRUE(IsOpen("ChestPage"));
+}
+
+TEST_F(ShopAndAdsScreensTest, AChestsContentsWindowIsTitledByItsChest) {
+    OpenShopPage("Chests");
+    engine::GameObject& rows = Named("ChestPage").Child(0).Child(0);
+    for (const auto& [row, title] : {std::pair{0, "Small chest"}, std::pair{1, "Big chest"}}) {
+        engine::GameObject& chest = rows.Child(row);
+        world.Tap(Named("DetailsButton", &chest));
+        engine::GameObject& window = Named("BigOfferWindow");
+        ASSERT_TRUE(IsOpen("BigOfferWindow"));
+        EXPECT_EQ(title, TextOf("Title", &window));
+        EXPECT_EQ(TextOf("Name", &chest), TextOf("Title", &window));
+        world.Tap(Named("CloseButton", &window));
+    }
 }
 
 TEST_F(ShopAndAdsScreensTest, AChestPackPaysWhatItsRowsShowAndIsSaved) {

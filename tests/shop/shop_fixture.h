@@ -35,7 +35,7 @@ namespace Game::Testing {
 struct ShopWorld {
     ShopWorld() {
         fakes.assets.Texts["Localization/English.json"] =
-            R"({"Data":[{"Key":"GEMS","Value":"Gems"},{"Key":"MIN","Value":"min"},{"Key":"shop.coins.small","Value":"Sack"}]})";
+            R"({"Data":[{"Key":"GEMS","Value":"Gems"},{"Key":"short.minute","Value":"m"},{"Key":"shop.coins.small","Value":"Sack"}]})";
         auto& storeObject = app.CreateObject("TestStore");
         store = storeObject.AddComponent<Purchasing::TestStore>(
             std::vector<Platform::StoreProduct>{{"gems_50", "50 gems", "0.99 USD"},

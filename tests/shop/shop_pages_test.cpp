@@ -65,7 +65,7 @@ TEST_F(ShopPagesTest, BuyingAGoodSpendsItsGemsCreditsOnceReportsAndConfirmsWithA
     auto& page = MakePage<BoosterPage>("Boosters", GoodTemplate<BoosterShopItem>());
     page.Init(state, {Good("shop.booster.coins", 30, 20, RewardType::CoinBooster)});
     BoosterShopItem& item = *page.Items().at(0);
-    EXPECT_EQ("+30min", item.GameObject().Child(2).GetComponent<engine::Text>()->GetText());
+    EXPECT_EQ("+30m", item.GameObject().Child(2).GetComponent<engine::Text>()->GetText());
 
     ASSERT_TRUE(Buy(item.GameObject())->Click());
     EXPECT_EQ(30, currency.Gems().Value());

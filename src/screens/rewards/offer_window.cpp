@@ -43,10 +43,16 @@ QuelLibrary::UI::IWindowAnimation& OfferWindow::WindowAnimation() {
 
 void OfferWindow::Open(const OfferData& offer) {
     QuelLibrary::UI::Required(_rewardCalculator.get(), *this, "OfferWindow", "game state");
-    Open(offer, _rewardCalculator->GetRewards(offer.Content));
+    Show(offer, _rewardCalculator->GetRewards(offer.Content), _fields.dailyTitleKey);
 }
 
 void OfferWindow::Open(const OfferData& offer, std::vector<ExtendedRewardData<RewardObject>> rewards) {
+    Show(offer, std::move(rewards), offer.Name);
+}
+
+void OfferWindow::Show(const OfferData& offer, std::vector<ExtendedRewardData<RewardObject>> rewards,
+                       const std::string& titleKey) {
+    if (_fields.windowTitle != nullptr && !titleKey.empty()) _fields.windowTitle->SetKey(titleKey);
     if (_fields.name != nullptr) _fields.name->SetKey(offer.Name);
     if (_fields.icon != nullptr) _fields.icon->SetSprite(offer.Icon);
     _productId = offer.ProductId;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/event.h"
@@ -45,6 +46,10 @@ public:
         engine::Button* buyButton = nullptr;
         // Shows the store's price of the product, when the store knows it.
         engine::Text* tmpPrice = nullptr;
+        // The window's own title: the daily offer's key for the daily offer, the pack's name
+        // for a chest opened from the shop, so a chest's contents never read as today's offer.
+        QuelLibrary::LocalizationSpace::LocalizedText* windowTitle = nullptr;
+        std::string dailyTitleKey;
     };
 
     explicit OfferWindow(Fields fields) : _fields(fields) {}
@@ -70,6 +75,8 @@ public:
     void Buy();
 
 private:
+    void Show(const OfferData& offer, std::vector<ExtendedRewardData<RewardObject>> rewards,
+              const std::string& titleKey);
     void ClearItems();
     void OnCredited(const Platform::StoreTransaction& transaction);
 

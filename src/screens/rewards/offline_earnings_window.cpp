@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "localization/localization.h"
 #include "ui/required.h"
+#include "ui/switch.h"
 #include "ui/window_animation.h"
 
 namespace Game::UI {
@@ -83,6 +84,9 @@ void OfflineEarningsWindow::OnShow() {
     Analytics::AnalyticsSerivce::Track(Analytics::Events::WinOpenOfflineEarnings);
     if (_fields.adsWatched != nullptr) _watched = _fields.adsWatched->Subscribe([this] { OnWatchedAds(); });
     _closing = WindowAnimation().Closing.Subscribe([this] { OnClosing(); });
+    if (_gameState != nullptr)
+        _gemsChanged = _gameState->Currency.Gems().ValueChanged.Subscribe([this](int) { ShowAffordable(); });
+    ShowAffordable();
     _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) {
         if (const OfflineEarnings::RewardData* offer = Offer()) Render(*offer);
     });
@@ -97,6 +101,12 @@ void OfflineEarningsWindow::OnHide() {
     _closing.Reset();
     _notationChanged.Reset();
     _languageChanged.Reset();
+    _gemsChanged.Reset();
+}
+
+void OfflineEarningsWindow::ShowAffordable() {
+    if (_fields.tripleAffordable == nullptr || _gameState == nullptr) return;
+    _fields.tripleAffordable->TrySetState(_gameState->Currency.Gems().Value() >= _fields.priceTripleReward);
 }
 
 void OfflineEarningsWindow::BuyReward() {

@@ -16,6 +16,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace QuelLibrary::UI {
+class Switch;
+}  // namespace QuelLibrary::UI
+
 namespace Game::UI {
 
 // The offline-earnings window: what the time away earned, taken as it is, doubled for a
@@ -40,6 +44,9 @@ public:
         // Takes the reward as it is (the window's close control does the same).
         engine::Button* takeButton = nullptr;
         int priceTripleReward = 0;
+        // On while the player's gems pay for the tripling (the buy button's face and
+        // activity follow it); re-read whenever the gems change while the window is shown.
+        QuelLibrary::UI::Switch* tripleAffordable = nullptr;
     };
 
     explicit OfflineEarningsWindow(Fields fields) : _fields(fields) {}
@@ -66,6 +73,7 @@ private:
     void OnWatchedAds();
     void OnClosing();
     void Render(const OfflineEarnings::RewardData& reward);
+    void ShowAffordable();
 
     Fields _fields;
     RewardGameState* _gameState = nullptr;
@@ -80,6 +88,7 @@ private:
     // The away time in the language's units ("2h", "2ч").
     MinutesConvertor _minutes;
     Subscription _offerChanged;
+    Subscription _gemsChanged;
 };
 
 }  // namespace Game::UI

@@ -100,7 +100,7 @@ protected:
         engine::GameObject& root = WindowRoot(name);
         auto* window = root.AddComponent<UI::OfferWindow>(
             UI::OfferWindow::Fields{&_line, &root.CreateChild("Lines"), nullptr, ImageOn(root, "Icon"),
-                                    ButtonOn(root, "Buy"), nullptr});
+                                    ButtonOn(root, "Buy"), nullptr, nullptr, {}});
         window->Construct(state, &store, &processor);
         return window;
     }

@@ -23,7 +23,7 @@ protected:
         takeButton = ButtonOn(root, "Take");
         window = root.AddComponent<UI::OfflineEarningsWindow>(UI::OfflineEarningsWindow::Fields{
             bar, currentTime, maxTime, coinsText, TextOn(root, "Research"), TextOn(root, "Knowledge"),
-            explanation, TextOn(root, "Price"), &watched, buyButton, takeButton, 20});
+            explanation, TextOn(root, "Price"), &watched, buyButton, takeButton, 20, nullptr});
         window->Construct(state);
     }
 

@@ -19,7 +19,7 @@ protected:
         window = root.AddComponent<UI::OfflineEarningsWindow>(UI::OfflineEarningsWindow::Fields{
             ImageOn(root, "Bar"), TextOn(root, "Current"), TextOn(root, "Max"), TextOn(root, "Coins"),
             TextOn(root, "Research"), TextOn(root, "Knowledge"), nullptr, nullptr, nullptr,
-            ButtonOn(root, "Triple"), take, 20});
+            ButtonOn(root, "Triple"), take, 20, nullptr});
         window->Construct(state);
         earnings = std::make_unique<OfflineEarnings>(fakes.clock, economy.factories, economy.knowledges,
                                                      economy.researches.ResearchLevel(), pending, *window);
