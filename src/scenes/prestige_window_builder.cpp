@@ -92,8 +92,8 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
                                         "prestige.double");
     engine::Text& doubleResult = Label(confirm, "DoublePrestige", column(1, 570, 70), result, Look::Ink);
     GameObject& gemsPanel = Node(confirm, "GemsButtonPanel", Fill());
-    ButtonParts gems = TextButton(gemsPanel, "PrestigeGemsButton", column(2, 420, Look::ButtonHeight),
-                                  "prestige.fivefold", "button_green");
+    ButtonParts gems = BuyButton(gemsPanel, "PrestigeGemsButton", column(2, 420, Look::ButtonHeight),
+                                 "prestige.fivefold");
     engine::Text& fivefold = Label(gemsPanel, "FivefoldPrestige", column(2, 570, 70), result, Look::Ink);
     GameObject& priceRow = Node(gemsPanel, "FivefoldPrice", column(2, 350, 56));
     Picture(priceRow, "Gem", At({0.5f, 0.5f}, {48, 48}, {-50, 0}), "gems");
@@ -108,7 +108,7 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
     auto* presenter = window.root->AddComponent<UI::PrestigeWindow>(
         UI::PrestigeWindow::Fields{&loading, ad.watched, &current, &next, &fivefold, &price, receive.button,
                                    gems.button, rewards.content.PrestigeFivefoldPrice, start.button, &confirm, back.button,
-                                   &receiveResult, &doubleResult});
+                                   &receiveResult, &doubleResult, BuySwitch(gems)});
     presenter->Construct(*rewards.state, screens.scene->Scope().EarnedPrestige());
 
     GameObject& closedPanel = Node(body, "ClosedPanel", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 300}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_info.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "scenes/screens_world.h"
@@ -58,6 +59,36 @@ TEST(PrestigeLockTest, TheConversionsOpenOnceTheRunHasOpenedEnoughFactories) {
     world.Tap(receive);
     world.app->ApplyPending();  // the reload the conversion asked for
     EXPECT_NEAR(world.Scene().Info().Prestige().Value(), 10.0 * (1 + 3 * 0.002), 1e-9);
+}
+
+// The fivefold conversion is priced in gems: it reads as unaffordable while they are short,
+// and turns as the gems change with the window open.
+TEST(PrestigeConfirmTest, TheGemConversionLooksUnaffordableUntilTheGemsPayForIt) {
+    ScreensWorld world;
+    world.Load();
+    GameInfo& before = world.Scene().Info();
+    before.StateTutorial().OnPassed();
+    before.Factories().GetItem(1)->Upgrade(5);
+    before.SaveData();
+    world.Restart();
+    world.CloseOpenWindows();
+    auto& gems = world.Scene().Info().Currency().Gems();
+    const int price = 50;  // content/Scenes/RewardWindows.json
+    if (gems.Value() > price - 1) ASSERT_TRUE(gems.TrySpend(gems.Value() - (price - 1)));
+    else gems.Add(price - 1 - gems.Value());
+    world.Tap(*world.Find("PrestigeButton"));
+    engine::GameObject& window = *world.Find("PrestigeWindow");
+    world.Tap(*world.Find("PrestigeStartButton", &window));
+    engine::GameObject& fivefold = *world.Find("PrestigeGemsButton", &window);
+    ASSERT_TRUE(fivefold.ActiveInHierarchy());
+    EXPECT_FALSE(fivefold.GetComponent<engine::Button>()->Interactable());
+    const engine::GameObject* grey = world.Find("Off", &fivefold);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_TRUE(grey->ActiveSelf()) << "the grey face shows";
+
+    gems.Add(1);
+    EXPECT_TRUE(fivefold.GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(grey->ActiveSelf());
 }
 
 // Restarting takes every factory back to level 0: the window says what starts over and what

@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "ui/loading_window.h"
 #include "ui/required.h"
+#include "ui/switch.h"
 #include "ui/window_animation.h"
 
 namespace Game::UI {
@@ -58,6 +59,13 @@ bool PrestigeWindow::IsAskingToConfirm() const {
 
 void PrestigeWindow::OnShow() {
     if (_fields.confirmPanel != nullptr && !_isConverting) _fields.confirmPanel->SetActive(false);
+    if (_fields.fivefoldAffordable != nullptr && _gameState != nullptr) {
+        auto showAffordable = [this] {
+            _fields.fivefoldAffordable->TrySetState(_gameState->Currency.Gems().Value() >= _fields.price);
+        };
+        _gemsChanged = _gameState->Currency.Gems().ValueChanged.Subscribe([showAffordable](int) { showAffordable(); });
+        showAffordable();
+    }
     if (_earnedPrestige == nullptr) return;
     OnEarnedPrestigeChanged(_earnedPrestige->Value());
     _earnedChanged =
@@ -70,6 +78,7 @@ void PrestigeWindow::OnShow() {
 
 void PrestigeWindow::OnHide() {
     _earnedChanged.Reset();
+    _gemsChanged.Reset();
     _watched.Reset();
     // The loading window opens over this one; a conversion under way must still hear it.
     if (!_isConverting) _loadingOpened.Reset();

@@ -13,6 +13,7 @@ class Text;
 
 namespace QuelLibrary::UI {
 class LoadingWindow;
+class Switch;
 }
 
 namespace Game::UI {
@@ -45,6 +46,9 @@ public:
         // Optional: the multipliers of the plain and the doubled conversion.
         engine::Text* tmpReceivePrestige = nullptr;
         engine::Text* tmpDoublePrestige = nullptr;
+        // Optional: on while the gems pay for the fivefold conversion (the gem button's face
+        // and activity follow it); re-read whenever the gems change while the window is shown.
+        QuelLibrary::UI::Switch* fivefoldAffordable = nullptr;
     };
 
     explicit PrestigeWindow(Fields fields) : _fields(fields) {}
@@ -83,6 +87,7 @@ private:
     Subscription _earnedChanged;
     Subscription _watched;
     Subscription _loadingOpened;
+    Subscription _gemsChanged;
 };
 
 }  // namespace Game::UI
