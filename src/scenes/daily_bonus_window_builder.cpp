@@ -34,11 +34,13 @@ using engine::GameObject;
 
 constexpr float CellSize = 210.0f;
 
-// The three cell looks differ in their frame and size; a big day spans two small ones.
-engine::ObjectTemplate CellTemplate(DailyBonusType type, float width, const std::string& frame) {
-    return engine::ObjectTemplate("DayCell", [type, width, frame](GameObject& root) {
+// The three cell looks differ in their size; a big day spans two small ones.
+// The frame's sprite follows the day's state (taken, on offer, to come), set by the cell.
+engine::ObjectTemplate CellTemplate(DailyBonusType type, float width) {
+    return engine::ObjectTemplate("DayCell", [type, width](GameObject& root) {
         root.AddComponent<engine::RectTransform>(Layout{{0, 1}, {0, 1}, {0, 1}, {}, {width, CellSize}});
-        Panel(root, "Frame", Fill(), frame, engine::Color::White(), Look::PanelBorder);
+        engine::Image& frame =
+            Panel(root, "Frame", Fill(), "calendar_cell_future", engine::Color::White(), Look::PanelBorder);
         engine::Text& day = Label(root, "Day", Row(8, 44), Look::Small(), Look::Ink);
         engine::Image& icon = Picture(root, "Icon", At({0.5f, 0.5f}, {96, 96}, {0, 0}), "coins");
         engine::Text& count = Label(root, "Count", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 44}},
@@ -46,7 +48,7 @@ engine::ObjectTemplate CellTemplate(DailyBonusType type, float width, const std:
         GameObject& pass =
             Picture(root, "Claimed", At({1, 1}, {70, 70}, {-8, -8}, {1, 1}), "check").GameObject();
         root.AddComponent<UI::DailyBonusItem>(
-            UI::DailyBonusItem::Fields{type, &icon, nullptr, &pass, &count, &day});
+            UI::DailyBonusItem::Fields{type, &icon, nullptr, &pass, &count, &day, &frame});
     });
 }
 
@@ -123,11 +125,11 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
     GameObject& rows = Node(body, "Calendar", Row(0, 3 * CellSize + 2 * Look::Gap));
     rows.AddComponent<engine::VerticalLayoutGroup>(engine::LayoutGroup::Settings{0, 0, Look::Gap, false});
     auto* small = window.root->AddComponent<OwnedTemplate>(
-        CellTemplate(DailyBonusType::Small, CellSize, "calendar_cell_future"));
+        CellTemplate(DailyBonusType::Small, CellSize));
     auto* middle = window.root->AddComponent<OwnedTemplate>(
-        CellTemplate(DailyBonusType::Middle, CellSize * 1.25f, "calendar_cell_today"));
+        CellTemplate(DailyBonusType::Middle, CellSize * 1.25f));
     auto* big = window.root->AddComponent<OwnedTemplate>(
-        CellTemplate(DailyBonusType::Big, 2 * CellSize + Look::Gap, "calendar_cell_today"));
+        CellTemplate(DailyBonusType::Big, 2 * CellSize + Look::Gap));
     auto* line = window.root->AddComponent<OwnedTemplate>(LineTemplate(width));
     auto* calendar = rows.AddComponent<UI::CalendarDailyBonus>(
         UI::CalendarDailyBonus::Fields{{{DailyBonusType::Small, &small->Template()},

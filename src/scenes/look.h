@@ -42,6 +42,8 @@ inline constexpr float HudSize = 46.0f;
 // Sizes (reference units).
 inline constexpr float Margin = 24.0f;
 inline constexpr float Gap = 16.0f;
+// How far a heading stays from the left edge of the panel it sits on (past the panel's border).
+inline constexpr float HeadingInset = 40.0f;
 inline constexpr float HudHeight = 190.0f;
 inline constexpr float BottomBarHeight = 210.0f;
 // Nothing a finger presses is smaller than this.

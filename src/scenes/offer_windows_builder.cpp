@@ -41,7 +41,7 @@ UI::OfferWindow& BuildOfferWindow(GameScreens& screens, RewardScreens& rewards, 
     Picture(body, "Badge", At({0, 1}, {120, 120}, {0, 0}, {0, 1}), "offer_badge");
     engine::Image& icon = Picture(body, "Icon", At({0.5f, 1}, {200, 200}, {0, 0}, {0.5f, 1}), "offer_badge");
     // The pack's own title replaces the window's when it opens.
-    engine::Text& title = KeyLabel(body, "PackName", Row(210, 80), Look::Heading(), "offer.daily.title");
+    engine::Text& title = KeyLabel(body, "PackName", Row(210, 80, Look::HeadingInset - Look::Margin, 0), Look::Heading(), "offer.daily.title");
     auto* packName = title.GameObject().GetComponent<QuelLibrary::LocalizationSpace::LocalizedText>();
     const float width = Look::WindowWidth - 2 * Look::Margin;
     ListParts list = VerticalList(body, "PackRewards", Inset(0, 260, 0, 310), width);

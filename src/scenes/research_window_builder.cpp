@@ -55,7 +55,7 @@ UI::ResearchLevelItem& BuildLevelBlock(GameScreens& screens, GameObject& body,
                                        const ResearchWindowContent& content) {
     GameObject& block =
         Panel(body, "ResearchLevel", Row(0, LevelBlockHeight), "panel", Look::SectionTint).GameObject();
-    auto* level = LabelWithValue(block, "Level", Row(16, 80, 24, 24), content.LevelLabel, Look::Heading());
+    auto* level = LabelWithValue(block, "Level", Row(16, 80, Look::HeadingInset, 24), content.LevelLabel, Look::Heading());
     auto* speed = LabelWithValue(block, "Speed", Row(100, 70, 24, 24), content.SpeedLabel, Look::Body());
     Picture(block, "CoinIcon", Layout{{0, 0}, {0, 0}, {0, 0}, {24, 40}, {80, 80}}, "coins");
     engine::Text& price = Label(block, "Price", Layout{{0, 0}, {0, 0}, {0, 0}, {116, 30}, {360, 100}},

@@ -41,6 +41,8 @@ constexpr engine::Vector2 WindowSize{1020, 1680};
 constexpr float BodyWidth = WindowSize.x - 2 * Look::Margin;
 // The rows of the automation and knowledge pages keep clear of the page's rounded edge.
 constexpr float PageMargin = 20.0f;
+// A row's title starts this far in, so with the page margin it keeps the heading inset.
+constexpr float TitleIndent = Look::HeadingInset - PageMargin;
 
 // A block of the window, `top` below the body's upper edge.
 GameObject& Section(GameObject& body, const std::string& name, float top, float height) {
@@ -139,7 +141,8 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
                             const std::string& activeKey) {
     GameObject& row = Node(page, prefix, Row(top, 200, PageMargin, PageMargin));
     CountedBuyFields fields;
-    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {450, 56}}, Look::Heading(), titleKey);
+    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {450 - TitleIndent, 56}}, Look::Heading(),
+             titleKey);
     fields.tmpBought = &Label(row, "Bought", Layout{{0, 1}, {0, 1}, {0, 1}, {450, 0}, {90, 56}},
                               Look::Style(Look::HeadingSize, HorizontalAlignment::Left, true));
     KeyLabel(row, "ActiveCaption", Layout{{0, 1}, {0, 1}, {0, 1}, {550, 0}, {250, 56}}, Look::BodyRight(), activeKey,
@@ -181,7 +184,8 @@ KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float t
                             const std::string& captionA, const std::string& captionB) {
     GameObject& row = Node(page, prefix, Row(top, 190, PageMargin, PageMargin));
     KnowledgeRow parts{};
-    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {0, 0}, {420, 56}}, Look::Heading(), titleKey);
+    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {420 - TitleIndent, 56}}, Look::Heading(),
+             titleKey);
     parts.level = &Label(row, "Level", Layout{{0, 1}, {0, 1}, {0, 1}, {420, 0}, {100, 56}},
                          Look::Style(Look::HeadingSize, HorizontalAlignment::Left, true));
     auto detail = [&](const std::string& name, float top, const std::string& key) {

@@ -51,7 +51,8 @@ NumberNotation ReadNotation(const SceneField& field) {
 }
 
 UI::NumberNotationSelector& BuildNotationChoice(GameObject& body, float top, const SettingsContent& content) {
-    KeyLabel(body, "NotationHeading", Row(top, 70), Look::Heading(), content.NotationHeading);
+    KeyLabel(body, "NotationHeading", Row(top, 70, Look::HeadingInset - Look::Margin, 0), Look::Heading(),
+             content.NotationHeading);
     GameObject& row = Node(body, "NotationChoice", Row(top + 80, Look::ButtonHeight + 60));
     const float width = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
     std::vector<UI::NumberNotationSelector::Choice> choices;

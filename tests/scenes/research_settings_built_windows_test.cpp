@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/game_info.h"
 #include "production/factory_resource.h"
 #include "core/number_notation.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
 #include "localization/localization.h"
@@ -79,6 +82,34 @@ TEST_F(WindowsThroughTheScreensTest, TheResearchWindowBuildsAResearchedFactoryAn
 
     world.Tap(*world.Find("CloseButton", &Named("ResearchWindow")));
     EXPECT_FALSE(IsOpen("ResearchWindow"));
+}
+
+// Scrolled to the end of the list, an entry that goes (its factory is built) leaves a shorter
+// list: the scroll position follows it, so no empty band opens under the last entry.
+TEST_F(WindowsThroughTheScreensTest, TheResearchListStaysInRangeWhenAnEntryGoes) {
+    world.Tap(Named("ResearchButton"));
+    ASSERT_TRUE(IsOpen("ResearchWindow"));
+    engine::GameObject& viewport = *Named("ResearchEntry.1").Parent()->Parent();
+    auto* scroll = viewport.GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const auto maxOffset = [&] {
+        return std::max(0.0f, scroll->Content().GetRect().height -
+                                  viewport.GetComponent<engine::RectTransform>()->GetRect().height);
+    };
+    scroll->Scroll(-1e6f);
+    world.Frames(2);
+    ASSERT_GT(scroll->Offset().y, 0.0f) << "the list must be longer than its view for this test";
+    const float before = scroll->Offset().y;
+
+    ResearchResource& research = *Info().Researches().GetItem(1);
+    research.Add(research.TargetPoints().Value());
+    GiveCoins(1e6);
+    world.Frames(2);
+    world.Tap(Named("ResearchBuild.1"));
+    world.Frames(2);
+    ASSERT_EQ(world.Find("ResearchEntry.1"), nullptr);
+    EXPECT_LT(maxOffset(), before);
+    EXPECT_FLOAT_EQ(scroll->Offset().y, maxOffset());
 }
 
 TEST_F(WindowsThroughTheScreensTest, ABuiltFactorysEntryOpensItsResourceWindow) {

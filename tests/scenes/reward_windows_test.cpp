@@ -5,10 +5,13 @@
 
 #include "app/game_info.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "scenes/reward_windows_builder.h"
 #include "scenes/scene_content_error.h"
 #include "scenes/screens_world.h"
+#include "screens/rewards/calendar_daily_bonus.h"
+#include "screens/rewards/daily_bonus_item.h"
 #include "screens/rewards/offline_earnings_window.h"
 #include "support/memory_assets.h"
 
@@ -104,6 +107,33 @@ TEST_F(RewardWindowsTest, TheGemTriplingLooksUnaffordableUntilTheGemsPayForIt) {
     world.Tap(triple);
     EXPECT_EQ(gems.Value(), 0);
     EXPECT_FALSE(IsOpen("OfflineEarningsWindow"));
+}
+
+// The calendar's cells show which days are taken: on a new game none is, day 1 is the one on
+// offer, and every cell after it waits; a claim moves the offer to the next day.
+TEST_F(RewardWindowsTest, TheCalendarMarksOnlyTheDaysTaken) {
+    ComeBackAfter(30min);
+    DismissStartUpOffers();
+    world.Tap(Named("DailyBonusButton"));
+    ASSERT_TRUE(IsOpen("DailyBonusWindow"));
+    auto* calendar = Named("DailyBonusWindow").GetComponentInChildren<UI::CalendarDailyBonus>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_GT(calendar->CountDays(), 2);
+    const auto expectMarks = [&](int taken) {
+        for (UI::DailyBonusItem* item : calendar->Days()) {
+            const int day = item->Day();
+            const std::string frame = Named("Frame", &item->GameObject()).GetComponent<engine::Image>()->Sprite();
+            EXPECT_EQ(Named("Claimed", &item->GameObject()).ActiveInHierarchy(), day <= taken) << "day " << day;
+            EXPECT_EQ(frame, day <= taken       ? "calendar_cell_claimed"
+                             : day == taken + 1 ? "calendar_cell_today"
+                                                : "calendar_cell_future")
+                << "day " << day << " with " << taken << " taken";
+        }
+    };
+    expectMarks(0);
+    world.Tap(Named("ClaimButton"));
+    world.Tap(Named("DailyBonusContinueButton"));
+    expectMarks(1);
 }
 
 TEST_F(RewardWindowsTest, TimeSuspendedIsOfferedFromTheSaveThePauseWrote) {

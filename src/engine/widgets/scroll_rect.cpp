@@ -15,6 +15,9 @@ void ScrollRect::Awake() {
         throw std::invalid_argument("The scroll view '" + GameObject().Name() + "' needs a rect transform");
 }
 
+// MoveTo writes only when the range no longer holds the position: a still list is left alone.
+void ScrollRect::Update(float) { MoveTo(_content->AnchoredPosition()); }
+
 void ScrollRect::MoveTo(Vector2 anchored) {
     const auto& viewport = *dynamic_cast<RectTransform*>(GameObject().GetComponent<Transform>());
     const Rect view = viewport.GetRect();
@@ -25,6 +28,7 @@ void ScrollRect::MoveTo(Vector2 anchored) {
     Vector2 position = _content->AnchoredPosition();
     if (_vertical) position.y = std::clamp(anchored.y, 0.0f, maxY);
     if (_horizontal) position.x = std::clamp(anchored.x, minX, 0.0f);
+    if (position == _content->AnchoredPosition()) return;
     _content->SetAnchoredPosition(position);
 }
 

@@ -35,7 +35,7 @@ void CalendarDailyBonus::Init(DailyBonusCollection& dailyBonus,
                 throw std::invalid_argument("CalendarDailyBonus on '" + GameObject().Name() +
                                             "': a cell template builds no DailyBonusItem");
             item->Init(*config);
-            item->SetPass(dailyBonus.DaysReceived() >= config->Day);
+            item->ShowAgainst(dailyBonus.DaysReceived());
             _days.push_back(item);
         }
     }
@@ -47,16 +47,12 @@ void CalendarDailyBonus::OnShow() {
     _changed =
         _dailyBonus->Changed.Subscribe([this](DailyBonusCollection& changed) { OnChangeActiveDay(changed); });
     // The marks follow the days taken while the calendar was hidden as well.
-    for (DailyBonusItem* item : _days) item->SetPass(_dailyBonus->DaysReceived() >= item->Day());
+    for (DailyBonusItem* item : _days) item->ShowAgainst(_dailyBonus->DaysReceived());
 }
 
 void CalendarDailyBonus::OnChangeActiveDay(DailyBonusCollection& dailyBonus) {
-    const int days = dailyBonus.DaysReceived();
-    if (days == 0) {
-        for (DailyBonusItem* item : _days) item->SetPass(false);
-        return;
-    }
-    if (days >= 1 && days <= CountDays()) _days[static_cast<std::size_t>(days - 1)]->SetPass(true);
+    // Every cell changes with a claim or a new cycle: the day taken, and the day now on offer.
+    for (DailyBonusItem* item : _days) item->ShowAgainst(dailyBonus.DaysReceived());
 }
 
 }  // namespace Game::UI

@@ -34,6 +34,14 @@ void DailyBonusItem::SetPass(bool isPass) {
     _fields.passIcon->SetActive(isPass);
 }
 
+void DailyBonusItem::ShowAgainst(int daysTaken) {
+    SetPass(_day <= daysTaken);
+    if (_fields.frame == nullptr) return;
+    _fields.frame->SetSprite(_day <= daysTaken       ? "calendar_cell_claimed"
+                             : _day == daysTaken + 1 ? "calendar_cell_today"
+                                                     : "calendar_cell_future");
+}
+
 bool DailyBonusItem::IsPass() const {
     return _fields.passIcon->ActiveSelf();
 }

@@ -27,6 +27,8 @@ public:
         engine::GameObject* passIcon = nullptr;
         engine::Text* tmpCount = nullptr;
         engine::Text* tmpDay = nullptr;
+        // The cell's frame, if any: its sprite tells a taken day, the day on offer and a later one.
+        engine::Image* frame = nullptr;
     };
 
     explicit DailyBonusItem(Fields fields) : _fields(fields) {}
@@ -36,6 +38,9 @@ public:
     void Init(const DailyBonusConfig& config);
     void ChangeLocalization() override;
     void SetPass(bool isPass);
+    // Shows this day against the `daysTaken` of the cycle: taken (the claimed mark and frame),
+    // the next one on offer, or one still to come.
+    void ShowAgainst(int daysTaken);
 
     Game::DailyBonusType DailyBonusType() const { return _fields.dailyBonusType; }
     int Day() const { return _day; }
