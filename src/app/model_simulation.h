@@ -5,14 +5,7 @@
 
 #include "app/game_session.h"
 #include "app/memory_saved_game.h"
-#include "app/simulated_clock.h"
-#include "app/simulation.h"
-#include "platform/directory_assets.h"
-#include "platform/disk_files.h"
-#include "platform/host_device.h"
-#include "platform/json_preferences.h"
-#include "platform/log.h"
-#include "platform/standard_random.h"
+#include "app/simulation_platform.h"
 
 namespace Game {
 
@@ -37,7 +30,7 @@ public:
     void Restart();
 
     SimulationSample Sample() const;
-    double Seconds() const { return _clock.ElapsedSeconds(); }
+    double Seconds() const { return _platform.Clock().ElapsedSeconds(); }
     std::uint64_t Steps() const { return _steps; }
     int Prestiges() const { return _prestiges; }
 
@@ -45,23 +38,11 @@ public:
     const MemorySavedGame& PeriodicSaves() const { return _periodicSaves; }
 
 private:
-    class QuietLog final : public Platform::ILog {
-    public:
-        void Write(std::string_view) override {}
-    };
-
     void StartSession();
     void Step();
 
     SimulationOptions _options;
-    SimulatedClock _clock;
-    Platform::StandardRandom _random;
-    Platform::DiskFiles _files;
-    QuietLog _log;
-    std::unique_ptr<Platform::JsonPreferences> _preferences;
-    Platform::DirectoryAssets _assets;
-    Platform::HostDevice _device;
-    Platform::Services _services;
+    SimulationPlatform _platform;
     MemorySavedGame _periodicSaves;
     std::unique_ptr<GameSession> _session;
     std::uint64_t _steps = 0;

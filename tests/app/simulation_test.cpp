@@ -2,9 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -87,33 +84,16 @@ TEST(ModelSimulationTest, APrestigeResetRebuildsTheGameAndIsCounted) {
     EXPECT_EQ(simulation.Prestiges(), 1);
 }
 
-// The game's content with a stand-in ad network that never fails: its loads then draw
-// nothing from the game's random source (a failing one draws once per load, which moves every
-// later factory cycle of a scene, and a game without a scene has no ad network at all).
-std::string ContentWithAdsThatNeverFail(const ScratchFolder& folder) {
-    const std::filesystem::path content = folder.path / "content";
-    std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path ads = content / "Scenes" / "Ads.json";
-    std::ifstream in(ads);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string rate = "\"FailureRate\": 0.1";
-    const std::size_t at = text.find(rate);
-    if (at == std::string::npos) throw std::logic_error("Ads.json has no FailureRate of 0.1");
-    text.replace(at, rate.size(), "\"FailureRate\": 0");
-    std::ofstream(ads) << text;
-    return content.string();
-}
-
 // The game without a scene plays the same game as the game scene without screens: the same
 // seed and steps give the same state, minute after minute, and after a restart from the quit
-// save.
+// save. The game's own content is played, with its stand-in ad network that fails a load now
+// and then: the scene has that network and the game without a scene has none, and its draws
+// must not move the game.
 TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
-    ScratchFolder content;
     ScratchFolder sceneFolder;
     ScratchFolder modelFolder;
     SimulationOptions sceneOptions = Options(sceneFolder);
     SimulationOptions modelOptions = Options(modelFolder);
-    sceneOptions.ContentPath = modelOptions.ContentPath = ContentWithAdsThatNeverFail(content);
     Simulation scene(sceneOptions);
     ModelSimulation model(modelOptions);
     auto expectSame = [&](const char* when) {
