@@ -31,7 +31,10 @@ public:
 
     SimulationSample Sample() const;
     double Seconds() const { return _platform.Clock().ElapsedSeconds(); }
+    // Frames played, whether one by one or in large steps.
     std::uint64_t Steps() const { return _steps; }
+    // The large steps that played frames in which only time was counted.
+    std::uint64_t LargeSteps() const { return _largeSteps; }
     int Prestiges() const { return _prestiges; }
 
     GameSession& Session() const { return *_session; }
@@ -40,12 +43,16 @@ public:
 private:
     void StartSession();
     void Step();
+    // How many of the next frames only count time and end before `end`: none of them may end
+    // a cycle, a wait or the run, so they can be played in one step.
+    std::int64_t QuietFrames(double end) const;
 
     SimulationOptions _options;
     SimulationPlatform _platform;
     MemorySavedGame _periodicSaves;
     std::unique_ptr<GameSession> _session;
     std::uint64_t _steps = 0;
+    std::uint64_t _largeSteps = 0;
     int _prestiges = 0;
     double _lastPrestige = 1.0;
 };

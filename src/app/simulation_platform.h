@@ -49,6 +49,9 @@ struct SimulationOptions {
     // Play through the screens: the scene gets its screens on a 1080 x 1920 host and the
     // autoplayer presses their buttons instead of calling the model.
     bool ThroughScreens = false;
+    // The game without a scene is moved past the frames in which only time is counted in one
+    // step each (the same game, frame for frame); false plays every frame one by one.
+    bool LargeSteps = true;
     // The wall-clock moment the run starts at.
     DateTime Start = DateTime(std::chrono::seconds(1767600000));  // 2026-01-05 08:00 UTC
 };
