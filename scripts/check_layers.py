@@ -24,6 +24,7 @@ FLOORS = [
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
     ["scenes", "app"],  # the scene builders and the composition of the game
+    ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}

@@ -1,10 +1,8 @@
 #include "app/game_scene.h"
 
 #include "analytics/analytics_initializer.h"
-#include "app/auto_player.h"
 #include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
-#include "app/screen_auto_player.h"
 #include "screens/rewards/offer_window.h"
 #include "screens/rewards/offline_earnings_window.h"
 #include "ui/window_animation.h"
@@ -47,16 +45,6 @@ public:
 
 private:
     GameScope* _scope;
-};
-
-// The engine's frame moving the autoplayer, after the screens.
-class AutoPlayerDriver final : public engine::Component {
-public:
-    explicit AutoPlayerDriver(AutoPlayer& player) : _player(&player) {}
-    void Update(float deltaTime) override { _player->Advance(deltaTime); }
-
-private:
-    AutoPlayer* _player;
 };
 
 }  // namespace
@@ -114,13 +102,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
     if (!_researchQueueClaimed) QueueResearch();
     _initializer->Init();
 
-    if (settings.Autoplay && settings.AutoplayThroughScreens && _screens != nullptr) {
-        _screenPlayer = root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>();
-        _screenPlayer->Construct(*this, *_screens, *settings.Host);
-    } else if (settings.Autoplay) {
-        _autoPlayer = std::make_unique<AutoPlayer>(*this);
-        root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(*_autoPlayer);
-    }
+    if (settings.AttachPlayer) settings.AttachPlayer(*this, settings);
 }
 
 DailyBonusCalendar& GameScene::DailyBonus() const { return _initializer->DailyBonus(); }

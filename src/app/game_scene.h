@@ -1,9 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "app/auto_player.h"
+#include "app/auto_played_game.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
 #include "economy/offline_earnings.h"
@@ -22,9 +23,8 @@ struct GameScreens;
 
 class AutoBuildingProcess;
 class FactoryResourceWindowCreator;
-class AutoPlayer;
-class ScreenAutoPlayer;
 class ConsumptionResource;
+class GameScene;
 class GameInitializer;
 class ISaveLoadSavedGame;
 class ResearchResourceSelector;
@@ -35,7 +35,7 @@ class StateResource;
 struct GameSceneSettings {
     // Seconds of play between periodic saves; 0 turns them off.
     double AutoSaveIntervalSeconds = 60.0;
-    // Let the autoplayer play.
+    // An autoplayer plays (see AttachPlayer).
     bool Autoplay = false;
     // The host's screen and input. With one, the scene has its screens (the map, the HUD, the
     // windows); without one it is the model alone, for tests and balance runs.
@@ -46,6 +46,9 @@ struct GameSceneSettings {
     // memory); null for the file. Every other save (pause, quit, a purchase, the prestige
     // reset) goes to the file, which is what a load reads.
     ISaveLoadSavedGame* PeriodicSaveStore = nullptr;
+    // Puts whoever plays in a person's place into the scene (the autoplayers sit above the
+    // scenes, so the host hands them in): called at the end of every build; null for a person.
+    std::function<void(GameScene& scene, const GameSceneSettings& settings)> AttachPlayer = nullptr;
 };
 
 // The game scene: the composition root (the game scope, whose ticker this scene moves every
@@ -92,10 +95,6 @@ public:
     void CloseOfferWindows() override;
     // Loads the game scene again at the end of the frame (after the prestige reset's write).
     void Reload() override;
-    // Null unless the autoplayer plays.
-    AutoPlayer* Player() const { return _autoPlayer.get(); }
-    // Null unless the autoplayer plays through the screens.
-    ScreenAutoPlayer* ScreenPlayer() const { return _screenPlayer; }
 
 private:
     void QueueResearch();
@@ -109,8 +108,6 @@ private:
     std::unique_ptr<Game::OfflineEarnings> _offlineEarnings;
     UI::OfflineEarningsWindow* _offlineEarningsOnScreen = nullptr;
     GameInitializer* _initializer = nullptr;
-    std::unique_ptr<AutoPlayer> _autoPlayer;
-    ScreenAutoPlayer* _screenPlayer = nullptr;
 };
 
 }  // namespace Game

@@ -52,6 +52,7 @@
 #include "scenes/screen_finger.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
+#include "simulation/scene_players.h"
 
 namespace Game {
 namespace {
@@ -215,8 +216,7 @@ int RunDesktop(const DesktopOptions& options) {
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}});
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    settings.Autoplay = options.autoplay;
-    settings.AutoplayThroughScreens = options.autoplayThroughScreens;
+    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     settings.Host = &host;
     engine::Application app(services, Scenes::GameScenes(settings));
     host.Attach(app);

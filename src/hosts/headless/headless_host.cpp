@@ -35,6 +35,7 @@
 #include "scenes/frame_step.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
+#include "simulation/scene_players.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ int RunHeadless(const HeadlessOptions& options) {
     Scenes::SceneHost host;
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    settings.Autoplay = options.autoplay;
-    settings.AutoplayThroughScreens = options.autoplayThroughScreens;
+    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     settings.Host = &host;
     engine::Application app(services, Scenes::GameScenes(settings));
     host.Attach(app);

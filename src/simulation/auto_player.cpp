@@ -1,10 +1,10 @@
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "app/autoplay_choices.h"
+#include "simulation/autoplay_choices.h"
 #include "app/daily_bonus_calendar.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
