@@ -4,6 +4,7 @@
 
 #include "app/game_info.h"
 #include "economy/earned_prestige.h"
+#include "scenes/splash_scene.h"
 
 namespace Game {
 
@@ -29,7 +30,7 @@ void Simulation::StartApplication() {
     settings.PeriodicSaveStore = &_periodicSaves;
     // Every load of the game scene (the first, the reload after a prestige reset, one a test
     // asks for) passes through here, so the kept scene is always the live one.
-    engine::SceneBuilder build = GameScene::Builder(settings);
+    engine::SceneBuilder build = GameScene::Builder(Scenes::WireGameScene(settings));
     engine::SceneBuilder builder = [this, build](engine::Scene& scene) {
         _scene = nullptr;
         build(scene);
