@@ -41,7 +41,7 @@
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/picture.h"
@@ -203,7 +203,7 @@ struct RealScreen {
         if (folder == nullptr) return;
         Game::Desktop::Picture picture;
         std::string error;
-        if (picture.Read(*sdl)) picture.Save(fmt::format("{}/{}_{}.png", folder, name, width), error);
+        if (Game::Desktop::ReadPicture(*sdl, picture)) Game::Desktop::SavePicture(picture, fmt::format("{}/{}_{}.png", folder, name, width), error);
     }
 
     int width;

@@ -21,18 +21,18 @@
 #include "engine/application.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
-#include "hosts/desktop/draw_list.h"
-#include "hosts/desktop/escape_key.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/picture.h"
 #include "hosts/desktop/renderer.h"
-#include "hosts/desktop/script_player.h"
 #include "hosts/desktop/sdl_clipboard.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/game_keys.h"
+#include "hosts/shared/script_player.h"
 #include "platform/data_folder_lock.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
@@ -48,8 +48,6 @@
 #include "production/catalogue_error.h"
 #include "scenes/scene_content_error.h"
 #include "scenes/frame_step.h"
-#include "scenes/keyboard_shortcuts.h"
-#include "scenes/screen_finger.h"
 #include "scenes/scene_host.h"
 #include "scenes/splash_scene.h"
 
@@ -196,12 +194,12 @@ int RunDesktop(const DesktopOptions& options) {
     Analytics::JsonLinesAnalyticsSdk analytics(files, clock);
     Analytics::ScopedAnalyticsSdk analyticsSdk(analytics);
 
-    std::optional<Desktop::ScriptPlayer> script;
+    std::optional<Hosts::ScriptPlayer> script;
     if (options.script) {
         std::ifstream file(*options.script);
         std::stringstream text;
         text << file.rdbuf();
-        const Desktop::ParsedScript parsed = Desktop::ParseScript(text.str());
+        const Hosts::ParsedScript parsed = Hosts::ParseScript(text.str());
         if (!file || !parsed.error.empty()) {
             std::cerr << "chainworks: the script " << *options.script << " cannot be played: "
                       << (file ? parsed.error : "it cannot be read") << "\n";
@@ -210,7 +208,7 @@ int RunDesktop(const DesktopOptions& options) {
         script.emplace(parsed.commands);
     }
 
-    Desktop::PixelRect area = window.Area();
+    Hosts::PixelRect area = window.Area();
     Scenes::SceneHost host(engine::Screen{static_cast<float>(area.w), static_cast<float>(area.h),
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}});
     GameSceneSettings settings;
@@ -248,8 +246,8 @@ int RunDesktop(const DesktopOptions& options) {
     // so a replay does the same on every machine.
     const bool fixedStep = options.screenshot.has_value() || script.has_value();
     Desktop::InputFeeder feeder;
-    Desktop::DrawList list;
-    Desktop::Picture picture;
+    Hosts::DrawList list;
+    Hosts::Picture picture;
     std::optional<std::uint64_t> shown;
     const bool partialRedraw = window.Software() && std::getenv("CHAINWORKS_FULL_REDRAW") == nullptr;
     bool paused = false;
@@ -268,12 +266,7 @@ int RunDesktop(const DesktopOptions& options) {
     };
     auto pressKey = [&](const std::string& key) {
         if (key == "F11") window.ToggleFullscreen();
-        if (key == "Escape") Desktop::PressTopCloseButton(app, host);
-        if (Scenes::IsShortcutKey(key))
-            if (GameScene* scene = GameScene::Find(app); scene != nullptr && scene->Screens() != nullptr) {
-                Scenes::ScreenFinger finger(*scene->Screens(), host);
-                Scenes::PressShortcut(key, *scene->Screens(), finger);
-            }
+        Hosts::PressGameKey(app, host, key);
     };
 
     while (running) {
@@ -330,7 +323,7 @@ int RunDesktop(const DesktopOptions& options) {
         area = window.Area();
         frameStep.Fit(static_cast<float>(area.w), static_cast<float>(area.h));
 
-        Desktop::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey, {}, {}};
+        Hosts::ScriptTarget target{&app, &host.Input(), area, Packed(background), pressKey, {}, {}, Desktop::SavePicture};
         if (scriptedClock) {
             target.suspend = [&](double seconds) {
                 // As a phone does: paused (the game saves), time passes, resumed.
@@ -372,10 +365,10 @@ int RunDesktop(const DesktopOptions& options) {
                 renderer.DrawChanges(list, area, outW, outH);
             else
                 renderer.Draw(list, area, outW, outH);
-            if (wantsPicture && picture.Read(*window.Renderer())) {
+            if (wantsPicture && Desktop::ReadPicture(*window.Renderer(), picture)) {
                 if (script && script->WantsPicture()) script->OnPicture(picture, target);
                 if (options.screenshot && frames >= options.frames) {
-                    if (!picture.Save(*options.screenshot, error)) {
+                    if (!Desktop::SavePicture(picture, *options.screenshot, error)) {
                         std::cerr << "chainworks: cannot write " << *options.screenshot << ": " << error << "\n";
                         exitCode = 1;
                     }

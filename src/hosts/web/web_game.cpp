@@ -25,15 +25,15 @@
 #include "engine/application.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
-#include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/renderer.h"
-#include "hosts/desktop/script_player.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/script_player.h"
 #include "hosts/web/browser_platform.h"
 #include "platform/directory_assets.h"
 #include "platform/disk_files.h"
@@ -106,8 +106,8 @@ private:
     std::optional<Desktop::TextCache> _texts;
     std::optional<Desktop::Renderer> _renderer;
     Desktop::InputFeeder _feeder;
-    Desktop::DrawList _list;
-    Desktop::PixelRect _area{};
+    Hosts::DrawList _list;
+    Hosts::PixelRect _area{};
     std::optional<std::uint64_t> _shown;
     bool _paused = false;
     bool _quit = false;
@@ -213,7 +213,7 @@ void WebGame::Frame() {
     _feeder.EndEvents(_host->Input());
 
     // The game's screen is the letterboxed area of the canvas.
-    const Desktop::PixelRect area = _window.Area();
+    const Hosts::PixelRect area = _window.Area();
     if (!(area == _area)) forceDraw = true;
     _area = area;
     _step->Fit(static_cast<float>(_area.w), static_cast<float>(_area.h));
@@ -254,10 +254,10 @@ void WebGame::Quit() {
 
 std::string WebGame::Locate(const std::string& name) {
     if (!_app) return {};
-    const engine::GameObject* object = Desktop::FindShown(*_app, name);
+    const engine::GameObject* object = Hosts::FindShown(*_app, name);
     if (object == nullptr) return {};
     const auto rect =
-        Desktop::ObjectScreenRect(*_app, *object, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
+        Hosts::ObjectScreenRect(*_app, *object, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
     if (!rect) return {};
     const float top = static_cast<float>(_area.y + _area.h) - (rect->y + rect->height);
     return std::to_string(static_cast<float>(_area.x) + rect->x) + " " + std::to_string(top) + " " +
