@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "analytics/json_lines_analytics_sdk.h"
 #include "platform/data_folder_lock.h"
 #include "platform/directory_assets.h"
