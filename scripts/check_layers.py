@@ -15,7 +15,7 @@ import sys
 FLOORS = [
     ["platform"],
     ["base"],  # events
-    ["core", "persistence/records"],  # big numbers, currencies, prices, timers; saved records
+    ["core", "persistence/records"],  # big numbers, currencies, prices, timers, the tutorial's state; saved records
     # The game model. production, research and automation refer to each other both ways and
     # are built as one library. The model runs on the game scope's ticker, never on the engine.
     ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
@@ -25,6 +25,7 @@ FLOORS = [
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
     ["scenes", "app"],  # the scene builders and the composition of the game
     ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place
+    ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
@@ -32,11 +33,7 @@ FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
 KNOT = {"production", "research", "automation"}
 # Pairs that still include each other both ways and are being taken apart. The check refuses
 # any other pair, and a listed pair that no longer includes both ways must leave the list.
-OWED = {
-    frozenset({"app", "scenes"}),  # the scene builds its screens; the autoplayers sit in app
-    frozenset({"economy", "rewards"}),  # offline earnings are a start-up offer
-    frozenset({"screens", "tutorial"}),  # the tutorial taps the map; screens read its state
-}
+OWED = set()
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 

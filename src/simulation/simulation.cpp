@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_info.h"
+#include "scenes/splash_scene.h"
 #include "simulation/scene_players.h"
 
 namespace Game {
@@ -24,7 +25,7 @@ void Simulation::StartApplication() {
     if (settings.Autoplay) LetTheAutoplayerPlay(settings, settings.AutoplayThroughScreens);
     // Every load of the game scene (the first, the reload after a prestige reset, one a test
     // asks for) passes through here, so the kept scene is always the live one.
-    engine::SceneBuilder build = GameScene::Builder(settings);
+    engine::SceneBuilder build = GameScene::Builder(Scenes::WireGameScene(settings));
     engine::SceneBuilder builder = [this, build](engine::Scene& scene) {
         _scene = nullptr;
         build(scene);

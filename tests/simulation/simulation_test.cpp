@@ -54,7 +54,7 @@ TEST(SimulationTest, PeriodicSavesStayInMemoryAndARestartReadsTheQuitSave) {
     simulation.Restart();
     EXPECT_TRUE(folder.HasSave());
     EXPECT_EQ(simulation.Sample().OpenFactories, before.OpenFactories);
-    EXPECT_EQ(Number(simulation.Sample().Coins), Number(before.Coins));
+    EXPECT_EQ(simulation.Sample().Coins.ToDouble(), before.Coins.ToDouble());
 }
 
 // A scene load asked for from outside the run (as a prestige window does) gives the
