@@ -1,8 +1,8 @@
 // The resource window: production, warehouse, and the automation and knowledge tabs, for the
 // factory tapped on the map. A centred dialog 1020 x 1680 over the whole screen.
 
-#include "app/game_scene.h"
-#include "production/craft_resource_config.h"
+#include "app/game_info.h"
+#include "app/game_scope.h"
 #include "economy/coin_profit_calculator.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
+#include "production/craft_resource_config.h"
 #include "scenes/game_screens.h"
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/multiplier_display.h"
@@ -227,8 +228,8 @@ KnowledgeResourcePage& BuildKnowledge(GameScreens& screens, GameObject& page) {
 void BuildResourceWindow(GameScreens& screens) {
     const SceneContent& content = screens.Content();
     // The title is the shown resource's name; until a factory is opened, the first one's.
-    const std::string firstName = screens.scene->Scope().Configs().empty() ? std::string("RESOURCE.WOOD")
-                                                                            : screens.scene->Scope().Configs().front().Name();
+    const std::string firstName = screens.scope->Configs().empty() ? std::string("RESOURCE.WOOD")
+                                                                   : screens.scope->Configs().front().Name();
     WindowParts window = WindowShell(*screens.windows, "ResourceWindow", WindowSize, firstName);
     GameObject& body = *window.body;
 
@@ -266,7 +267,7 @@ void BuildResourceWindow(GameScreens& screens) {
         CraftResourceWindow::Fields{window.titleText, &production, &warehouse, &automation, &knowledge});
     craftWindow->Construct(screens.info->AutoTrade(), screens.info->AutoBuilding(), screens.info->Knowledges());
     screens.resourceWindow = craftWindow;
-    screens.scene->WindowCreator().SetCraftResourceWindow(craftWindow);
+    screens.services.windowCreator->SetCraftResourceWindow(craftWindow);
 }
 
 }  // namespace Game::Scenes

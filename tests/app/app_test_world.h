@@ -9,6 +9,7 @@
 #include "persistence/file_saved_game.h"
 #include "persistence/saved_data_json.h"
 #include "platform/directory_assets.h"
+#include "scenes/splash_scene.h"
 #include "support/content_dir.h"
 #include "support/fake_services.h"
 
@@ -28,7 +29,8 @@ struct AppWorld {
 
     GameScene& Load(GameSceneSettings settings = {}) {
         app = std::make_unique<engine::Application>(
-            services, std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, GameScene::Builder(settings)}});
+            services, std::map<int, engine::SceneBuilder>{
+                          {GameScene::SceneNumber, GameScene::Builder(Scenes::WireGameScene(settings))}});
         app->LoadScene(GameScene::SceneNumber);
         app->ApplyPending();
         return Scene();

@@ -1,4 +1,4 @@
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +15,7 @@
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using engine::GameObject;
@@ -203,4 +203,4 @@ std::uint64_t DrawList::Fingerprint() const {
     return hash.Value();
 }
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

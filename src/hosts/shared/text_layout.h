@@ -8,7 +8,7 @@
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/text_style.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 // A stretch of one line in one colour.
 struct LineSegment {
@@ -40,4 +40,4 @@ TextBlock LayoutText(const std::vector<engine::TextRun>& runs, engine::Color col
                      float scale, int boxWidth, int boxHeight, const MeasureText& measure,
                      const std::function<int(int pixelSize)>& lineHeight);
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -1,9 +1,9 @@
-#include "hosts/desktop/text_layout.h"
+#include "hosts/shared/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 // A word with the spaces before it; a new line starts with `lineBreak`.
@@ -124,4 +124,4 @@ TextBlock LayoutText(const std::vector<engine::TextRun>& runs, engine::Color col
     return block;
 }
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

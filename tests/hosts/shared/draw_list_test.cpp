@@ -1,4 +1,4 @@
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/widgets/text.h"
 #include "support/fake_services.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using engine::RectTransform;
@@ -143,4 +143,4 @@ TEST_F(DrawListTest, TheFingerprintChangesWithWhatIsDrawnAndOnlyThen) {
 }
 
 }  // namespace
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

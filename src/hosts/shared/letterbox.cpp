@@ -1,9 +1,9 @@
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 PixelRect Letterbox(int windowWidth, int windowHeight, float referenceWidth, float referenceHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return {};
@@ -18,4 +18,4 @@ PixelRect Letterbox(int windowWidth, int windowHeight, float referenceWidth, flo
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -1,4 +1,4 @@
-#include "hosts/desktop/script.h"
+#include "hosts/shared/script.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "base/portable_numbers.h"
 #include "scenes/keyboard_shortcuts.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -141,4 +141,4 @@ ParsedScript ParseScript(const std::string& text) {
     return script;
 }
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -1,4 +1,4 @@
-#include "hosts/desktop/script_player.h"
+#include "hosts/shared/script_player.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/widgets/text.h"
 #include "support/fake_services.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using engine::RectTransform;
@@ -147,4 +147,4 @@ TEST_F(ScriptPlayerTest, SuspendAndClockCommandsReachTheHostInOrder) {
 }
 
 }  // namespace
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

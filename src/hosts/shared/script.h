@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 // A replayable session, one command a line ('#' starts a comment). Points are either "X Y" in
 // units of the 1080 x 1920 portrait reference, y down from the top, or "@Name", the centre of
@@ -87,4 +87,4 @@ ParsedScript ParseScript(const std::string& text);
 // Needs the frame's pixels (the command waits for the frame to be drawn).
 bool NeedsPicture(ScriptCommand::Kind kind);
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

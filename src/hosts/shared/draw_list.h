@@ -12,7 +12,7 @@ class GameObject;
 class Graphic;
 }  // namespace engine
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 // One thing to draw, in the order it is drawn. Rectangles are screen pixels of the game's
 // screen (the letterboxed area), y up from its lower edge, as the widgets report them.
@@ -54,4 +54,4 @@ std::uint64_t ItemFingerprint(const DrawItem& item);
 std::optional<engine::Rect> ObjectScreenRect(const engine::Application& app, const engine::GameObject& object,
                                              engine::Vector2 screenSize);
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "hosts/desktop/letterbox.h"
-#include "hosts/desktop/picture.h"
-#include "hosts/desktop/script.h"
+#include "hosts/shared/letterbox.h"
+#include "hosts/shared/picture.h"
+#include "hosts/shared/script.h"
 
 namespace engine {
 class Application;
@@ -16,7 +16,7 @@ class GameObject;
 class Input;
 }  // namespace engine
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 // The first shown object named by a path of names ("ResearchWindow/CloseButton": a shown
 // "CloseButton" somewhere under the first shown "ResearchWindow"), or null.
@@ -35,6 +35,8 @@ struct ScriptTarget {
     std::function<void(double seconds)> suspend;
     // The device clock is set forward (positive) or back by this many seconds.
     std::function<void(double seconds)> moveClock;
+    // Writes a picture as a PNG (false with `error` set); a host that cannot leaves it empty.
+    std::function<bool(const Picture& picture, const std::string& file, std::string& error)> savePicture;
 };
 
 // Plays a script against the frame loop: pointer commands write the frame's input, waits let
@@ -76,4 +78,4 @@ private:
     std::vector<std::string> _notes;
 };
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

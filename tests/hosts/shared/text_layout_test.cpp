@@ -1,8 +1,8 @@
-#include "hosts/desktop/text_layout.h"
+#include "hosts/shared/text_layout.h"
 
 #include <gtest/gtest.h>
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 // Every character is as wide as the size in pixels divided by two; lines are as tall as the size.
@@ -69,4 +69,4 @@ TEST(TextLayout, ScalesWithTheCanvasAndShrinksToFitButNotBelowTheMinimum) {
 }
 
 }  // namespace
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -1,4 +1,4 @@
-#include "hosts/desktop/script_player.h"
+#include "hosts/shared/script_player.h"
 
 #include <cmath>
 #include <set>
@@ -7,9 +7,9 @@
 #include "engine/game_object.h"
 #include "engine/input/input.h"
 #include "engine/widgets/text.h"
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -58,10 +58,6 @@ const engine::GameObject* FindShown(const engine::Application& app, const std::s
     }
     return found;
 }
-
-namespace {
-
-}  // namespace
 
 void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
     _failures.push_back("script line " + std::to_string(command.line) + ": " + why);
@@ -201,7 +197,9 @@ void ScriptPlayer::OnPicture(const Picture& picture, const ScriptTarget& target)
         switch (command.kind) {
             case Kind::Screenshot: {
                 std::string error;
-                if (!picture.Save(command.text, error))
+                if (!target.savePicture)
+                    Fail(command, "this host cannot write " + command.text);
+                else if (!target.savePicture(picture, command.text, error))
                     Fail(command, "cannot write " + command.text + ": " + error);
                 else
                     _notes.push_back("wrote " + command.text);
@@ -255,4 +253,4 @@ void ScriptPlayer::OnPicture(const Picture& picture, const ScriptTarget& target)
     }
 }
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

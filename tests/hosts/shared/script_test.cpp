@@ -1,8 +1,8 @@
-#include "hosts/desktop/script.h"
+#include "hosts/shared/script.h"
 
 #include <gtest/gtest.h>
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 using Kind = ScriptCommand::Kind;
@@ -92,4 +92,4 @@ TEST(Script, TimeCommandsAndTheExpectedTextAsWritten) {
 }
 
 }  // namespace
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts

@@ -1,13 +1,16 @@
-#include "hosts/desktop/escape_key.h"
+#include "hosts/shared/game_keys.h"
 
+#include "app/game_scene.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/input/ui_raycaster.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "scenes/keyboard_shortcuts.h"
 #include "scenes/scene_host.h"
+#include "scenes/screen_finger.h"
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 namespace {
 
 void Visit(engine::GameObject& object, engine::GameObject*& top) {
@@ -40,4 +43,13 @@ bool PressTopCloseButton(engine::Application& app, Scenes::SceneHost& host) {
     return true;
 }
 
-}  // namespace Game::Desktop
+void PressGameKey(engine::Application& app, Scenes::SceneHost& host, const std::string& key) {
+    if (key == "Escape") PressTopCloseButton(app, host);
+    if (!Scenes::IsShortcutKey(key)) return;
+    if (GameScene* scene = GameScene::Find(app); scene != nullptr && scene->Screens() != nullptr) {
+        Scenes::ScreenFinger finger(*scene->Screens(), host);
+        Scenes::PressShortcut(key, *scene->Screens(), finger);
+    }
+}
+
+}  // namespace Game::Hosts

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Game::Desktop {
+namespace Game::Hosts {
 
 // A rectangle of window pixels, y down from the window's top edge (SDL's way).
 struct PixelRect {
@@ -16,4 +16,4 @@ struct PixelRect {
 PixelRect Letterbox(int windowWidth, int windowHeight, float referenceWidth = 1080.0f,
                     float referenceHeight = 1920.0f);
 
-}  // namespace Game::Desktop
+}  // namespace Game::Hosts
