@@ -396,6 +396,8 @@ int RunDesktop(const DesktopOptions& options) {
         }
         if (script && script->Finished() && !options.screenshot) running = false;
         if (options.playSeconds > 0.0 && frames >= options.playSeconds * 60.0) running = false;
+        // The sound device opens once its library has loaded, a few frames in.
+        audio->Poll();
         if (!fixedStep) {
             // Sleep to the next frame; a late frame does not try to catch up.
             const auto wake = Clock::now();
@@ -416,10 +418,8 @@ int RunDesktop(const DesktopOptions& options) {
         }
     }
     // The run is over: ending the process need not wait for the sound thread.
-    if (audio) {
-        audio->LeaveDeviceForExit();
-        libraries.audioLeftOpen = true;
-    }
+    audio->LeaveDeviceForExit();
+    libraries.audioLeftOpen = audio->DeviceLeftForExit();
     if (script) {
         for (const auto& note : script->Notes()) std::cout << note << "\n";
         for (const auto& failure : script->Failures()) std::cerr << "chainworks: " << failure << "\n";
