@@ -4,7 +4,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 #include "production/factory_resource.h"
 #include "ui/multiplier.h"
 #include "ui/required.h"

@@ -1,4 +1,4 @@
-#include "localization/time_minutes_converter.h"
+#include "localization/live/time_minutes_converter.h"
 
 namespace Game {
 

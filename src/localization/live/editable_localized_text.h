@@ -5,7 +5,7 @@
 #include "base/event.h"
 #include "engine/component.h"
 #include "localization/localization_item.h"
-#include "engine/widgets/text_sink.h"
+#include "localization/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {
 
