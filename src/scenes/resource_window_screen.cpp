@@ -157,9 +157,7 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -64}, {1, 1}), {}, "coins");
     fields.addButton = add.button;
     fields.subButton = sub.button;
-    fields.tmpPrice = buy.label;
-    fields.buyButtonSwitcher = BuySwitch(buy);
-    fields.buyButton = buy.button;
+    fields.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
     return fields;
 }
 
@@ -179,7 +177,7 @@ struct KnowledgeRow {
     engine::Text* level;
     engine::Text* detailA;
     engine::Text* detailB;
-    KnowledgeBuyFields buy;
+    BuyFields buy;
 };
 KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float top, const std::string& titleKey,
                             const std::string& captionA, const std::string& captionB) {
@@ -199,7 +197,7 @@ KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float t
     parts.detailA = detail("DetailA", 66, captionA);
     parts.detailB = captionB.empty() ? nullptr : detail("DetailB", 126, captionB);
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -52}, {1, 1}), {}, "knowledge_points");
-    parts.buy = KnowledgeBuyFields{buy.label, BuySwitch(buy), buy.button};
+    parts.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
     return parts;
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "app/game_scene.h"
@@ -15,9 +14,6 @@
 #include "support/fake_services.h"
 
 namespace Game::Testing {
-
-// A big number as a double, for comparisons within double precision.
-inline double Number(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
 
 // The game scene over fake platform services and the shipped catalogue.
 struct AppWorld {
