@@ -26,7 +26,8 @@ FLOORS = [
     ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["scenes", "app"],  # the scene builders and the composition of the game
+    ["scenes", "app"],  # the scene builders and the composition of the game (app goes below scenes
+    # once the autoplayers and the simulator leave app)
     ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
 ]
@@ -36,7 +37,9 @@ KNOT = {"production", "research", "automation"}
 # Pairs that still include each other both ways and are being taken apart. The check refuses
 # any other pair, and a listed pair that no longer includes both ways must leave the list.
 OWED = {
-    frozenset({"app", "scenes"}),  # the scene builds its screens; the autoplayers sit in app
+    # The scene takes its screens from the scenes floor now; what still ties the pair is the
+    # through-the-screens autoplayer and the simulator, which sit in app and use the screens.
+    frozenset({"app", "scenes"}),
 }
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
