@@ -5,7 +5,7 @@
 #include "audio/audio.h"
 #include "audio/audio_settings_display.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 #include "ui/switch.h"
 #include "ui/switch_two_entities.h"

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/text.h"
 #include "localization/ilocalization.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/multiplier.h"
 #include "ui/required.h"
 

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "localization/time_converter.h"
 #include "core/timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
+#include "localization/live/time_converter.h"
 #include "platform/services.h"
 #include "ui/required.h"
 #include "ui/switch_two_entities.h"

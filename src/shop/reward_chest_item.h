@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/component.h"
+#include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
 #include "rewards/reward_data.h"
 
 namespace engine {

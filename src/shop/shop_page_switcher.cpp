@@ -2,7 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "shop/shop_page.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 
 namespace QuelLibrary::UI {

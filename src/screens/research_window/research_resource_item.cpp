@@ -6,7 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "production/factory_affordability.h"
 #include "production/factory_resource.h"
 #include "production/state_resource.h"

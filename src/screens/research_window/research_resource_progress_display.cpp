@@ -3,7 +3,7 @@
 #include "core/number_notation.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "research/research_resource.h"
 #include "ui/required.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "localization/time_converter.h"
 #include "engine/widgets/text.h"
+#include "localization/live/time_converter.h"
 #include "research/research_resource.h"
 #include "ui/required.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
 #include "rewards/daily_bonus_config.h"
 
 namespace engine {

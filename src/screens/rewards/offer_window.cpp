@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "screens/rewards/reward_offer_item.h"
 #include "ui/required.h"
 #include "ui/window_animation.h"

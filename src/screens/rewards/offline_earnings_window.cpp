@@ -11,7 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 #include "ui/switch.h"
 #include "ui/window_animation.h"

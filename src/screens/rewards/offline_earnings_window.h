@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "base/event.h"
-#include "localization/minutes_converter.h"
 #include "economy/offline_earnings.h"
 #include "economy/offline_earnings_payout.h"
 #include "engine/component.h"
+#include "localization/live/minutes_converter.h"
 #include "screens/rewards/reward_game_state.h"
 #include "ui/window_animation.h"
 

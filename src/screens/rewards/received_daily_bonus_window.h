@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/object_template.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 #include "rewards/accrual_reward_daily_bonus.h"
 #include "screens/rewards/reward_ads.h"
 #include "screens/rewards/reward_game_state.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/event.h"
-#include "localization/time_hours_converter.h"
 #include "engine/component.h"
+#include "localization/live/time_hours_converter.h"
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_bonus_config.h"
 
