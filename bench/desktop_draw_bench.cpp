@@ -13,7 +13,8 @@
 //   MapAlone         the same with the window closed.
 //
 // Targets: Full within 3x Floor ("x_floor") at both sizes, and Changes within 1.5x MapAlone
-// ("x_map_alone"). The ratios are printed from this thread's CPU time in this run (the
+// ("x_map_alone"), with the picture drawn in parts the same as the frame drawn whole
+// ("parts_vs_whole" differing pixels: 0). The ratios are printed from this thread's CPU time in this run (the
 // benchmark's own columns are wall and process CPU time, which a busy machine stretches).
 //
 //   SDL_VIDEODRIVER=dummy ./build/release/bench/desktop_draw_bench
@@ -342,8 +343,19 @@ void Running(benchmark::State& state, bool windowOpen, const std::string& name) 
     Shares(state, screen, wall);
     if (windowOpen) state.counters["x_map_alone"] = Ratio(name, "MapAlone", w);
     screen.SavePicture(name == "MapAlone" ? "map_alone_changes" : "window_changes");
-    // The same frame drawn whole, to compare with the one drawn in parts.
-    screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
+    // The same frame drawn whole, to compare with the one drawn in parts: "parts_vs_whole" is
+    // the number of pixels that differ, and must be 0. It is drawn a few times, so the pictures
+    // the caches dropped while nothing drew them (a panel, an icon at its exact size) are made
+    // again, as they were when the parts on the screen were drawn.
+    Game::Desktop::Picture parts;
+    Game::Desktop::Picture whole;
+    parts.Read(*screen.sdl);
+    for (int i = 0; i < 4; ++i) screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
+    whole.Read(*screen.sdl);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)
+        if ((parts.pixels[i] ^ whole.pixels[i]) & 0xFFFFFFu) ++differing;
+    state.counters["parts_vs_whole"] = static_cast<double>(differing);
     screen.SavePicture(name == "MapAlone" ? "map_alone_whole" : "window_whole");
 }
 

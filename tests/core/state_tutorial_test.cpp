@@ -1,4 +1,4 @@
-#include "tutorial/state_tutorial.h"
+#include "core/state_tutorial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "persistence/records/tutorial_saved_data.h"
+#include "core/tutorial_saved_data.h"
 
 namespace Game {
 
