@@ -21,7 +21,7 @@
 #include "engine/application.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
-#include "hosts/desktop/draw_list.h"
+#include "hosts/desktop/frame_drawer.h"
 #include "hosts/desktop/escape_key.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/input_feeder.h"
@@ -248,10 +248,12 @@ int RunDesktop(const DesktopOptions& options) {
     // so a replay does the same on every machine.
     const bool fixedStep = options.screenshot.has_value() || script.has_value();
     Desktop::InputFeeder feeder;
-    Desktop::DrawList list;
     Desktop::Picture picture;
-    std::optional<std::uint64_t> shown;
+    // The software renderer draws into the window's own pixels, which stay between presents:
+    // only what changed is drawn again. Other renderers swap buffers whose contents are lost.
     const bool partialRedraw = window.Software() && std::getenv("CHAINWORKS_FULL_REDRAW") == nullptr;
+    Desktop::FrameDrawer drawer(renderer,
+                                partialRedraw ? Desktop::Renderer::Output::KeepsPixels : Desktop::Renderer::Output::LosesPixels);
     bool paused = false;
     bool running = true;
     bool focusSeen = false;
@@ -354,24 +356,14 @@ int RunDesktop(const DesktopOptions& options) {
         ++frames;
         if (app.QuitRequested()) break;
 
-        list.Collect(app, {static_cast<float>(area.w), static_cast<float>(area.h)});
-        const std::uint64_t fingerprint =
-            list.Fingerprint() ^ (static_cast<std::uint64_t>(area.w) << 32 | static_cast<std::uint64_t>(area.h));
         const bool wantsPicture = (script && script->WantsPicture()) || (options.screenshot && frames >= options.frames);
+        int outW = 0;
+        int outH = 0;
+        window.Output(outW, outH);
         // Nothing changed on the screen: no drawing and no present, so an idle game costs
-        // next to nothing.
-        if (forceDraw) renderer.Invalidate();
-        if (forceDraw || wantsPicture || shown != fingerprint) {
-            int outW = 0;
-            int outH = 0;
-            window.Output(outW, outH);
-            // The software renderer draws into the window's own pixels, which stay between
-            // presents: only what changed is drawn again. Other renderers swap buffers whose
-            // contents are lost, so they draw everything.
-            if (partialRedraw)
-                renderer.DrawChanges(list, area, outW, outH);
-            else
-                renderer.Draw(list, area, outW, outH);
+        // next to nothing. A picture wanted of swapped buffers needs the frame drawn whole.
+        const bool drawn = drawer.Draw(app, area, outW, outH, forceDraw || (wantsPicture && !partialRedraw));
+        if (drawn || wantsPicture) {
             if (wantsPicture && picture.Read(*window.Renderer())) {
                 if (script && script->WantsPicture()) script->OnPicture(picture, target);
                 if (options.screenshot && frames >= options.frames) {
@@ -386,13 +378,12 @@ int RunDesktop(const DesktopOptions& options) {
             SDL_RenderPresent(window.Renderer());
             renderer.Times().present += Clock::now() - presentStart;
             // For the start-up benchmark, which reads the moment beside a bare SDL program's.
-            if (!shown && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
+            if (drawn && drawer.Drawn() == 1 && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
                 std::cerr << "first frame at "
                           << std::chrono::duration_cast<std::chrono::nanoseconds>(
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count()
                           << std::endl;
-            shown = fingerprint;
         }
         if (script && script->Finished() && !options.screenshot) running = false;
         if (options.playSeconds > 0.0 && frames >= options.playSeconds * 60.0) running = false;

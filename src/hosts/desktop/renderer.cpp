@@ -199,7 +199,7 @@ void Renderer::DrawAll(const DrawList& list) {
     FinishFrame();
 }
 
-bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
+bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH, Output output) {
     if (!(area == _area) || outputW != _outputW || outputH != _outputH) _damage.Reset();
     _area = area;
     _outputW = outputW;
@@ -216,6 +216,10 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
         FinishFrame();
         --_times.frames;
         return false;
+    }
+    if (output == Output::LosesPixels) {
+        DrawAll(list);
+        return true;
     }
     const SDL_Color back = ToSdl(_background);
     for (const SDL_Rect& region : damage.regions) {

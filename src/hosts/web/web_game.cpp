@@ -27,6 +27,7 @@
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
+#include "hosts/desktop/frame_drawer.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
@@ -57,6 +58,8 @@ constexpr const char* ContentFolder = "/content";
 // A frame after a long stall (a hidden tab gets no animation frames) counts as this long.
 constexpr float LongestFrame = 0.25f;
 
+Desktop::Renderer::Output CanvasOutput();
+
 class WebGame {
 public:
     // False (and a line on the console) when the game cannot start.
@@ -69,6 +72,8 @@ public:
     // The object's rectangle in canvas pixels (x, y down from the top, w, h), for the page's tests.
     std::string Locate(const std::string& name);
     bool Paused() const { return _paused; }
+    // Frames drawn (and shown) since the start, for the page's tests and benchmarks.
+    int Drawn() const { return _drawer ? _drawer->Drawn() : 0; }
     int Syncs() const { return _files ? _files->Syncs() : 0; }
 
 private:
@@ -105,10 +110,9 @@ private:
     std::optional<Desktop::SpriteCache> _sprites;
     std::optional<Desktop::TextCache> _texts;
     std::optional<Desktop::Renderer> _renderer;
+    std::optional<Desktop::FrameDrawer> _drawer;
     Desktop::InputFeeder _feeder;
-    Desktop::DrawList _list;
     Desktop::PixelRect _area{};
-    std::optional<std::uint64_t> _shown;
     bool _paused = false;
     bool _quit = false;
     Clock::time_point _previous;
@@ -179,6 +183,7 @@ bool WebGame::Start() {
     _renderer.emplace(*_window.Renderer(), *_sprites, *_texts);
     _renderer->SetBackground(Desktop::MapBackground(*_assets, *_art));
     _renderer->SetTiledSprite(Desktop::MapGround(*_assets), Desktop::GroundTileUnits);
+    _drawer.emplace(*_renderer, CanvasOutput());
     try {
         _app->LoadScene(Scenes::SplashSceneNumber);
         _app->ApplyPending();
@@ -222,18 +227,12 @@ void WebGame::Frame() {
     _previous = now;
     _step->Advance(deltaTime);
 
-    _list.Collect(*_app, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
-    const std::uint64_t fingerprint =
-        _list.Fingerprint() ^ (static_cast<std::uint64_t>(_area.w) << 32 | static_cast<std::uint64_t>(_area.h));
-    // Nothing changed on the screen: nothing is drawn, so an idle game costs next to nothing.
-    if (!forceDraw && _shown == fingerprint) return;
-    if (forceDraw) _renderer->Invalidate();
     int outW = 0;
     int outH = 0;
     _window.Output(outW, outH);
-    _renderer->Draw(_list, _area, outW, outH);
-    SDL_RenderPresent(_window.Renderer());
-    _shown = fingerprint;
+    // Nothing changed on the screen: nothing is drawn or presented, and the canvas keeps
+    // showing the last picture, so an idle game costs next to nothing.
+    if (_drawer->Draw(*_app, _area, outW, outH, forceDraw)) SDL_RenderPresent(_window.Renderer());
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -266,6 +265,19 @@ std::string WebGame::Locate(const std::string& name) {
 
 WebGame* game = nullptr;
 
+// What the canvas holds after a frame. The page creates the WebGL context keeping its drawing
+// buffer (page.js), so a frame draws only what changed over the last picture; a context made
+// otherwise swaps its buffers away and a frame with a change draws everything. Without WebGL,
+// SDL draws into pixels of its own that it copies to the canvas, which keep.
+Desktop::Renderer::Output CanvasOutput() {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    EmscriptenWebGLContextAttributes attributes{};
+    if (context == 0 || emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
+        return Desktop::Renderer::Output::KeepsPixels;
+    return attributes.preserveDrawingBuffer ? Desktop::Renderer::Output::KeepsPixels
+                                            : Desktop::Renderer::Output::LosesPixels;
+}
+
 void OnAnimationFrame(void*) {
     if (game != nullptr) game->Frame();
 }
@@ -284,6 +296,8 @@ EMSCRIPTEN_KEEPALIVE void chainworks_pause(int paused) {
 EMSCRIPTEN_KEEPALIVE void chainworks_resize(int width, int height) {
     if (Game::Web::game != nullptr) Game::Web::game->Resize(width, height);
 }
+
+EMSCRIPTEN_KEEPALIVE int chainworks_drawn() { return Game::Web::game != nullptr ? Game::Web::game->Drawn() : 0; }
 
 EMSCRIPTEN_KEEPALIVE void chainworks_quit() {
     if (Game::Web::game != nullptr) Game::Web::game->Quit();

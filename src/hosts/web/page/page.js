@@ -81,9 +81,26 @@ var chainworksPage = (function () {
   };
   Module.chainworksFailed = function () { say("The game could not start in this browser."); };
 
+  // The game draws only what changed since the last frame, over the picture already on the
+  // canvas, and draws nothing when nothing changed: the canvas must keep its pixels between
+  // frames, which a WebGL context does only when asked at its creation. SDL's context is then
+  // this one (a canvas has one WebGL context). `?full-redraw` leaves it to SDL, whose context
+  // loses its pixels, so every changed frame is drawn whole (for comparing the two).
+  function keepCanvasPixels() {
+    if (/[?&]full-redraw\b/.test(location.search)) return;
+    try {
+      document.getElementById("canvas").getContext("webgl", {
+        alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true,
+      });
+    } catch (error) {
+      // No WebGL: SDL draws in software into pixels of its own, which keep.
+    }
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     fitCanvas();
+    keepCanvasPixels();
     addRunDependency("chainworks-save-folder");
     function open() {
       FS.mkdir("/data");
@@ -116,6 +133,8 @@ var chainworksPage = (function () {
     started: function () { return started; },
     // Milliseconds from the page's navigation to the end of the game's first frame.
     firstFrame: function () { return firstFrameAt; },
+    // Frames the game has drawn since it started (a frame with nothing changed draws none).
+    drawn: function () { return started ? Module._chainworks_drawn() : 0; },
     refused: function () { return Module.chainworksRefused === true; },
     // The rectangle of a shown object in CSS pixels of the page, or null: for the page's tests.
     locate: function (name) {
