@@ -22,6 +22,7 @@
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/frame_drawer.h"
+#include "hosts/desktop/frame_pace.h"
 #include "hosts/desktop/escape_key.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/input_feeder.h"
@@ -254,6 +255,7 @@ int RunDesktop(const DesktopOptions& options) {
     const bool partialRedraw = window.Software() && std::getenv("CHAINWORKS_FULL_REDRAW") == nullptr;
     Desktop::FrameDrawer drawer(renderer,
                                 partialRedraw ? Desktop::Renderer::Output::KeepsPixels : Desktop::Renderer::Output::LosesPixels);
+    Desktop::FramePace pace;
     bool paused = false;
     bool running = true;
     bool focusSeen = false;
@@ -281,6 +283,7 @@ int RunDesktop(const DesktopOptions& options) {
     while (running) {
         host.BeginFrame();
         bool forceDraw = false;
+        bool input = false;
         int windowW = 0;
         int windowH = 0;
         SDL_GetWindowSize(window.Window(), &windowW, &windowH);
@@ -289,6 +292,7 @@ int RunDesktop(const DesktopOptions& options) {
         // A paused game sleeps until something happens to its window.
         if (paused && SDL_WaitEventTimeout(nullptr, 1000) == 0) continue;
         while (SDL_PollEvent(&event)) {
+            input = true;
             switch (event.type) {
                 case SDL_QUIT:
                     running = false;
@@ -387,10 +391,14 @@ int RunDesktop(const DesktopOptions& options) {
         }
         if (script && script->Finished() && !options.screenshot) running = false;
         if (options.playSeconds > 0.0 && frames >= options.playSeconds * 60.0) running = false;
+        pace.Frame(drawn, input);
         if (!fixedStep) {
-            // Sleep to the next frame; a late frame does not try to catch up.
+            // Sleep to the next frame; a late frame does not try to catch up. A still screen
+            // rests longer, and whatever happens to the window ends the rest at once.
             const auto wake = Clock::now();
-            if (nextFrame > wake)
+            if (pace.Resting())
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(Desktop::FramePace::RestInterval.count()));
+            else if (nextFrame > wake)
                 SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - wake).count()));
             nextFrame = std::max(nextFrame + FrameTime, Clock::now());
         }

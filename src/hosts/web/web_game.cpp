@@ -1,6 +1,7 @@
 // Chainworks in a browser: the desktop's SDL drawing, input and sound in a canvas, driven by the
-// browser's animation frames (the browser's main thread may never wait), with the save folder
-// in IndexedDB and one game per origin.
+// page's frames (the browser's main thread may never wait): at the animation frames while the
+// screen changes, a few a second while it is still. The save folder is in IndexedDB, and one
+// game per origin plays.
 //
 // The page (page.js) starts this only once it holds the origin's game lock and has brought the
 // data folder back from IndexedDB.
@@ -28,6 +29,7 @@
 #include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/frame_drawer.h"
+#include "hosts/desktop/frame_pace.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
@@ -64,7 +66,9 @@ class WebGame {
 public:
     // False (and a line on the console) when the game cannot start.
     bool Start();
-    void Frame();
+    // One frame; the milliseconds the page waits before the next one (0: the next animation
+    // frame, -1: none, the game is over).
+    int Frame();
     // Leaving the page or coming back: the game's pause, which saves.
     void SetPaused(bool paused);
     void Quit();
@@ -111,6 +115,7 @@ private:
     std::optional<Desktop::TextCache> _texts;
     std::optional<Desktop::Renderer> _renderer;
     std::optional<Desktop::FrameDrawer> _drawer;
+    Desktop::FramePace _pace;
     Desktop::InputFeeder _feeder;
     Desktop::PixelRect _area{};
     bool _paused = false;
@@ -197,16 +202,18 @@ bool WebGame::Start() {
     return true;
 }
 
-void WebGame::Frame() {
-    if (_quit) return;
+int WebGame::Frame() {
+    if (_quit) return -1;
     _host->BeginFrame();
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(_window.Window(), &windowW, &windowH);
     const Desktop::ScreenMapping mapping{_window.PixelRatioX(), _window.PixelRatioY(), _area, windowW, windowH};
     bool forceDraw = false;
+    bool input = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        input = true;
         if (event.type == SDL_WINDOWEVENT) {
             forceDraw = true;
             continue;
@@ -214,7 +221,8 @@ void WebGame::Frame() {
         if (event.type == SDL_QUIT) continue;  // a page is closed by the browser, not by the game
         _feeder.Handle(event, mapping, _host->Input());
     }
-    if (_paused) return;
+    // A hidden page gets no animation frames: nothing runs until it is shown again.
+    if (_paused) return 0;
     _feeder.EndEvents(_host->Input());
 
     // The game's screen is the letterboxed area of the canvas.
@@ -232,7 +240,10 @@ void WebGame::Frame() {
     _window.Output(outW, outH);
     // Nothing changed on the screen: nothing is drawn or presented, and the canvas keeps
     // showing the last picture, so an idle game costs next to nothing.
-    if (_drawer->Draw(*_app, _area, outW, outH, forceDraw)) SDL_RenderPresent(_window.Renderer());
+    const bool drawn = _drawer->Draw(*_app, _area, outW, outH, forceDraw);
+    if (drawn) SDL_RenderPresent(_window.Renderer());
+    _pace.Frame(drawn, input);
+    return _pace.Resting() ? static_cast<int>(Desktop::FramePace::RestInterval.count()) : 0;
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -278,15 +289,15 @@ Desktop::Renderer::Output CanvasOutput() {
                                             : Desktop::Renderer::Output::LosesPixels;
 }
 
-void OnAnimationFrame(void*) {
-    if (game != nullptr) game->Frame();
-}
-
 }  // namespace
 }  // namespace Game::Web
 
 // What the page calls (page.js).
 extern "C" {
+
+// One frame of the game; the page calls it at animation frames or after the rest it returns
+// (milliseconds; 0 for the next animation frame, -1 when the game is over).
+EMSCRIPTEN_KEEPALIVE int chainworks_frame() { return Game::Web::game != nullptr ? Game::Web::game->Frame() : -1; }
 
 EMSCRIPTEN_KEEPALIVE void chainworks_pause(int paused) {
     if (Game::Web::game != nullptr) Game::Web::game->SetPaused(paused != 0);
@@ -320,8 +331,8 @@ int main() {
         EM_ASM({ if (Module.chainworksFailed) Module.chainworksFailed(); });
         return 1;
     }
+    // The page runs the frames from here on (chainworks_frame).
     EM_ASM({ if (Module.chainworksStarted) Module.chainworksStarted(); });
-    // Zero frames a second: the browser's animation frames.
-    emscripten_set_main_loop_arg(OnAnimationFrame, nullptr, 0, 0);
+    emscripten_exit_with_live_runtime();
     return 0;
 }

@@ -55,22 +55,56 @@ var chainworksPage = (function () {
     var size = canvasSize();
     canvas.style.width = size[0] + "px";
     canvas.style.height = size[1] + "px";
-    if (Module.calledRun && Module._chainworks_resize) Module._chainworks_resize(size[0], size[1]);
+    if (Module.calledRun && Module._chainworks_resize) {
+      Module._chainworks_resize(size[0], size[1]);
+      wake();
+    }
   }
 
   var started = false;
   var firstFrameAt = null;
+
+  // The game's frames: at the browser's animation frames while its screen changes, else after
+  // the rest the game asks for (a still screen needs no animation frames, which cost the main
+  // thread even when nothing is drawn). Input during a rest brings the next frame at once.
+  var resting = null;
+  function frame() {
+    var rest = Module._chainworks_frame();
+    if (rest > 0) {
+      resting = setTimeout(function () {
+        resting = null;
+        frame();
+      }, rest);
+    } else if (rest === 0) {
+      requestAnimationFrame(frame);
+    }
+  }
+  function wake() {
+    if (resting === null) return;
+    clearTimeout(resting);
+    resting = null;
+    requestAnimationFrame(frame);
+  }
+
   function leave() { if (started) Module._chainworks_pause(1); }
-  function back() { if (started) Module._chainworks_pause(0); }
+  function back() {
+    if (!started) return;
+    Module._chainworks_pause(0);
+    wake();
+  }
 
   Module.chainworksSync = sync;
   Module.chainworksStarted = function () {
     started = true;
+    requestAnimationFrame(frame);
     // The game's first frame runs in the next animation frame; this one comes right after it.
     requestAnimationFrame(function () {
       requestAnimationFrame(function () { firstFrameAt = performance.now(); });
     });
     say("");
+    ["pointerdown", "pointermove", "touchstart", "touchmove", "wheel", "keydown"].forEach(function (name) {
+      document.addEventListener(name, wake, { capture: true, passive: true });
+    });
     window.addEventListener("resize", fitCanvas);
     document.addEventListener("visibilitychange", function () {
       if (document.visibilityState === "hidden") leave();
