@@ -16,7 +16,10 @@
 //
 // Figures: the main thread's busy share (Chrome's TaskDuration over the wall time), frames the
 // game drew (window.chainworks.drawn(), where the build has it), and the main thread's time per
-// drawn frame while the research window's list is dragged, which changes every frame.
+// drawn frame while the research window's list is dragged, which changes every frame. The
+// research window is measured in a game past the tutorial (which keeps other windows shut):
+// past_tutorial_save.json (a record the headless autoplayer saved a minute into a game),
+// encoded with build/web/chainworks-tools.js and put into the page's IndexedDB before it starts.
 // Sizes: the page's files raw and gzip-compressed.
 
 import { execFileSync } from "node:child_process";
@@ -34,11 +37,27 @@ const puppeteer = require("puppeteer-core");
 const dists = (process.argv.length > 2 ? process.argv.slice(2) : [path.join(here, "../../build/web/dist")]).map((d) =>
   path.resolve(d));
 const chromium = process.env.CHROMIUM ?? execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+// CHAINWORKS_BENCH_SETUP=1 or 2 measures only the first or the second set-up.
 const setups = [
   { name: "software compositing", args: ["--disable-gpu"] },
   { name: "GL compositing", args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] },
-];
+].filter((_, i) => !process.env.CHAINWORKS_BENCH_SETUP || String(i + 1) === process.env.CHAINWORKS_BENCH_SETUP);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The save past the tutorial, saved just now (so no time away is paid on opening).
+function pastTutorialSave() {
+  const record = JSON.parse(fs.readFileSync(path.join(here, "past_tutorial_save.json"), "utf8"));
+  const now = BigInt(Date.now() + 11644473600000) * 10000n;  // 100 ns ticks since 1601
+  const json = JSON.stringify(record).replace(/"(DateSaved|LatestTime)":\d+/g, `"$1":${now}`);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "chainworks-bench-save-"));
+  fs.writeFileSync(path.join(folder, "record.json"), json);
+  execFileSync(process.execPath, ["--no-experimental-fetch", path.join(here, "../../build/web/chainworks-tools.js"), "save", "encode",
+                                  path.join(folder, "record.json"), "-o", path.join(folder, "SavedGame.quel")]);
+  const bytes = fs.readFileSync(path.join(folder, "SavedGame.quel"));
+  fs.rmSync(folder, { recursive: true, force: true });
+  return [...bytes];
+}
+const savedGame = pastTutorialSave();
 console.log(`load average at the start: ${os.loadavg().map((l) => l.toFixed(1)).join(", ")}`);
 
 function sizes(dist) {
@@ -119,6 +138,31 @@ async function floors(browser, origin) {
   }
 }
 
+// Waits until the game draws nothing for half a second (at most `seconds`); false if it never does.
+async function settled(page, seconds) {
+  return page.evaluate(async (ms) => {
+    const game = window.chainworks;
+    if (!game.drawn) return false;
+    const end = performance.now() + ms;
+    let last = game.drawn();
+    let since = performance.now();
+    while (performance.now() < end && performance.now() - since < 500) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      if (game.drawn() !== last) {
+        last = game.drawn();
+        since = performance.now();
+      }
+    }
+    return performance.now() - since >= 500;
+  }, seconds * 1000);
+}
+
+async function tapAt(page, rect) {
+  await page.touchscreen.touchStart(rect.x + rect.w / 2, rect.y + rect.h / 2);
+  await sleep(120);
+  await page.touchscreen.touchEnd();
+}
+
 async function game(browser, origin, query, label) {
   const page = await browser.newPage();
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
@@ -128,25 +172,65 @@ async function game(browser, origin, query, label) {
     .catch(() => false);
   const end = Date.now() + 30000;
   while (Date.now() < end && !(await shown("Hud"))) await sleep(100);
-  // The new game's map while its first research runs: nothing on it is due to change.
-  await sleep(1500);
-  const idle = await over(5);
+  // The new game's map while its first research runs: nothing on it is due to change, for the
+  // few seconds until that research ends.
+  if (!(await settled(page, 4))) await sleep(1500);
+  const idle = await over(4);
   console.log(`    ${label}: idle shown map: main thread busy ${percent(idle.share)} (target < 5 %)` +
-              (idle.drawn === null ? "" : `, ${idle.drawn} frames drawn in 5 s`));
+              (idle.drawn === null ? "" : `, ${idle.drawn} frames drawn in 4 s`));
   // Once the research ends, the tutorial's pointer and the research button move all the time.
   while (Date.now() < end + 20000 && !(await shown("Plot01/Building"))) await sleep(200);
   await sleep(1500);
   const moving = await over(5);
   console.log(`    ${label}: map with the tutorial's hint moving: main thread busy ${percent(moving.share)}` +
               (moving.drawn ? `, ${moving.drawn} frames drawn in 5 s, ${(moving.busy * 1000 / moving.drawn).toFixed(2)} ms per drawn frame` : ""));
-  // The research window, its list dragged up and down: every frame changes.
+  await page.close();
+}
+
+// A game past the tutorial: its map, then the research window still and with its list dragged
+// up and down (every frame changes).
+async function researchGame(browser, origin, query, label) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.goto(`${origin}/floor-still.html`, { waitUntil: "load" });
+  await page.evaluate((bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/data", 21);
+    open.onupgradeneeded = () => open.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction(["FILE_DATA"], "readwrite");
+      transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array(bytes) },
+                                               "/data/SavedGame.quel");
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), savedGame);
+  await page.goto(`${origin}/${query}`, { waitUntil: "load" });
+  const over = await measure(page);
+  const shown = (name) => page.evaluate((n) => window.chainworks && window.chainworks.started() && window.chainworks.locate(n) !== null, name)
+    .catch(() => false);
+  const end = Date.now() + 30000;
+  while (Date.now() < end && !(await shown("Hud"))) await sleep(100);
+  // The windows a returning player is shown first (offers, bonuses) are closed.
+  const windows = ["SmallOfferWindow", "BigOfferWindow", "DailyBonusWindow", "ReceivedDailyBonusWindow", "FreeDailyChestWindow",
+                   "OfflineEarningsWindow", "RateGameWindow", "GemsOfferWindow"];
+  for (const until = Date.now() + 8000; Date.now() < until;) {
+    await sleep(700);
+    const open = await page.evaluate((names) => names.map((n) => window.chainworks.locate(`${n}/CloseButton`)).find((r) => r), windows);
+    if (open) await tapAt(page, open);
+    else if (await settled(page, 1)) break;
+  }
+  await settled(page, 3);
+  const map = await over(5);
+  console.log(`    ${label}: past the tutorial, map: main thread busy ${percent(map.share)}` +
+              (map.drawn ? `, ${map.drawn} frames drawn in 5 s, ${(map.busy * 1000 / map.drawn).toFixed(2)} ms per drawn frame` :
+               map.drawn === 0 ? ", no frame drawn" : ""));
   const button = await page.evaluate(() => window.chainworks.locate("ResearchButton"));
   if (button) {
-    await page.touchscreen.touchStart(button.x + button.w / 2, button.y + button.h / 2);
-    await sleep(120);
-    await page.touchscreen.touchEnd();
+    await tapAt(page, button);
     await sleep(1500);
     if (await shown("ResearchWindow")) {
+      await settled(page, 3);
       const still = await over(3);
       const list = await page.evaluate(() => window.chainworks.locate("ResearchWindow"));
       const x = list.x + list.w / 2;
@@ -209,9 +293,11 @@ for (const dist of dists) {
       await page.close();
       // Each game in a fresh origin's storage: a new game every time.
       for (const [query, label] of [["", "the game"], ["?full-redraw", "the game, canvas losing its pixels"]]) {
-        const context = await browser.createBrowserContext();
-        await game(context, origin, query, label);
-        await context.close();
+        for (const run of [game, researchGame]) {
+          const context = await browser.createBrowserContext();
+          await run(context, origin, query, label);
+          await context.close();
+        }
       }
     } finally {
       await browser.close();
