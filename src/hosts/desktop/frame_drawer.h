@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "hosts/desktop/draw_list.h"
-#include "hosts/desktop/letterbox.h"
 #include "hosts/desktop/renderer.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/letterbox.h"
 
 namespace engine {
 class Application;
@@ -25,16 +25,16 @@ public:
     // screen since the last frame drawn. `force` draws everything (the picture on the screen
     // was lost, or a picture of this frame is wanted). True when something was drawn and the
     // caller must present it; false when the picture on the screen is still this frame's.
-    bool Draw(const engine::Application& app, const PixelRect& area, int outputW, int outputH, bool force);
+    bool Draw(const engine::Application& app, const Hosts::PixelRect& area, int outputW, int outputH, bool force);
 
-    const DrawList& List() const { return _list; }
+    const Hosts::DrawList& List() const { return _list; }
     // Frames drawn (and to be presented) so far.
     int Drawn() const { return _drawn; }
 
 private:
     Renderer& _renderer;
     Renderer::Output _output;
-    DrawList _list;
+    Hosts::DrawList _list;
     // The fingerprint of the list last drawn, with the area's size.
     std::optional<std::uint64_t> _shown;
     int _drawn = 0;
