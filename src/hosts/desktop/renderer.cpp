@@ -225,7 +225,7 @@ void Renderer::TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const {
     }
 }
 
-bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
+bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH, Output output) {
     if (!(area == _area) || outputW != _outputW || outputH != _outputH) _damage.Reset();
     _area = area;
     _outputW = outputW;
@@ -249,6 +249,10 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
         FinishFrame();
         --_times.frames;
         return false;
+    }
+    if (output == Output::LosesPixels) {
+        DrawAll(list);
+        return true;
     }
     const SDL_Color back = ToSdl(_background);
     _drawingInParts = true;
