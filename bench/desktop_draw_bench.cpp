@@ -42,13 +42,13 @@
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
-#include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/picture.h"
 #include "hosts/desktop/renderer.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
+#include "hosts/shared/draw_list.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
 #include "platform/stderr_log.h"
@@ -204,7 +204,8 @@ struct RealScreen {
         if (folder == nullptr) return;
         Game::Desktop::Picture picture;
         std::string error;
-        if (picture.Read(*sdl)) picture.Save(fmt::format("{}/{}_{}.png", folder, name, width), error);
+        if (Game::Desktop::ReadPicture(*sdl, picture))
+            Game::Desktop::SavePicture(picture, fmt::format("{}/{}_{}.png", folder, name, width), error);
     }
 
     int width;

@@ -11,14 +11,19 @@
 
 #include "engine/widgets/geometry.h"
 #include "hosts/desktop/damage_tracker.h"
-#include "hosts/desktop/draw_list.h"
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/letterbox.h"
 #include "hosts/desktop/ring_arc_cache.h"
 #include "hosts/desktop/slice_cache.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
 
 namespace Game::Desktop {
+
+// The desktop draws the list every host collects, in the rectangles every host measures.
+using Hosts::DrawItem;
+using Hosts::DrawList;
+using Hosts::PixelRect;
 
 // Where a frame's drawing time went, accumulated until read.
 struct DrawTimes {

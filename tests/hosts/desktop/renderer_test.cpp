@@ -88,7 +88,7 @@ protected:
     void DrawFrame(PixelRect area = {0, 0, W, H}) {
         list.Collect(app, {static_cast<float>(area.w), static_cast<float>(area.h)});
         renderer->Draw(list, area, W, H);
-        ASSERT_TRUE(picture.Read(*sdl));
+        ASSERT_TRUE(ReadPicture(*sdl, picture));
     }
 
     // One folder per test process: ctest runs these tests side by side, and one removing a
@@ -169,7 +169,7 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     label->SetText("99 coins");
     list.Collect(app, {W, H});
     EXPECT_TRUE(renderer->DrawChanges(list, {0, 0, W, H}, W, H));
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     const Picture changed = picture;
     EXPECT_EQ(changed.At(MarkX, MarkY), 0xFFFF00FFu) << "the unchanged part was not drawn again";
 
@@ -200,7 +200,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsUnderItAndItsChanges) {
     ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
     list.Collect(app, {W, H});
     EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the ring under the panel damages nothing";
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     EXPECT_EQ(picture.At(MarkX, MarkY), 0xFFFF00FFu);
 
     // Drawn whole: the panel's colour inside, the shaded background around it.
