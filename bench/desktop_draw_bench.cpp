@@ -350,9 +350,9 @@ void Running(benchmark::State& state, bool windowOpen, const std::string& name) 
     frame();
     Game::Desktop::Picture parts;
     Game::Desktop::Picture whole;
-    parts.Read(*screen.sdl);
+    Game::Desktop::ReadPicture(*screen.sdl, parts);
     screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
-    whole.Read(*screen.sdl);
+    Game::Desktop::ReadPicture(*screen.sdl, whole);
     std::size_t differing = 0;
     for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)
         if ((parts.pixels[i] ^ whole.pixels[i]) & 0xFFFFFFu) ++differing;

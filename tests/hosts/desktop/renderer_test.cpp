@@ -273,7 +273,7 @@ TEST_F(RendererTest, WhatLiesUnderAPanelUpToItsOutlineIsHidden) {
     ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
     list.Collect(app, {W, H});
     EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the ring under the panel's border damages nothing";
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     const Picture parts = picture;
     DrawFrame();
     EXPECT_EQ(LargestDifference(parts, picture), 0) << "the same picture as drawing everything";
@@ -299,7 +299,7 @@ TEST_F(RendererTest, APictureMadeAnewWhileDrawnInPartIsRedrawnWhole) {
     // A frame with nothing new, then the same frame drawn whole.
     list.Collect(app, {W, H});
     renderer->DrawChanges(list, {0, 0, W, H}, W, H);
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     const Picture parts = picture;
     DrawFrame();
     EXPECT_EQ(LargestDifference(parts, picture), 0);
