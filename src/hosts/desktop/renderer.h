@@ -145,8 +145,23 @@ private:
     struct Look {
         std::uintptr_t texture = 0;
         bool scaled = false;
+        // Drawn scaled while its picture at its exact size was not made yet: which one.
+        std::string exactSprite;
+        int exactW = 0;
+        int exactH = 0;
     };
-    void SetLook(const void* texture, bool scaled) { _look = {reinterpret_cast<std::uintptr_t>(texture), scaled}; }
+    void SetLook(const void* texture, bool scaled) {
+        _look.texture = reinterpret_cast<std::uintptr_t>(texture);
+        _look.scaled = scaled;
+    }
+    struct WantedExact {
+        const std::string* sprite = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+    WantedExact _wantedExact;
+    // Keeps the textures of what the screen shows from the caches' clean-up, drawn or not.
+    void KeepShown();
     // Grows the regions until none cuts through an item drawn scaled.
     void TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const;
     std::unordered_map<const engine::Graphic*, Look> _looks;

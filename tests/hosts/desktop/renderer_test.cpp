@@ -327,6 +327,31 @@ TEST_F(RendererTest, WhatLiesUnderAPanelUpToItsOutlineIsHidden) {
     EXPECT_NE(Pixel(50, 50), 0xFF33804Du) << "the background is shaded";
 }
 
+// A picture is first drawn scaled from a size step, then from a texture made at its exact size.
+// A change over part of it redraws all of it, so the screen never keeps half of each (nor a
+// scaled picture sampled differently at the edge of the part redrawn).
+TEST_F(RendererTest, APictureMadeAnewWhileDrawnInPartIsRedrawnWhole) {
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    AddImage("panel", 202, 402, 306, 306);
+    auto& marker = AddImage("white", 180, 380, 40, 40);
+    marker.SetColor({1, 0, 0, 1});
+    list.Collect(app, {W, H});
+    renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    // The marker moves over the picture's corner: only the corner is redrawn.
+    for (const float x : {184.0f, 188.0f, 192.0f, 196.0f}) {
+        marker.GameObject().GetComponent<RectTransform>()->SetAnchoredPosition({x, 380.0f});
+        list.Collect(app, {W, H});
+        renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    }
+    // A frame with nothing new, then the same frame drawn whole.
+    list.Collect(app, {W, H});
+    renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
+    const Picture parts = picture;
+    DrawFrame();
+    EXPECT_EQ(LargestDifference(parts, picture), 0);
+}
+
 TEST_F(RendererTest, AMissingOrBrokenSpriteIsAPlaceholderLoggedOnce) {
     AddImage("no_such_art", 0, 0, 200, 200);
     AddImage("broken", 400, 0, 200, 200);
