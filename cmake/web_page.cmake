@@ -20,7 +20,7 @@ file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 target_link_options(chainworks_web PRIVATE
   -sENVIRONMENT=web -sINITIAL_MEMORY=67108864 -lidbfs.js -sFORCE_FILESYSTEM=1
   "SHELL:--pre-js ${web_page}/page.js"
-  "-sEXPORTED_FUNCTIONS=_main,_chainworks_pause,_chainworks_quit,_chainworks_resize,_chainworks_locate"
+  "-sEXPORTED_FUNCTIONS=_main,_chainworks_frame,_chainworks_pause,_chainworks_quit,_chainworks_resize,_chainworks_locate,_chainworks_drawn"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${web_fonts}/DejaVuSans.ttf@/content/Fonts/DejaVuSans.ttf"

@@ -4,7 +4,9 @@ two folders include each other (even on one floor).
 
 The floors, bottom to top. A file may include its own floor or any floor below it. A name
 with a slash is a sub-folder that sits on another floor than its parent: the saved records
-are plain data, beside the core values they hold, so the model below persistence can use them.
+are plain data, beside the core values they hold, so the model below persistence can use them;
+the live part of localization is made of engine components, so it sits above the engine that
+the rest of localization is below.
 
     scripts/check_layers.py [ROOT]     (ROOT defaults to the project folder)
 """
@@ -19,11 +21,13 @@ FLOORS = [
     # The game model. production, research and automation refer to each other both ways and
     # are built as one library. The model runs on the game scope's ticker, never on the engine.
     ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
+    ["localization"],  # translation tables, languages, and what a text is rendered through
     ["engine"],  # scene objects, widgets, tweens, input, camera
-    ["localization"],  # translations, and the text components that show them
+    ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["scenes", "app"],  # the scene builders and the composition of the game
+    ["app"],  # the composition of the game
+    ["scenes"],  # the scene builders, which take the composition's scene and give it its screens
     ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place
     ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
