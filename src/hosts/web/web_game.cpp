@@ -95,6 +95,7 @@ private:
     Platform::HostDevice _device;
     std::unique_ptr<Desktop::MixerAudio> _audio;
     NewTabUrlOpener _urlOpener;
+    BrowserClipboard _clipboard;
     std::optional<NoReminders> _reminders;
     std::optional<Analytics::JsonLinesAnalyticsSdk> _analytics;
     std::optional<Analytics::ScopedAnalyticsSdk> _analyticsSdk;
@@ -160,6 +161,8 @@ bool WebGame::Start() {
     Platform::Services services{&_clock, &_random, _files.get(), &*_preferences, &*_assets, &_log, &_device};
     services.audio = _audio.get();
     services.urlOpener = &_urlOpener;
+    services.clipboard = &_clipboard;
+    PageClipboard() = &_clipboard;
     services.notifications = &_reminders.emplace(_log);
     _analytics.emplace(*_files, _clock);
     _analyticsSdk.emplace(*_analytics);
@@ -211,6 +214,7 @@ void WebGame::Frame() {
     }
     if (_paused) return;
     _feeder.EndEvents(_host->Input());
+    _clipboard.Deliver();
 
     // The game's screen is the letterboxed area of the canvas.
     const Desktop::PixelRect area = _window.Area();
