@@ -101,8 +101,8 @@ struct World {
           speed(researches),
           coins(ScientificNotation(1e6)),
           knowledgePoints(ScientificNotation(0.0)) {
-        TemporeryBooster& autoTradeBooster = boosters.GetItem(BoosterType::AutoTrade);
-        TemporeryBooster& knowledgeBooster = boosters.GetItem(BoosterType::Knowledge);
+        TemporaryBooster& autoTradeBooster = boosters.GetItem(BoosterType::AutoTrade);
+        TemporaryBooster& knowledgeBooster = boosters.GetItem(BoosterType::Knowledge);
         for (FactoryResource& factory : factories) {
             consumption.push_back(std::make_unique<ConsumptionResource>(
                 factory, factories, *trade.GetItem(factory.Id()), coins, autoTradeBooster));

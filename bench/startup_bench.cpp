@@ -21,7 +21,7 @@
 #include "app/game_scene.h"
 #include "app/simulation.h"
 #include "engine/application.h"
-#include "persistence/convertor_saved_game.h"
+#include "persistence/converter_saved_game.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
 #include "platform/disk_files.h"
@@ -102,7 +102,7 @@ void BM_StartUp_MidGameSave(benchmark::State& state) { StartUp(state, MidGameFol
 void BM_ReadCatalogueAndSave_MidGame(benchmark::State& state) {
     HostServices host(MidGameFolder().string());
     for (auto _ : state) {
-        Game::ConvertorSavedGame store(host.files, host.preferences, host.log, host.clock, "SavedGame");
+        Game::ConverterSavedGame store(host.files, host.preferences, host.log, host.clock, "SavedGame");
         auto data = store.Load();
         auto configs = Game::LoadCraftResourceCatalogue(host.assets);
         benchmark::DoNotOptimize(data);

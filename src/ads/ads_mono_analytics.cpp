@@ -1,14 +1,14 @@
 #include "ads/ads_mono_analytics.h"
 
 #include "ads/ads_reward_activator.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 
 namespace QuelLibrary::Ads {
 
 void AdsMonoAnalytics::OnShow() {
     if (_adsActivator == nullptr) return;
     _watched = _adsActivator->Watched.Subscribe([this] {
-        if (!_eventText.empty()) Game::Analytics::AnalyticsSerivce::Track(_eventText);
+        if (!_eventText.empty()) Game::Analytics::AnalyticsService::Track(_eventText);
     });
 }
 

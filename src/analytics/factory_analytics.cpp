@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 
 namespace Game::Analytics {
 
@@ -27,11 +27,11 @@ void FactoryAnalytics::OnFirstUpgradedFactory(FactoryResource& factory) {
     // The subscription may be running this very handler; the event copes with that.
     _firstUpgrades.erase(id);
     _analytics->push_back(id);
-    AnalyticsSerivce::Track(Events::FactoryFirstUpgrade(id));
+    AnalyticsService::Track(Events::FactoryFirstUpgrade(id));
 }
 
 void FactoryAnalytics::OnUpgradedFactory(FactoryResource& factory) {
-    AnalyticsSerivce::Track(Events::FactoryUpgrade(factory.Id()));
+    AnalyticsService::Track(Events::FactoryUpgrade(factory.Id()));
 }
 
 }  // namespace Game::Analytics

@@ -91,7 +91,7 @@ void AutoPlayer::TakeOfflineEarnings() {
 void AutoPlayer::ClaimDailyBonus() {
     DailyBonusCalendar& calendar = _game->DailyBonus();
     if (!calendar.CanClaim() || calendar.DayOnOffer() == nullptr) return;
-    calendar.ReciveReward();
+    calendar.ReceiveReward();
     ++_counts.DailyBonusClaims;
 }
 

@@ -6,7 +6,7 @@
 namespace Game {
 
 BoosterDistributor::BoosterDistributor(GameInfo& gameInfo, ResearchSpeed& researchSpeed) {
-    for (TypedTemporeryBooster& booster : gameInfo.Boosters()) {
+    for (TypedTemporaryBooster& booster : gameInfo.Boosters()) {
         if (booster.Type() == BoosterType::Coin) {
             for (FactoryResource& factory : gameInfo.Factories()) factory.SellPrice().BoosterGroup().Add(booster);
         } else if (booster.Type() == BoosterType::Research) {

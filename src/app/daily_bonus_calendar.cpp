@@ -33,14 +33,14 @@ const DailyBonusConfig* DailyBonusCalendar::DayOnOffer() const {
 }
 
 bool DailyBonusCalendar::CanClaim() const {
-    return _gameInfo != nullptr && _clock->Now() > _gameInfo->DailyBonus().DateNextRecive();
+    return _gameInfo != nullptr && _clock->Now() > _gameInfo->DailyBonus().DateNextReceive();
 }
 
-std::vector<ExtendedRewardData<RewardObject>> DailyBonusCalendar::ReciveReward() {
+std::vector<ExtendedRewardData<RewardObject>> DailyBonusCalendar::ReceiveReward() {
     const DailyBonusConfig* day = DayOnOffer();
     if (!CanClaim() || day == nullptr) return {};
     auto paid = _dailyBonusRewardCalculator->IssueReward(day->RewardDataCollection);
-    _gameInfo->DailyBonus().OnBonusRecived();
+    _gameInfo->DailyBonus().OnBonusReceived();
     ResetWhenPastTheEnd();
     return paid;
 }

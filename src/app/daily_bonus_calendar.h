@@ -34,7 +34,7 @@ public:
     // The claim button: pays the day on offer at once, priced against the current income,
     // starts the 480-minute wait, and after the last day starts the calendar again at day 1.
     // Returns what was paid, one entry per authored entry; nothing while the wait runs.
-    std::vector<ExtendedRewardData<RewardObject>> ReciveReward();
+    std::vector<ExtendedRewardData<RewardObject>> ReceiveReward();
 
 private:
     void ResetWhenPastTheEnd();

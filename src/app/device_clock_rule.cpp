@@ -37,13 +37,13 @@ TimeSpan BringToDeviceClock(Data::SavedData& savedData, const Platform::IClock& 
 void MoveSavedMoments(Data::SavedData& d, TimeSpan jump, const Platform::IClock& clock) {
     if (jump == TimeSpan::zero()) return;
     MoveFileTime(d.SystemData.DateSaved, jump);
-    MoveFileTime(d.DailyBonus.DateNextRecive, jump);
+    MoveFileTime(d.DailyBonus.DateNextReceive, jump);
     for (Data::BoosterSavedData& booster : d.Boosters.Boosters) MoveFileTime(booster.EndTime, jump);
-    if (d.FreeDailyChest.DateRecived != 0 || d.FreeDailyChest.CalendarDateRecived != 0) {
+    if (d.FreeDailyChest.DateReceived != 0 || d.FreeDailyChest.CalendarDateReceived != 0) {
         const Platform::LocalDay day =
             Platform::MoveLocalDay(clock, FreeDailyChest::SavedLocalDay(d.FreeDailyChest, clock), jump);
-        d.FreeDailyChest.CalendarDateRecived = day;
-        d.FreeDailyChest.DateRecived = Platform::ToFileTime(Platform::StartOfLocalDay(clock, day));
+        d.FreeDailyChest.CalendarDateReceived = day;
+        d.FreeDailyChest.DateReceived = Platform::ToFileTime(Platform::StartOfLocalDay(clock, day));
     }
     if (d.Session.LastDay != 0) {
         const Platform::LocalDay day = Platform::MoveLocalDay(

@@ -5,7 +5,7 @@
 #include "platform/local_day.h"
 
 #include "economy/prestige_reset.h"
-#include "persistence/convertor_saved_game.h"
+#include "persistence/converter_saved_game.h"
 #include "persistence/file_saved_game.h"
 
 namespace Game {
@@ -17,7 +17,7 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
                    Game::Prestige& prestige, BoosterCollection& boosters, Game::Session& session,
                    Game::DailyOffer& dailyOffer)
     : _clock(services.clock),
-      _saveLoadSavedGame(std::make_unique<ConvertorSavedGame>(*services.files, *services.preferences, *services.log,
+      _saveLoadSavedGame(std::make_unique<ConverterSavedGame>(*services.files, *services.preferences, *services.log,
                                                               *services.clock, SavedGameFileName)),
       _systemData(savedData.SystemData),
       _currency(&currency),

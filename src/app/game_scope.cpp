@@ -1,7 +1,7 @@
 #include "app/game_scope.h"
 
 #include "app/device_clock_rule.h"
-#include "persistence/convertor_saved_game.h"
+#include "persistence/converter_saved_game.h"
 #include "production/craft_resource_catalogue.h"
 
 namespace Game {
@@ -9,7 +9,7 @@ namespace Game {
 GameScope::GameScope(Platform::Services& services) : _services(&services) {
     // The preferences store is left as it is: it holds the language, the sound switches and the
     // legacy save, which the store below converts when it is newer than the file.
-    ConvertorSavedGame store(*services.files, *services.preferences, *services.log, *services.clock,
+    ConverterSavedGame store(*services.files, *services.preferences, *services.log, *services.clock,
                              GameInfo::SavedGameFileName);
     Data::SavedData savedData = store.Load();
     // A clock set back while the game was closed moves the saved moments back before anything

@@ -5,7 +5,7 @@
 namespace Game {
 
 void KnowledgeInitializer::Init(GameInfo& gameInfo) {
-    const TemporeryBooster& booster = gameInfo.Boosters().GetItem(BoosterType::Knowledge);
+    const TemporaryBooster& booster = gameInfo.Boosters().GetItem(BoosterType::Knowledge);
     for (KnowledgeResource& knowledge : gameInfo.Knowledges()) {
         // Every knowledge entry has a factory: both collections are built from the same
         // catalogue.

@@ -15,15 +15,15 @@ BoosterCollection::BoosterCollection(const Data::BoosterCollectionSavedData& sav
     }
 }
 
-std::unique_ptr<TypedTemporeryBooster> BoosterCollection::CreateBooster(const Platform::IClock& clock,
+std::unique_ptr<TypedTemporaryBooster> BoosterCollection::CreateBooster(const Platform::IClock& clock,
                                                                         BoosterType type, DateTime endTime) {
     const DateTime now = clock.Now();
     const TimeSpan remaining = now < endTime ? endTime - now : TimeSpan::zero();
-    return std::make_unique<TypedTemporeryBooster>(clock, type, TemporeryBoosterMultiplier(type), remaining);
+    return std::make_unique<TypedTemporaryBooster>(clock, type, TemporaryBoosterMultiplier(type), remaining);
 }
 
-TemporeryBooster& BoosterCollection::GetItem(BoosterType type) {
-    if (TypedTemporeryBooster* found = Find(type)) return *found;
+TemporaryBooster& BoosterCollection::GetItem(BoosterType type) {
+    if (TypedTemporaryBooster* found = Find(type)) return *found;
     Put(CreateBooster(*_clock, type, _clock->Now()));
     return *_boosters.back();
 }
@@ -44,13 +44,13 @@ std::vector<Data::BoosterSavedData> BoosterCollection::GetData() const {
     return result;
 }
 
-TypedTemporeryBooster* BoosterCollection::Find(BoosterType type) const {
+TypedTemporaryBooster* BoosterCollection::Find(BoosterType type) const {
     const auto it = std::find_if(_boosters.begin(), _boosters.end(),
                                  [type](const auto& booster) { return booster->Type() == type; });
     return it == _boosters.end() ? nullptr : it->get();
 }
 
-void BoosterCollection::Put(std::unique_ptr<TypedTemporeryBooster> booster) {
+void BoosterCollection::Put(std::unique_ptr<TypedTemporaryBooster> booster) {
     const BoosterType type = booster->Type();
     for (auto& item : _boosters) {
         if (item->Type() == type) {

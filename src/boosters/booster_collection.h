@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boosters/booster_type.h"
-#include "boosters/typed_temporery_booster.h"
+#include "boosters/typed_temporary_booster.h"
 #include "persistence/records/booster_saved_data.h"
 #include "platform/clock.h"
 
@@ -27,7 +27,7 @@ public:
     BoosterCollection& operator=(const BoosterCollection&) = delete;
 
     // The booster of that type; one that does not exist yet is created expired and kept.
-    TemporeryBooster& GetItem(BoosterType type);
+    TemporaryBooster& GetItem(BoosterType type);
 
     // Ends every booster whose end time is not later than `now` (one ActiveChanged(false)
     // each, in enumeration order). A handler may ask for a booster the collection does not
@@ -42,7 +42,7 @@ public:
 
     // A booster of `type` built from a saved end time: its multiplier comes from the type, and
     // an end time already passed gives a booster that ends now (inactive).
-    static std::unique_ptr<TypedTemporeryBooster> CreateBooster(const Platform::IClock& clock, BoosterType type,
+    static std::unique_ptr<TypedTemporaryBooster> CreateBooster(const Platform::IClock& clock, BoosterType type,
                                                                  DateTime endTime);
 
     Iterator begin() const;
@@ -50,10 +50,10 @@ public:
     std::size_t Count() const { return _boosters.size(); }
 
 private:
-    using Items = std::vector<std::unique_ptr<TypedTemporeryBooster>>;
+    using Items = std::vector<std::unique_ptr<TypedTemporaryBooster>>;
 
-    TypedTemporeryBooster* Find(BoosterType type) const;
-    void Put(std::unique_ptr<TypedTemporeryBooster> booster);
+    TypedTemporaryBooster* Find(BoosterType type) const;
+    void Put(std::unique_ptr<TypedTemporaryBooster> booster);
 
     static constexpr std::array<BoosterType, 4> _startBoosters{BoosterType::Coin, BoosterType::Research,
                                                                BoosterType::Knowledge, BoosterType::AutoTrade};
@@ -66,15 +66,15 @@ public:
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
-        using value_type = TypedTemporeryBooster;
+        using value_type = TypedTemporaryBooster;
         using difference_type = std::ptrdiff_t;
-        using pointer = TypedTemporeryBooster*;
-        using reference = TypedTemporeryBooster&;
+        using pointer = TypedTemporaryBooster*;
+        using reference = TypedTemporaryBooster&;
 
         Iterator() = default;
         explicit Iterator(Items::const_iterator base) : _base(base) {}
-        TypedTemporeryBooster& operator*() const { return **_base; }
-        TypedTemporeryBooster* operator->() const { return _base->get(); }
+        TypedTemporaryBooster& operator*() const { return **_base; }
+        TypedTemporaryBooster* operator->() const { return _base->get(); }
         Iterator& operator++() {
             ++_base;
             return *this;

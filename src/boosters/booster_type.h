@@ -21,7 +21,7 @@ enum class BoosterType : std::int32_t {
 
 // How much a temporary booster of this type multiplies its income while it runs: coins and
 // automatic sales double, research quadruples, knowledge points double. Anything else is 1.
-constexpr int TemporeryBoosterMultiplier(BoosterType type) {
+constexpr int TemporaryBoosterMultiplier(BoosterType type) {
     switch (type) {
         case BoosterType::Coin: return 2;
         case BoosterType::Research: return 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "core/value.h"
 
 namespace Game {
@@ -10,7 +10,7 @@ namespace Game {
 // to ValueChanged follows the booster without listening to it.
 class BoosterValueObserver final : public IValue<int> {
 public:
-    BoosterValueObserver(const IValue<int>& valueObserver, const TemporeryBooster& booster, int multiplier)
+    BoosterValueObserver(const IValue<int>& valueObserver, const TemporaryBooster& booster, int multiplier)
         : _valueObserver(&valueObserver), _booster(&booster), _multiplier(multiplier) {}
 
     int Value() const override;
@@ -18,7 +18,7 @@ public:
 private:
     mutable int _value = 0;
     const IValue<int>* _valueObserver;
-    const TemporeryBooster* _booster;
+    const TemporaryBooster* _booster;
     int _multiplier;
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/itime_convertor.h"
+#include "core/itime_converter.h"
 #include "localization/localization_value.h"
 
 namespace Game {
 
 // Hours, minutes and seconds with the language's unit letters: "01h : 02m : 05s". Hours are
 // not wrapped at a day.
-class TimeHoursConverter final : public ITimeConvertor {
+class TimeHoursConverter final : public ITimeConverter {
 public:
     std::string GetStringTime(int seconds) const override;
 

@@ -145,10 +145,10 @@ std::vector<std::string> RepairSavedData(Data::SavedData& d) {
     r.AtLeastZero(d.Session.LastDay, "Session.LastDay");
     r.AtLeastZero(d.DailyBonus.TotalDaysReceived, "DailyBonus.TotalDaysReceived");
     r.AtLeastZero(d.DailyBonus.DaysReceived, "DailyBonus.DaysReceived");
-    r.AtLeastZero(d.DailyBonus.DateNextRecive, "DailyBonus.DateNextRecive");
-    r.AtLeastZero(d.FreeDailyChest.DateRecived, "FreeDailyChest.DateRecived");
+    r.AtLeastZero(d.DailyBonus.DateNextReceive, "DailyBonus.DateNextRecive");
+    r.AtLeastZero(d.FreeDailyChest.DateReceived, "FreeDailyChest.DateRecived");
     r.AtLeastZero(d.FreeDailyChest.Day, "FreeDailyChest.Day");
-    r.AtLeastZero(d.FreeDailyChest.CalendarDateRecived, "FreeDailyChest.CalendarDateRecived");
+    r.AtLeastZero(d.FreeDailyChest.CalendarDateReceived, "FreeDailyChest.CalendarDateRecived");
     r.AtLeastZero(d.DailyOffer.Step, "DailyOffer.Step");
     r.AtLeastZero(d.DailyOffer.CountImpression, "DailyOffer.CountImpression");
     r.AtLeastZero(d.DailyOffer.OfferNumber, "DailyOffer.OfferNumber");

@@ -3,7 +3,7 @@
 namespace Game {
 
 KnowledgeFactory::KnowledgeFactory(ICurrency<ScientificNotation>& knowledgePoints, FactoryResource& factory,
-                                   KnowledgeResource& knowledge, const TemporeryBooster& booster)
+                                   KnowledgeResource& knowledge, const TemporaryBooster& booster)
     : _factory(&factory), _knowledge(&knowledge), _knowledgePoints(&knowledgePoints), _booster(&booster) {
     // The produced quantity the event carries does not matter: points depend on knowledge only.
     _productionCompleted = _factory->OnProductionCompleted.Subscribe([this](int) { AddKnowledgePoints(); });

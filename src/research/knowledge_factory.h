@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "core/currency.h"
 #include "base/event.h"
 #include "core/scientific_notation.h"
@@ -17,7 +17,7 @@ public:
     static constexpr int BoosterMultiplier = 2;
 
     KnowledgeFactory(ICurrency<ScientificNotation>& knowledgePoints, FactoryResource& factory,
-                     KnowledgeResource& knowledge, const TemporeryBooster& booster);
+                     KnowledgeResource& knowledge, const TemporaryBooster& booster);
     KnowledgeFactory(const KnowledgeFactory&) = delete;
     KnowledgeFactory& operator=(const KnowledgeFactory&) = delete;
 
@@ -27,7 +27,7 @@ private:
     FactoryResource* _factory;
     KnowledgeResource* _knowledge;
     ICurrency<ScientificNotation>* _knowledgePoints;
-    const TemporeryBooster* _booster;
+    const TemporaryBooster* _booster;
     Subscription _productionCompleted;
 };
 

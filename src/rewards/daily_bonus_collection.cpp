@@ -11,15 +11,16 @@ DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& save
                                            const Platform::IClock& clock)
     : _clock(&clock), _totalDaysReceived(savedData.TotalDaysReceived), _daysReceived(savedData.DaysReceived) {
     const DateTime now = _clock->Now();
-    _dateNextRecive = savedData.DateNextRecive == 0
-                          ? now + FirstClaimDelay
-                          : std::min(Platform::FromFileTime(savedData.DateNextRecive), now + IntervalMinutes);
+    _dateNextReceive =
+        savedData.DateNextReceive == 0
+            ? now + FirstClaimDelay
+            : std::min(Platform::FromFileTime(savedData.DateNextReceive), now + IntervalMinutes);
 }
 
-void DailyBonusCollection::OnBonusRecived() {
+void DailyBonusCollection::OnBonusReceived() {
     IncrementCounter(_totalDaysReceived);
     IncrementCounter(_daysReceived);
-    _dateNextRecive = _clock->Now() + IntervalMinutes;
+    _dateNextReceive = _clock->Now() + IntervalMinutes;
     Changed.Invoke(*this);
 }
 
@@ -29,12 +30,12 @@ void DailyBonusCollection::ResetDays() {
 }
 
 void DailyBonusCollection::MoveTimes(TimeSpan jump) {
-    _dateNextRecive = Platform::AddSaturating(_dateNextRecive, jump);
+    _dateNextReceive = Platform::AddSaturating(_dateNextReceive, jump);
     DateMoved.Invoke(*this);
 }
 
 Data::DailyBonusSavedData DailyBonusCollection::GetData() const {
-    return {_totalDaysReceived, _daysReceived, Platform::ToFileTime(_dateNextRecive)};
+    return {_totalDaysReceived, _daysReceived, Platform::ToFileTime(_dateNextReceive)};
 }
 
 }  // namespace Game

@@ -31,10 +31,10 @@ public:
 
     int TotalDaysReceived() const { return _totalDaysReceived; }
     int DaysReceived() const { return _daysReceived; }
-    DateTime DateNextRecive() const { return _dateNextRecive; }
+    DateTime DateNextReceive() const { return _dateNextReceive; }
 
     // A day was claimed: both counters go up and the next claim waits 480 minutes.
-    void OnBonusRecived();
+    void OnBonusReceived();
     // The calendar starts again at day 1; the date is not touched.
     void ResetDays();
     // The device clock jumped by `jump`: the next claim moves with it, so it becomes possible
@@ -47,7 +47,7 @@ private:
     const Platform::IClock* _clock;
     int _totalDaysReceived;
     int _daysReceived;
-    DateTime _dateNextRecive;
+    DateTime _dateNextReceive;
 };
 
 }  // namespace Game

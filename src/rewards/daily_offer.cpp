@@ -8,21 +8,21 @@ DailyOffer::DailyOffer(const Session& session, const Data::DailyOfferSavedData& 
     : _step(savedData.Step == 0 ? DefaultStep : savedData.Step), _countImpression(savedData.CountImpression) {
     if (session.IsFirstForCurrentDay()) return;
     _isShowed = savedData.IsShowed;
-    _isResived = savedData.IsResived;
+    _isReceived = savedData.IsReceived;
 }
 
 void DailyOffer::SetNewDay() {
     _offerNumber = 0;
-    _isResived = false;
+    _isReceived = false;
     _isShowed = false;
 }
 
-void DailyOffer::Recive() {
-    _isResived = true;
+void DailyOffer::Receive() {
+    _isReceived = true;
     IncrementCounter(_step);
     _countImpression = 0;
     _offerNumber = 0;
-    Recived.Invoke();
+    Received.Invoke();
 }
 
 void DailyOffer::AddImpression() {

@@ -19,31 +19,31 @@ public:
     DailyOffer& operator=(const DailyOffer&) = delete;
 
     // Raised when the daily offer is bought.
-    Event<> Recived;
+    Event<> Received;
 
     int Step() const { return _step; }
     int CountImpression() const { return _countImpression; }
     // Index of the drawn pack within the step's offers; 0 also stands for none drawn yet.
     int OfferNumber() const { return _offerNumber; }
-    bool IsResived() const { return _isResived; }
+    bool IsReceived() const { return _isReceived; }
     bool IsShowed() const { return _isShowed; }
 
     void SetNewDay();
-    // Bought: one step up, impressions cleared, then Recived.
-    void Recive();
+    // Bought: one step up, impressions cleared, then Received.
+    void Receive();
     void SetOfferNumber(int number) { _offerNumber = number; }
     void AddImpression();
     void StepChange(int step);
 
     Data::DailyOfferSavedData GetData() const {
-        return {_step, _countImpression, _offerNumber, _isResived, _isShowed};
+        return {_step, _countImpression, _offerNumber, _isReceived, _isShowed};
     }
 
 private:
     int _step;
     int _countImpression;
     int _offerNumber = 0;
-    bool _isResived = false;
+    bool _isReceived = false;
     bool _isShowed = false;
 };
 

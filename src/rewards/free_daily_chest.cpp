@@ -8,28 +8,28 @@ namespace Game {
 
 Platform::LocalDay FreeDailyChest::SavedLocalDay(const Data::FreeDailyChestSavedData& savedData,
                                                  const Platform::IClock& clock) {
-    if (savedData.CalendarDateRecived != 0) return savedData.CalendarDateRecived;
-    if (savedData.DateRecived != 0) return Platform::LocalDayOf(clock, Platform::FromFileTime(savedData.DateRecived));
+    if (savedData.CalendarDateReceived != 0) return savedData.CalendarDateReceived;
+    if (savedData.DateReceived != 0) return Platform::LocalDayOf(clock, Platform::FromFileTime(savedData.DateReceived));
     return Platform::LocalDayOf(clock, clock.Now() - std::chrono::days(5));
 }
 
 FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Platform::IClock& clock)
-    : _clock(&clock), _dayRecived(SavedLocalDay(savedData, clock)), _day(savedData.Day < 1 ? 1 : savedData.Day) {}
+    : _clock(&clock), _dayReceived(SavedLocalDay(savedData, clock)), _day(savedData.Day < 1 ? 1 : savedData.Day) {}
 
 bool FreeDailyChest::IsAvailableToday() const {
-    return Platform::LocalDayOf(*_clock, _clock->Now()) <= _dayRecived;
+    return Platform::LocalDayOf(*_clock, _clock->Now()) <= _dayReceived;
 }
 
-void FreeDailyChest::Recive() {
-    _dayRecived = Platform::LocalDayOf(*_clock, _clock->Now());
+void FreeDailyChest::Receive() {
+    _dayReceived = Platform::LocalDayOf(*_clock, _clock->Now());
     IncrementCounter(_day);
-    Recived.Invoke();
+    Received.Invoke();
 }
 
-void FreeDailyChest::MoveTimes(TimeSpan jump) { _dayRecived = Platform::MoveLocalDay(*_clock, _dayRecived, jump); }
+void FreeDailyChest::MoveTimes(TimeSpan jump) { _dayReceived = Platform::MoveLocalDay(*_clock, _dayReceived, jump); }
 
 Data::FreeDailyChestSavedData FreeDailyChest::GetData() const {
-    return {Platform::ToFileTime(DateDayRecived()), _day, _dayRecived};
+    return {Platform::ToFileTime(DateDayReceived()), _day, _dayReceived};
 }
 
 }  // namespace Game

@@ -20,18 +20,18 @@ public:
     FreeDailyChest(const FreeDailyChest&) = delete;
     FreeDailyChest& operator=(const FreeDailyChest&) = delete;
 
-    Event<> Recived;
+    Event<> Received;
 
     // The local midnight that started the day of the last chest.
-    DateTime DateDayRecived() const { return Platform::StartOfLocalDay(*_clock, _dayRecived); }
-    Platform::LocalDay LocalDayRecived() const { return _dayRecived; }
+    DateTime DateDayReceived() const { return Platform::StartOfLocalDay(*_clock, _dayReceived); }
+    Platform::LocalDay LocalDayReceived() const { return _dayReceived; }
     int Day() const { return _day; }
 
     // True when today's chest has already been taken: today's local date is not later than
     // the date of the last chest (a clock set back to an earlier date gives no chest either).
     bool IsAvailableToday() const;
     // Today's chest is taken: the date becomes today and the counter moves on.
-    void Recive();
+    void Receive();
     // The device clock jumped by `jump` (either way, beyond a small tolerance): the next chest
     // becomes due no earlier in real time than it was.
     void MoveTimes(TimeSpan jump);
@@ -44,7 +44,7 @@ public:
 
 private:
     const Platform::IClock* _clock;
-    Platform::LocalDay _dayRecived;
+    Platform::LocalDay _dayReceived;
     int _day;
 };
 

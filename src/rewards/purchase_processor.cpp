@@ -93,7 +93,7 @@ bool PurchaseProcessor::Credit(const std::string& productId) {
         if (pack.ProductId != productId) continue;
         pay(pack);
         // Bought: the day's offer is marked and the ladder moves up in the same save.
-        if (_game.DailyOffer != nullptr) _game.DailyOffer->Recive();
+        if (_game.DailyOffer != nullptr) _game.DailyOffer->Receive();
         return true;
     }
     for (const OfferData& pack : _catalogue.Packs) {

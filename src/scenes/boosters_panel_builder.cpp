@@ -6,11 +6,11 @@
 
 #include "ads/ads_mono_analytics.h"
 #include "ads/ads_reward_activator.h"
-#include "ads/ads_temporery_booster_builder.h"
-#include "ads/block_button_temporery_booster.h"
+#include "ads/ads_temporary_booster_builder.h"
+#include "ads/block_button_temporary_booster.h"
 #include "app/game_info.h"
 #include "app/game_scene.h"
-#include "ads/timer_temporery_booster.h"
+#include "ads/timer_temporary_booster.h"
 #include "core/enums.h"
 #include "core/timer.h"
 #include "ui/frame_timer.h"
@@ -94,14 +94,14 @@ void BuildBoostersPanel(GameScreens& screens) {
                   Look::Style(Look::SmallSize, HorizontalAlignment::Center, true), Look::Paper);
 
         Timer* timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
-        auto* binding = root.AddComponent<TimerTemporeryBooster>();
+        auto* binding = root.AddComponent<TimerTemporaryBooster>();
         binding->SetTimer(*timer);
         auto* display = time.GameObject().AddComponent<UI::TimerDisplay>(timer, &time, "booster.watch");
         auto* activator = root.AddComponent<QuelLibrary::Ads::AdsRewardActivator>(button);
         root.AddComponent<QuelLibrary::Ads::AdsMonoAnalytics>(activator);
-        root.AddComponent<BlockButtonTemporeryBooster>(button, timer);
-        root.AddComponent<AdsTemporeryBoosterBuilder>(
-                AdsTemporeryBoosterBuilder::Fields{activator, binding, display, card.Minutes, card.Booster})
+        root.AddComponent<BlockButtonTemporaryBooster>(button, timer);
+        root.AddComponent<AdsTemporaryBoosterBuilder>(
+                AdsTemporaryBoosterBuilder::Fields{activator, binding, display, card.Minutes, card.Booster})
             ->Construct(screens.info->Boosters());
     }
 }

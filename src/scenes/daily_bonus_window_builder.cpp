@@ -19,8 +19,8 @@
 #include "screens/rewards/daily_bonus_checker.h"
 #include "screens/rewards/daily_bonus_item.h"
 #include "screens/rewards/daily_bonus_window.h"
-#include "screens/rewards/recived_daily_bonus_item.h"
-#include "screens/rewards/recived_daily_bonus_window.h"
+#include "screens/rewards/received_daily_bonus_item.h"
+#include "screens/rewards/received_daily_bonus_window.h"
 #include "screens/rewards/reward_daily_bonus.h"
 #include "screens/rewards/reward_daily_bonus_display.h"
 #include "screens/timer_displays.h"
@@ -65,7 +65,7 @@ engine::ObjectTemplate ReceivedTemplate(float width) {
         root.AddComponent<engine::RectTransform>(Layout{{0, 1}, {0, 1}, {0, 1}, {}, {width, 100}});
         engine::Image& icon = Picture(root, "Icon", At({0, 0.5f}, {80, 80}, {20, 0}, {0, 0.5f}), "coins");
         engine::Text& text = Label(root, "Amount", Inset(120, 0, 0, 0), Look::Body());
-        root.AddComponent<UI::RecivedDailyBonusItem>(&icon, &text);
+        root.AddComponent<UI::ReceivedDailyBonusItem>(&icon, &text);
     });
 }
 
@@ -90,8 +90,8 @@ private:
     UI::DailyBonusChecker* _checker;
 };
 
-UI::RecivedDailyBonusWindow& BuildReceivedWindow(GameScreens& screens, RewardScreens& rewards) {
-    WindowParts window = WindowShell(*screens.windows, "RecivedDailyBonusWindow", {Look::WindowWidth, 1000},
+UI::ReceivedDailyBonusWindow& BuildReceivedWindow(GameScreens& screens, RewardScreens& rewards) {
+    WindowParts window = WindowShell(*screens.windows, "ReceivedDailyBonusWindow", {Look::WindowWidth, 1000},
                                      "daily.bonus.received");
     GameObject& body = *window.body;
     engine::Text& day = Label(body, "Day", Row(0, 70), Look::Heading(), Look::Ink);
@@ -106,10 +106,10 @@ UI::RecivedDailyBonusWindow& BuildReceivedWindow(GameScreens& screens, RewardScr
         TextButton(body, "DailyBonusDoubleButton",
                    Layout{{0, 0}, {0, 0}, {0, 0}, {half + Look::Gap, 40}, {half, Look::ButtonHeight}},
                    "daily.bonus.double", "button_green");
-    return *window.root->AddComponent<UI::RecivedDailyBonusWindow>(
+    return *window.root->AddComponent<UI::ReceivedDailyBonusWindow>(
         QuelLibrary::UI::Window::Fields{"daily.bonus.received", nullptr, window.close.button},
         window.blockPanel, window.group,
-        UI::RecivedDailyBonusWindow::Items{&day, &itemTemplate->Template(), list.content, next.button,
+        UI::ReceivedDailyBonusWindow::Items{&day, &itemTemplate->Template(), list.content, next.button,
                                            watch.button, rewards.ads.get()});
 }
 
@@ -139,7 +139,7 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
                                        &rows});
 
     // The claim panel: the day on offer and its button, or the wait until it.
-    UI::RecivedDailyBonusWindow& received = BuildReceivedWindow(screens, rewards);
+    UI::ReceivedDailyBonusWindow& received = BuildReceivedWindow(screens, rewards);
     GameObject& claim = Node(body, "ClaimPanel", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 420}});
     Panel(claim, "Back", Fill(), "panel", Look::SectionTint);
     GameObject& rewardPanel = Node(claim, "RewardPanel", Fill());
@@ -183,7 +183,7 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
     DailyBonusCollection& bonus = screens.info->DailyBonus();
     auto* moment = open.object->AddComponent<QuelLibrary::Notification::ReminderMoment>(
         std::string(QuelLibrary::Notification::DailyBonusMoment),
-        [&bonus] { return std::optional<DateTime>(bonus.DateNextRecive()); });
+        [&bonus] { return std::optional<DateTime>(bonus.DateNextReceive()); });
     moment->Keep(bonus.Changed.Subscribe([moment](DailyBonusCollection&) { moment->Moved(); }));
 }
 

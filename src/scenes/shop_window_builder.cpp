@@ -25,7 +25,7 @@
 #include "shop/offer_purchase_gems_selector.h"
 #include "shop/offer_purchase_gems_window.h"
 #include "shop/purchase_initializer.h"
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 #include "shop/reward_chest_item.h"
 #include "shop/shop_page_switcher.h"
 #include "shop/shop_pages.h"
@@ -171,14 +171,14 @@ engine::ObjectTemplate ChestPackTemplate(int contentRows) {
 // One page: its own node over the list area and a list of its items.
 template <typename Page>
 Page& MakePage(GameObject& pages, const std::string& name, const std::string& titleKey,
-               RecivedShopItemWindow& received, engine::ObjectTemplate itemTemplate) {
+               ReceivedShopItemWindow& received, engine::ObjectTemplate itemTemplate) {
     GameObject& node = Node(pages, name, Fill());
     ListParts list = VerticalList(node, "Items", Fill(), BodyWidth);
     auto* owned = node.AddComponent<OwnedTemplate>(std::move(itemTemplate));
     return *node.AddComponent<Page>(ShopPage::Fields{&received, titleKey, &owned->Template(), list.content});
 }
 
-RecivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
+ReceivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
     WindowParts w = WindowShell(*screens.windows, "ShopReceivedWindow", {800, 800}, "shop.received.title");
     engine::Image& icon = Picture(*w.body, "Icon", At({0.5f, 1}, {260, 260}, {0, -150}), "gems");
     LocalizedText* name = KeyText(Label(*w.body, "Name", Row(310, 90), Look::Heading()));
@@ -187,7 +187,7 @@ RecivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
     ButtonParts ok = TextButton(*w.body, "OkButton",
                                 At({0.5f, 0}, {360, Look::ButtonHeight}, {0, Look::Margin}, {0.5f, 0}),
                                 "shop.received.ok", "button_green");
-    auto* window = w.root->AddComponent<RecivedShopItemWindow>(
+    auto* window = w.root->AddComponent<ReceivedShopItemWindow>(
         QuelLibrary::UI::Window::Fields{"shop.received.title", w.title, w.close.button}, w.blockPanel,
         w.group, &icon, name);
     ok.object->AddComponent<CloseWindowButton>(ok.button, window);
@@ -233,7 +233,7 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
             .button;
     };
 
-    RecivedShopItemWindow& received = BuildReceivedWindow(screens);
+    ReceivedShopItemWindow& received = BuildReceivedWindow(screens);
     GameObject& pages = Node(body, "Pages", Inset(0, 0, 0, 170 + Look::ButtonHeight + Look::Gap));
     std::size_t contentRows = 1;
     for (const OfferData& chest : LoadOffersConfig(*screens.scene->Services().assets).ChestOfferCollection)

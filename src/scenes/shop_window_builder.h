@@ -3,7 +3,7 @@
 namespace Game {
 class ShopWindow;
 class OfferPurchaseGemsWindow;
-class RecivedShopItemWindow;
+class ReceivedShopItemWindow;
 }  // namespace Game
 
 namespace Game::Scenes {
@@ -12,7 +12,7 @@ struct GameScreens;
 
 struct ShopWindowParts {
     ShopWindow* shop = nullptr;
-    RecivedShopItemWindow* received = nullptr;
+    ReceivedShopItemWindow* received = nullptr;
     OfferPurchaseGemsWindow* gemsOffer = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 #include "core/timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
@@ -39,10 +39,10 @@ void TimerDisplay::ChangeLocalization() {
 }
 
 void TimerDisplay::RenderTime(TimeSpan remaining) {
-    if (_timeConvertor == nullptr) return;
+    if (_timeConverter == nullptr) return;
     // Truncated toward zero: 90.9 seconds left reads as 90.
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-    _tmpTimerRender->SetText(_timeConvertor->GetStringTime(static_cast<int>(seconds)));
+    _tmpTimerRender->SetText(_timeConverter->GetStringTime(static_cast<int>(seconds)));
 }
 
 void TimerImageDisplay::Awake() {

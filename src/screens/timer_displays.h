@@ -16,7 +16,7 @@ class SwitchTwoImages;
 }
 
 namespace Game {
-class ITimeConvertor;
+class ITimeConverter;
 class Timer;
 }  // namespace Game
 
@@ -29,7 +29,7 @@ public:
         : _timer(timer), _tmpTimerRender(tmpTimerRender), _keyLocEndValue(std::move(keyLocEndValue)) {}
 
     // The converter that writes whole seconds as text.
-    void Init(ITimeConvertor& timeConvertor) { _timeConvertor = &timeConvertor; }
+    void Init(ITimeConverter& timeConverter) { _timeConverter = &timeConverter; }
     // The end text while the timer is not running; while it runs the next tick renders.
     void ChangeLocalization() override;
 
@@ -43,7 +43,7 @@ private:
     Timer* _timer;
     engine::Text* _tmpTimerRender;
     std::string _keyLocEndValue;
-    ITimeConvertor* _timeConvertor = nullptr;
+    ITimeConverter* _timeConverter = nullptr;
     Subscription _tick;
     Subscription _stoped;
 };

@@ -1,7 +1,7 @@
 #include "shop/chest_shop_item.h"
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "core/game_currency.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -57,7 +57,7 @@ void ChestShopItem::RecalculateProfit() {
 // transaction; the item reports the purchase and opens the confirmation.
 void ChestShopItem::IssuePurchase(const Platform::StoreProduct& product) {
     if (_rewardCalculator == nullptr) return;
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseReal(product.Id));
     Purchased.Invoke(_offerData.Icon, _offerData.ProductId);
 }
 

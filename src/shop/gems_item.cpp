@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "localization/plural.h"
@@ -40,7 +40,7 @@ void GemsItem::ChangeLocalization() {
 // transaction; the item reports the purchase and opens the confirmation.
 void GemsItem::IssuePurchase(const Platform::StoreProduct& product) {
     if (_gems == nullptr) return;
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(product.Id));
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseReal(product.Id));
     Purchased.Invoke(_data.Icon, _data.ProductId);
 }
 

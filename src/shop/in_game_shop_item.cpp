@@ -1,7 +1,7 @@
 #include "shop/in_game_shop_item.h"
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -35,7 +35,7 @@ void InGameShopItem::SetRewardText(const std::string& text) {
 void InGameShopItem::BuyProduct() {
     if (_gems == nullptr || !_gems->TrySpend(_price)) return;
     Credit();
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseInGame(_data.ProductId));
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseInGame(_data.ProductId));
     Purchased.Invoke(Sprite(), _data.ProductId);
 }
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "research/accrual_research_points.h"
 
 namespace Game {
@@ -54,10 +54,10 @@ void KnowledgeShopItem::Credit() {
     _knowledgePoints->Add(_reward);
 }
 
-void BoosterShopItem::Init(const InGameOfferData& data, ICurrency<int>& gems, TemporeryBooster& booster) {
+void BoosterShopItem::Init(const InGameOfferData& data, ICurrency<int>& gems, TemporaryBooster& booster) {
     InitItem(data, gems, true);
     _booster = &booster;
-    _minutes = std::make_unique<MinutesConvertor>();
+    _minutes = std::make_unique<MinutesConverter>();
     ChangeLocalization();
 }
 

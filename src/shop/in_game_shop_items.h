@@ -5,13 +5,13 @@
 #include "core/scientific_notation.h"
 #include "localization/localization_item.h"
 #include "localization/localization_value.h"
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "shop/in_game_shop_item.h"
 
 namespace Game {
 
 class AccrualResearchPoints;
-class TemporeryBooster;
+class TemporaryBooster;
 
 // Minutes of coin income for gems; the page sets the amount each time it is shown.
 class CoinsShopItem final : public InGameShopItem {
@@ -68,7 +68,7 @@ class BoosterShopItem final : public InGameShopItem,
                               public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
     using InGameShopItem::InGameShopItem;
-    void Init(const InGameOfferData& data, ICurrency<int>& gems, TemporeryBooster& booster);
+    void Init(const InGameOfferData& data, ICurrency<int>& gems, TemporaryBooster& booster);
     void ChangeLocalization() override;
     void OnShow() override { ChangeLocalization(); }
 
@@ -76,8 +76,8 @@ protected:
     void Credit() override;
 
 private:
-    TemporeryBooster* _booster = nullptr;
-    std::unique_ptr<MinutesConvertor> _minutes;
+    TemporaryBooster* _booster = nullptr;
+    std::unique_ptr<MinutesConverter> _minutes;
 };
 
 }  // namespace Game

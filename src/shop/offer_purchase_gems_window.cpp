@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "localization/plural.h"
 #include "localization/localized_text.h"
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 #include "ui/iap_buy_button.h"
 #include "ui/required.h"
 #include "ui/window_animation.h"
@@ -50,10 +50,10 @@ void OfferPurchaseGemsWindow::ChangeLocalization() {
 // transaction; the window confirms and closes.
 void OfferPurchaseGemsWindow::IssueReward(const Platform::StoreProduct& product) {
     if (_gems == nullptr || !_offerData || product.Id != _offerData->ProductId) return;
-    if (_fields.recivedShopItemWindow != nullptr)
-        _fields.recivedShopItemWindow->Init(_offerData->Icon, _offerData->ProductId);
+    if (_fields.receivedShopItemWindow != nullptr)
+        _fields.receivedShopItemWindow->Init(_offerData->Icon, _offerData->ProductId);
     if (_windowAnimation != nullptr) _windowAnimation->Close();
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseReal(_offerData->ProductId));
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseReal(_offerData->ProductId));
 }
 
 }  // namespace Game

@@ -26,14 +26,14 @@ class IapBuyButton;
 
 namespace Game {
 
-class RecivedShopItemWindow;
+class ReceivedShopItemWindow;
 
 // The pop-up that offers a pack of gems when the player is short of them.
 class OfferPurchaseGemsWindow final : public engine::Component,
                                       public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
     struct Fields {
-        RecivedShopItemWindow* recivedShopItemWindow = nullptr;
+        ReceivedShopItemWindow* receivedShopItemWindow = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
         engine::Image* icon = nullptr;
         engine::Text* tmpReward = nullptr;

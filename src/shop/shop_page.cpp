@@ -1,7 +1,7 @@
 #include "shop/shop_page.h"
 
 #include "engine/widgets/object_template.h"
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 
 namespace Game {
 
@@ -15,13 +15,13 @@ void ShopPage::Hide() {
     GameObject().SetActive(false);
 }
 
-void ShopPage::OpenRecivedWindow(const std::string& sprite, const std::string& name) {
-    if (_fields.recivedWindow != nullptr) _fields.recivedWindow->Init(sprite, name);
+void ShopPage::OpenReceivedWindow(const std::string& sprite, const std::string& name) {
+    if (_fields.receivedWindow != nullptr) _fields.receivedWindow->Init(sprite, name);
 }
 
 void ShopPage::ObservePurchased(PurchasedEvent& purchased) {
     _purchased.push_back(purchased.Subscribe(
-        [this](const std::string& sprite, const std::string& name) { OpenRecivedWindow(sprite, name); }));
+        [this](const std::string& sprite, const std::string& name) { OpenReceivedWindow(sprite, name); }));
 }
 
 engine::GameObject& ShopPage::Instantiate() {

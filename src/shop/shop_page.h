@@ -14,7 +14,7 @@ class ObjectTemplate;
 
 namespace Game {
 
-class RecivedShopItemWindow;
+class ReceivedShopItemWindow;
 
 // One page of the shop; its own object is the view. A page makes one item per record from its
 // item template, in record order, under its container, and opens the confirmation after each
@@ -22,7 +22,7 @@ class RecivedShopItemWindow;
 class ShopPage : public engine::Component {
 public:
     struct Fields {
-        RecivedShopItemWindow* recivedWindow = nullptr;
+        ReceivedShopItemWindow* receivedWindow = nullptr;
         std::string namePageKeyLoc;
         const engine::ObjectTemplate* itemTemplate = nullptr;
         engine::GameObject* itemContainer = nullptr;
@@ -31,7 +31,7 @@ public:
     const std::string& NamePageKeyLoc() const { return _fields.namePageKeyLoc; }
     void Show();
     void Hide();
-    void OpenRecivedWindow(const std::string& sprite, const std::string& name);
+    void OpenReceivedWindow(const std::string& sprite, const std::string& name);
 
 protected:
     explicit ShopPage(Fields fields) : _fields(std::move(fields)) {}

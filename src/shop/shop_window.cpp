@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 #include "screens/currency_display.h"
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 #include "shop/shop_pages.h"
 #include "ui/required.h"
 
@@ -11,7 +11,7 @@ namespace Game {
 using QuelLibrary::UI::Required;
 
 void ShopWindow::OnAwake() {
-    Required(_pages.recivedShopItemWindow, *this, "ShopWindow", "purchase confirmation");
+    Required(_pages.receivedShopItemWindow, *this, "ShopWindow", "purchase confirmation");
     Required(_pages.chestPage, *this, "ShopWindow", "chest page");
     Required(_pages.gemsPage, *this, "ShopWindow", "gems page");
     Required(_pages.coinsPage, *this, "ShopWindow", "coins page");
@@ -26,7 +26,7 @@ void ShopWindow::Init(const OffersConfig& offersConfig, const ShopGameState& gam
 
 void ShopWindow::Init(const OffersConfig& offersConfig, const InGameOffersConfig& inGameOffers,
                       const ShopGameState& gameState) {
-    _pages.recivedShopItemWindow->Init(gameState.SaveData);
+    _pages.receivedShopItemWindow->Init(gameState.SaveData);
     if (_pages.currencyShopDisplay != nullptr) _pages.currencyShopDisplay->Construct(*gameState.Currency);
     _pages.chestPage->Init(offersConfig.ChestOfferCollection, gameState);
     _pages.gemsPage->Init(offersConfig.GemsOfferCollection, gameState.Currency->Gems());

@@ -16,14 +16,14 @@ class ChestPage;
 class CoinsPage;
 class GemsPage;
 class KnowledgePage;
-class RecivedShopItemWindow;
+class ReceivedShopItemWindow;
 class ResearchPage;
 
 // The shop: six pages of packs and goods, and the wallet.
 class ShopWindow final : public QuelLibrary::UI::Window {
 public:
     struct Pages {
-        RecivedShopItemWindow* recivedShopItemWindow = nullptr;
+        ReceivedShopItemWindow* receivedShopItemWindow = nullptr;
         UI::CurrencyDisplay* currencyShopDisplay = nullptr;
         ChestPage* chestPage = nullptr;
         GemsPage* gemsPage = nullptr;

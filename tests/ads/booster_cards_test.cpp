@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "ads/ads_reward_activator.h"
-#include "ads/ads_temporery_booster_builder.h"
-#include "ads/block_button_temporery_booster.h"
+#include "ads/ads_temporary_booster_builder.h"
+#include "ads/block_button_temporary_booster.h"
 #include "ads_fixture.h"
 #include "boosters/booster_collection.h"
-#include "ads/timer_temporery_booster.h"
+#include "ads/timer_temporary_booster.h"
 #include "ui/frame_timer.h"
 #include "core/timer.h"
 #include "engine/widgets/button.h"
@@ -25,7 +25,7 @@ struct Card {
     engine::Button* watch = nullptr;
     engine::Text* time = nullptr;
     Game::Timer* timer = nullptr;
-    Game::AdsTemporeryBoosterBuilder* builder = nullptr;
+    Game::AdsTemporaryBoosterBuilder* builder = nullptr;
 };
 
 class BoosterCardsTest : public ::testing::Test, public Game::Testing::AdsFixture {
@@ -41,15 +41,15 @@ protected:
         Card card;
         auto& root = panel->CreateChild("Card");
         card.timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
-        auto* binding = root.AddComponent<Game::TimerTemporeryBooster>();
+        auto* binding = root.AddComponent<Game::TimerTemporaryBooster>();
         card.watch = root.CreateChild("Watch").AddComponent<engine::Button>();
         auto* activator = root.Child(0).AddComponent<QuelLibrary::Ads::AdsRewardActivator>(card.watch);
         card.time = root.CreateChild("Time").AddComponent<engine::Text>();
         auto* display =
             root.Child(1).AddComponent<Game::UI::TimerDisplay>(card.timer, card.time, "booster.ready");
-        root.AddComponent<Game::BlockButtonTemporeryBooster>(card.watch, card.timer);
-        card.builder = root.AddComponent<Game::AdsTemporeryBoosterBuilder>(
-            Game::AdsTemporeryBoosterBuilder::Fields{activator, binding, display, minutes, type});
+        root.AddComponent<Game::BlockButtonTemporaryBooster>(card.watch, card.timer);
+        card.builder = root.AddComponent<Game::AdsTemporaryBoosterBuilder>(
+            Game::AdsTemporaryBoosterBuilder::Fields{activator, binding, display, minutes, type});
         card.builder->Construct(boosters);
         return card;
     }

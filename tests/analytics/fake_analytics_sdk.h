@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/analytics_sdk.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 
 namespace Game::Testing {
 

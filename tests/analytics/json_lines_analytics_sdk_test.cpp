@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "support/fake_clock.h"
 #include "support/memory_files.h"
 
@@ -38,7 +38,7 @@ TEST_F(JsonLinesAnalyticsSdkTest, EachTrackedEventIsOneJsonLineAppendedToTheFile
     JsonLinesAnalyticsSdk sdk(files, clock);
     Analytics::ScopedAnalyticsSdk installed(sdk);
 
-    Analytics::AnalyticsSerivce::Track("Factory_Upgrade_7");
+    Analytics::AnalyticsService::Track("Factory_Upgrade_7");
     clock.Advance(1500ms);
     sdk.LogEvent("Ads", "placement", 2.5);
 

@@ -67,8 +67,8 @@ TEST_F(TrackersTest, ClaimedDaysAndTutorialStepsAreReportedButNotTheCalendarRese
     Analytics::DailyBonusAnalytics bonusTracker(dailyBonus);
     Analytics::TutorialAnalytics tutorialTracker(tutorial);
 
-    dailyBonus.OnBonusRecived();
-    dailyBonus.OnBonusRecived();
+    dailyBonus.OnBonusReceived();
+    dailyBonus.OnBonusReceived();
     dailyBonus.ResetDays();
     tutorial.Upgrade(2);
     tutorial.Upgrade(1);
@@ -85,7 +85,7 @@ TEST_F(TrackersTest, TheInitializerKeepsOneSetOfTrackersUntilItIsDestroyed) {
     initializer->Init(firstUpgraded, factories, dailyBonus, tutorial);
 
     factories.GetItem(3)->Upgrade(1);
-    dailyBonus.OnBonusRecived();
+    dailyBonus.OnBonusReceived();
     tutorial.Upgrade(1);
     EXPECT_EQ(sdk.Names(),
               (Names{"Factory_First_Upgrade_3", "Factory_Upgrade_3", "Daily_Bonus_1", "Tutorial_Ended_1"}));

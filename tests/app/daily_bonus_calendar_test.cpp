@@ -150,7 +150,7 @@ TEST(DailyBonusCalendarTest, ClaimingEveryDayPaysEachOnceAndStartsTheCalendarAga
     // A new game waits 20 minutes for its first claim.
     world.fake.clock.Advance(19min);
     EXPECT_FALSE(calendar.CanClaim());
-    EXPECT_TRUE(calendar.ReciveReward().empty());
+    EXPECT_TRUE(calendar.ReceiveReward().empty());
     EXPECT_EQ(model.TotalDaysReceived(), 0);
 
     world.fake.clock.Advance(1min + 1s);
@@ -158,9 +158,9 @@ TEST(DailyBonusCalendarTest, ClaimingEveryDayPaysEachOnceAndStartsTheCalendarAga
         ASSERT_NE(calendar.DayOnOffer(), nullptr);
         EXPECT_EQ(calendar.DayOnOffer()->Day, claim);
         const std::size_t entries = calendar.DayOnOffer()->RewardDataCollection.size();
-        EXPECT_EQ(calendar.ReciveReward().size(), entries) << claim;
+        EXPECT_EQ(calendar.ReceiveReward().size(), entries) << claim;
         EXPECT_FALSE(calendar.CanClaim());
-        EXPECT_TRUE(calendar.ReciveReward().empty()) << "a second claim in the wait";
+        EXPECT_TRUE(calendar.ReceiveReward().empty()) << "a second claim in the wait";
         world.fake.clock.Advance(480min + 1s);
     }
     EXPECT_EQ(model.TotalDaysReceived(), days);

@@ -72,10 +72,10 @@ TEST(DeviceClockRuleTest, AClockMovedForwardWhileClosedCountsAsTimeAway) {
     AppWorld world;
     world.Load();
     world.Info().Boosters().GetItem(BoosterType::Coin).Add(30min);
-    world.Info().DailyBonus().OnBonusRecived();
+    world.Info().DailyBonus().OnBonusReceived();
     Restart(world, 9h);
     EXPECT_FALSE(world.Info().Boosters().GetItem(BoosterType::Coin).IsActive());
-    EXPECT_LT(world.Info().DailyBonus().DateNextRecive(), world.fake.clock.Now());
+    EXPECT_LT(world.Info().DailyBonus().DateNextReceive(), world.fake.clock.Now());
 }
 
 TEST(DeviceClockRuleTest, TheDailyBonusComesDueAtTheSameRealMomentAfterTheClockIsSetBack) {
@@ -92,17 +92,17 @@ TEST(DeviceClockRuleTest, TheDailyBonusComesDueAtTheSameRealMomentAfterTheClockI
         SCOPED_TRACE(c.name);
         AppWorld world;
         world.Load();
-        world.Info().DailyBonus().OnBonusRecived();
+        world.Info().DailyBonus().OnBonusReceived();
         world.fake.clock.Advance(c.waitedAfterClaim);
         Frame(world);
-        const TimeSpan leftBefore = world.Info().DailyBonus().DateNextRecive() - world.fake.clock.Now();
+        const TimeSpan leftBefore = world.Info().DailyBonus().DateNextReceive() - world.fake.clock.Now();
         if (c.whileClosed) {
             Restart(world, c.jump);
         } else {
             world.fake.clock.Jump(c.jump);
         }
         Frame(world);
-        EXPECT_EQ(world.Info().DailyBonus().DateNextRecive() - world.fake.clock.Now(), leftBefore);
+        EXPECT_EQ(world.Info().DailyBonus().DateNextReceive() - world.fake.clock.Now(), leftBefore);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(DeviceClockRuleTest, MovingTheClockADayForwardAndBackGivesOneChestARealDay)
         auto tryChest = [&] {
             Frame(world);
             if (world.Info().FreeDailyChest().IsAvailableToday()) return;
-            world.Info().FreeDailyChest().Recive();
+            world.Info().FreeDailyChest().Receive();
             ++chests;
         };
         // Two real days from 15:00 local, the clock moved a day forward and back again every
@@ -142,17 +142,17 @@ TEST(DeviceClockRuleTest, MovingTheClockADayForwardAndBackGivesOneChestARealDay)
 TEST(DeviceClockRuleTest, ADailyOfferBoughtTodayStaysBoughtWhenTheClockIsSetADayBack) {
     AppWorld world;
     world.Load();
-    world.Info().DailyOffer().Recive();
-    ASSERT_TRUE(world.Info().DailyOffer().IsResived());
+    world.Info().DailyOffer().Receive();
+    ASSERT_TRUE(world.Info().DailyOffer().IsReceived());
     Restart(world, -Day);
     EXPECT_FALSE(world.Info().Session().IsFirstForCurrentDay());
-    EXPECT_TRUE(world.Info().DailyOffer().IsResived());
+    EXPECT_TRUE(world.Info().DailyOffer().IsReceived());
     // The next real day is a new day again.
     world.fake.clock.Advance(Day);
     Frame(world);
     Restart(world, 0s);
     EXPECT_TRUE(world.Info().Session().IsFirstForCurrentDay());
-    EXPECT_FALSE(world.Info().DailyOffer().IsResived());
+    EXPECT_FALSE(world.Info().DailyOffer().IsReceived());
 }
 
 TEST(DeviceClockRuleTest, TheLatestTimeSeenIsSavedAndASaveWithoutItUsesItsSaveMoment) {

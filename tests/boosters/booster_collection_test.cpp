@@ -24,7 +24,7 @@ std::vector<std::string> Names(const std::vector<Data::BoosterSavedData>& data) 
 
 std::vector<BoosterType> Types(const BoosterCollection& boosters) {
     std::vector<BoosterType> types;
-    for (const TypedTemporeryBooster& booster : boosters) types.push_back(booster.Type());
+    for (const TypedTemporaryBooster& booster : boosters) types.push_back(booster.Type());
     return types;
 }
 
@@ -44,7 +44,7 @@ TEST(BoosterTypeTest, NamesAndMultipliersFollowTheTable) {
                            Row{BoosterType::Research, "Research", 4}, Row{BoosterType::AutoTrade, "AutoTrade", 2},
                            Row{BoosterType::Knowledge, "Knowledge", 2}, Row{static_cast<BoosterType>(7), "NULL", 1}}) {
         EXPECT_EQ(BoosterTypeName(row.type), row.name);
-        EXPECT_EQ(TemporeryBoosterMultiplier(row.type), row.multiplier);
+        EXPECT_EQ(TemporaryBoosterMultiplier(row.type), row.multiplier);
     }
     EXPECT_EQ(Enums::GetType<BoosterType>("Research"), BoosterType::Research);
     EXPECT_EQ(Enums::GetType<BoosterType>("research"), BoosterType::Null);
@@ -56,9 +56,9 @@ TEST_F(BoosterCollectionTest, FreshCollectionHoldsFourExpiredBoostersEndingNow) 
     const auto data = boosters.GetData();
     EXPECT_EQ(Names(data), (std::vector<std::string>{"Coin", "Research", "Knowledge", "AutoTrade"}));
     for (const auto& entry : data) EXPECT_EQ(entry.EndTime, Platform::ToFileTime(clock.Now()));
-    for (const TypedTemporeryBooster& booster : boosters) {
+    for (const TypedTemporaryBooster& booster : boosters) {
         EXPECT_FALSE(booster.IsActive());
-        EXPECT_DOUBLE_EQ(booster.Value(), TemporeryBoosterMultiplier(booster.Type()));
+        EXPECT_DOUBLE_EQ(booster.Value(), TemporaryBoosterMultiplier(booster.Type()));
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(BoosterCollectionTest, LoadingKeepsAbsoluteEndTimes) {
 
     EXPECT_FALSE(boosters.GetItem(BoosterType::Coin).IsActive());
     EXPECT_EQ(boosters.GetItem(BoosterType::Coin).EndTime(), clock.Now());
-    TemporeryBooster& research = boosters.GetItem(BoosterType::Research);
+    TemporaryBooster& research = boosters.GetItem(BoosterType::Research);
     EXPECT_TRUE(research.IsActive());
     EXPECT_EQ(research.EndTime() - clock.Now(), 10min);
     EXPECT_DOUBLE_EQ(research.Value(), 4.0);
@@ -85,7 +85,7 @@ TEST_F(BoosterCollectionTest, UnknownNamesLoadAsNullAndLaterEntriesWin) {
 
     EXPECT_EQ(Names(boosters.GetData()), (std::vector<std::string>{"Coin", "Research", "Knowledge", "AutoTrade", "NULL"}));
     EXPECT_EQ(boosters.GetItem(BoosterType::Knowledge).EndTime() - clock.Now(), 20min);
-    TemporeryBooster& null = boosters.GetItem(BoosterType::Null);
+    TemporaryBooster& null = boosters.GetItem(BoosterType::Null);
     // The last unknown entry wins for Null as well.
     EXPECT_EQ(null.EndTime() - clock.Now(), 1min);
     EXPECT_DOUBLE_EQ(null.Value(), 1.0);
@@ -102,7 +102,7 @@ TEST_F(BoosterCollectionTest, ExtremeSavedEndTimesLoadAndSaveWithoutFailing) {
     for (const Case& c : {Case{oldest, false}, Case{oldest + 1, false}, Case{-1, false}, Case{0, false},
                           Case{latest, true}}) {
         BoosterCollection boosters(Data::BoosterCollectionSavedData{{{"Coin", c.endTime}}}, clock);
-        TemporeryBooster& coin = boosters.GetItem(BoosterType::Coin);
+        TemporaryBooster& coin = boosters.GetItem(BoosterType::Coin);
         EXPECT_EQ(coin.IsActive(), c.active) << c.endTime;
         if (!c.active) {
             EXPECT_EQ(coin.EndTime(), clock.Now()) << c.endTime;
@@ -119,8 +119,8 @@ TEST_F(BoosterCollectionTest, ExtremeSavedEndTimesLoadAndSaveWithoutFailing) {
 
 TEST_F(BoosterCollectionTest, GetItemOfMissingTypeCreatesOneInactiveBoosterOnce) {
     BoosterCollection boosters(Data::BoosterCollectionSavedData{}, clock);
-    TemporeryBooster& first = boosters.GetItem(BoosterType::Null);
-    TemporeryBooster& second = boosters.GetItem(BoosterType::Null);
+    TemporaryBooster& first = boosters.GetItem(BoosterType::Null);
+    TemporaryBooster& second = boosters.GetItem(BoosterType::Null);
     EXPECT_EQ(&first, &second);
     EXPECT_FALSE(first.IsActive());
     EXPECT_EQ(boosters.Count(), 5u);

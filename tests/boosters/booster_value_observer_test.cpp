@@ -23,7 +23,7 @@ TEST(BoosterValueObserverTest, ReadsTheSourceTimesTheMultiplierWhileTheBoosterRu
     for (const Case& c : {Case{7, 10min, 2, 14}, Case{7, 0min, 2, 7}, Case{0, 10min, 3, 0}, Case{5, 1s, 1, 5}}) {
         Testing::FakeClock clock;
         Currency source(c.source);
-        TemporeryBooster booster(clock, 2, c.boosterTime);
+        TemporaryBooster booster(clock, 2, c.boosterTime);
         BoosterValueObserver observer(source, booster, c.multiplier);
         EXPECT_EQ(observer.Value(), c.expected) << c.source << " x" << c.multiplier;
     }
@@ -32,7 +32,7 @@ TEST(BoosterValueObserverTest, ReadsTheSourceTimesTheMultiplierWhileTheBoosterRu
 TEST(BoosterValueObserverTest, EveryReadAnnouncesTheCurrentResult) {
     Testing::FakeClock clock;
     Currency source(3);
-    TemporeryBooster booster(clock, 2, 1min);
+    TemporaryBooster booster(clock, 2, 1min);
     BoosterValueObserver observer(source, booster, 2);
     std::vector<int> announced;
     auto sub = observer.ValueChanged.Subscribe([&](int v) { announced.push_back(v); });

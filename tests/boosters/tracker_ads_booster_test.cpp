@@ -24,7 +24,7 @@ protected:
 TEST_F(TrackerAdsBoosterTest, ExpiredCoinBoosterDropsSellPricesWithinOneAdvance) {
     tracker.Advance(0.016);  // the start boosters end "now": the first advance clears their flags
 
-    TemporeryBooster& coin = boosters.GetItem(BoosterType::Coin);
+    TemporaryBooster& coin = boosters.GetItem(BoosterType::Coin);
     ScnBoosterValue first(ScientificNotation(50.0));
     ScnBoosterValue second(ScientificNotation(8.0));
     first.BoosterGroup().Add(coin);
@@ -55,7 +55,7 @@ TEST_F(TrackerAdsBoosterTest, EachBoosterEndsOnItsOwnAdvance) {
     boosters.GetItem(BoosterType::Knowledge).Add(30s);
     std::vector<BoosterType> ended;
     std::vector<Subscription> subs;
-    for (TypedTemporeryBooster& booster : boosters)
+    for (TypedTemporaryBooster& booster : boosters)
         subs.push_back(booster.ActiveChanged.Subscribe([&ended, &booster](bool active) {
             if (!active) ended.push_back(booster.Type());
         }));
@@ -73,15 +73,15 @@ TEST_F(TrackerAdsBoosterTest, EachBoosterEndsOnItsOwnAdvance) {
 TEST_F(TrackerAdsBoosterTest, ABoosterCreatedByAnExpiryHandlerIsCheckedInTheSameWalk) {
     std::vector<BoosterType> ended;
     std::vector<Subscription> subs;
-    auto watch = [&](TypedTemporeryBooster& booster) {
+    auto watch = [&](TypedTemporaryBooster& booster) {
         subs.push_back(booster.ActiveChanged.Subscribe([&ended, &booster](bool active) {
             if (!active) ended.push_back(booster.Type());
         }));
     };
-    for (TypedTemporeryBooster& booster : boosters) watch(booster);
+    for (TypedTemporaryBooster& booster : boosters) watch(booster);
     // The coin booster's end asks for a type the collection lacks, growing it mid-walk.
     subs.push_back(boosters.GetItem(BoosterType::Coin).ActiveChanged.Subscribe([&](bool) {
-        watch(static_cast<TypedTemporeryBooster&>(boosters.GetItem(BoosterType::Null)));
+        watch(static_cast<TypedTemporaryBooster&>(boosters.GetItem(BoosterType::Null)));
     }));
 
     tracker.Advance(0.016);

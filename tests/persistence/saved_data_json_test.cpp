@@ -59,7 +59,7 @@ TEST(SavedDataJson, RoundTripKeepsEveryFieldAndTheText) {
     ASSERT_TRUE(back.AutoBuilding.AutoBuildingCollection.has_value());
     EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection->size(), 2u);
     EXPECT_EQ(back.AutoBuilding.AutoBuildingCollection->at(0).TargetLevel, 25);
-    EXPECT_EQ(back.DailyOffer.IsResived, true);
+    EXPECT_EQ(back.DailyOffer.IsReceived, true);
     EXPECT_EQ(back.Analytics.FirstUpgradedFactories.Values, (std::vector<int>{1, 3}));
     EXPECT_EQ(back.Statistics.SecondsPlayed, 5400.5);
     EXPECT_EQ(back.Statistics.CoinsEarnedInAll, (Data::ScientificNotationData{2.5, 9}));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "automation/auto_trade_collection.h"
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "core/currency.h"
 #include "production/catalogue_builder.h"
 #include "support/fake_clock.h"
@@ -46,7 +46,7 @@ protected:
     Testing::FakeClock clock;
     Testing::ScriptedRandom random;
     ScnCurrency coins{ScientificNotation(0.0)};
-    TemporeryBooster booster{clock, 2, TimeSpan::zero()};
+    TemporaryBooster booster{clock, 2, TimeSpan::zero()};
     std::unique_ptr<CraftResourceCollection> resources;
     std::unique_ptr<FactoryResourceCollection> factories;
     std::unique_ptr<AutoTradeCollection> trade;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "automation/auto_trade_collection.h"
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "core/currency.h"
 #include "production/catalogue_builder.h"
 #include "production/consumption_resource.h"
@@ -92,7 +92,7 @@ protected:
 
     Testing::FakeServices services;
     ScnCurrency coins{ScientificNotation(0.0)};
-    TemporeryBooster booster{services.clock, 2, TimeSpan::zero()};
+    TemporaryBooster booster{services.clock, 2, TimeSpan::zero()};
     std::unique_ptr<CraftResourceCollection> resources;
     std::unique_ptr<FactoryResourceCollection> factories;
     std::unique_ptr<AutoTradeCollection> trade;

@@ -63,7 +63,7 @@ TEST_F(ResearchSpeedTest, FollowsTheLevelAndTheResearchBooster) {
     EXPECT_FLOAT_EQ(speed.Value(), 28.75f);
 
     BoosterCollection boosters(Data::BoosterCollectionSavedData{}, clock);
-    TemporeryBooster& booster = boosters.GetItem(BoosterType::Research);
+    TemporaryBooster& booster = boosters.GetItem(BoosterType::Research);
     speed.BoosterGroup().Add(booster);
     EXPECT_FLOAT_EQ(speed.Value(), 28.75f);  // an ended booster adds nothing
 

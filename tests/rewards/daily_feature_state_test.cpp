@@ -32,7 +32,7 @@ TEST(DailyBonusCollectionTest, TheNextClaimDateLoadsFromTheRecord) {
                                ToFileTime(now + 90 * 24h), now + 480min}}) {
         SCOPED_TRACE(c.name);
         DailyBonusCollection bonus(Data::DailyBonusSavedData{9, 3, c.saved}, clock);
-        EXPECT_EQ(bonus.DateNextRecive(), c.expected);
+        EXPECT_EQ(bonus.DateNextReceive(), c.expected);
         EXPECT_EQ(bonus.GetData(), (Data::DailyBonusSavedData{9, 3, ToFileTime(c.expected)}));
     }
 }
@@ -44,15 +44,15 @@ TEST(DailyBonusCollectionTest, AClaimCountsAndWaitsEightHoursAResetOnlyClearsThe
     auto sub = bonus.Changed.Subscribe([&](DailyBonusCollection& b) { changes.push_back(b.DaysReceived()); });
 
     clock.Advance(30min);
-    bonus.OnBonusRecived();
-    bonus.OnBonusRecived();
-    EXPECT_EQ(bonus.DateNextRecive(), clock.Now() + 8h);
-    const DateTime next = bonus.DateNextRecive();
+    bonus.OnBonusReceived();
+    bonus.OnBonusReceived();
+    EXPECT_EQ(bonus.DateNextReceive(), clock.Now() + 8h);
+    const DateTime next = bonus.DateNextReceive();
     bonus.ResetDays();
 
     EXPECT_EQ(changes, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(bonus.TotalDaysReceived(), 2);
-    EXPECT_EQ(bonus.DateNextRecive(), next);
+    EXPECT_EQ(bonus.DateNextReceive(), next);
 }
 
 TEST(FreeDailyChestTest, ANewGameHasTheFirstChestReadyAndTheCounterAtOne) {
@@ -64,7 +64,7 @@ TEST(FreeDailyChestTest, ANewGameHasTheFirstChestReadyAndTheCounterAtOne) {
     for (const Case& c : {Case{{0, 0}, 1}, Case{{0, -4}, 1}, Case{{0, 6}, 6}}) {
         FreeDailyChest chest(c.saved, clock);
         EXPECT_EQ(chest.Day(), c.expectedDay);
-        EXPECT_EQ(chest.DateDayRecived(), clock.LocalDate(clock.Now() - 5 * 24h));
+        EXPECT_EQ(chest.DateDayReceived(), clock.LocalDate(clock.Now() - 5 * 24h));
         EXPECT_FALSE(chest.IsAvailableToday());
     }
 }
@@ -73,20 +73,20 @@ TEST(FreeDailyChestTest, TakenAtMidnightMinusOneIsReadyAgainAfterMidnight) {
     Testing::FakeClock clock;
     clock.Set(clock.Today() + 23h + 59min);
     FreeDailyChest chest(Data::FreeDailyChestSavedData{}, clock);
-    int recived = 0;
-    auto sub = chest.Recived.Subscribe([&] { ++recived; });
+    int received = 0;
+    auto sub = chest.Received.Subscribe([&] { ++received; });
 
-    chest.Recive();
+    chest.Receive();
     EXPECT_TRUE(chest.IsAvailableToday());
     EXPECT_EQ(chest.Day(), 2);
-    EXPECT_EQ(recived, 1);
+    EXPECT_EQ(received, 1);
     EXPECT_EQ(chest.GetData(), (Data::FreeDailyChestSavedData{ToFileTime(clock.Today()), 2,
                                                               Platform::LocalDayOf(clock, clock.Now())}));
 
     clock.Advance(2min);
     EXPECT_FALSE(chest.IsAvailableToday());
     FreeDailyChest reloaded(chest.GetData(), clock);
-    EXPECT_EQ(reloaded.DateDayRecived(), clock.Today() - 24h);
+    EXPECT_EQ(reloaded.DateDayReceived(), clock.Today() - 24h);
     EXPECT_EQ(reloaded.Day(), 2);
 }
 
@@ -108,16 +108,16 @@ TEST(DailyOfferTest, ImpressionsBuyingAndStepChanges) {
     Testing::FakeClock clock;
     Session session(Data::SessionSavedData{}, clock);
     DailyOffer offer(session, Data::DailyOfferSavedData{3, 0, 0, false, false});
-    int recived = 0;
-    auto sub = offer.Recived.Subscribe([&] { ++recived; });
+    int received = 0;
+    auto sub = offer.Received.Subscribe([&] { ++received; });
 
     offer.SetOfferNumber(2);
     offer.AddImpression();
     offer.AddImpression();
     EXPECT_EQ(offer.GetData(), (Data::DailyOfferSavedData{3, 2, 2, false, true}));
-    offer.Recive();
+    offer.Receive();
     EXPECT_EQ(offer.GetData(), (Data::DailyOfferSavedData{4, 0, 0, true, true}));
-    EXPECT_EQ(recived, 1);
+    EXPECT_EQ(received, 1);
     offer.SetNewDay();
     EXPECT_EQ(offer.GetData(), (Data::DailyOfferSavedData{4, 0, 0, false, false}));
     offer.SetOfferNumber(1);
@@ -132,19 +132,19 @@ TEST(DailyFeatureCountersTest, CountersAtTheLargestIntStayThere) {
     constexpr int top = std::numeric_limits<int>::max();
     Testing::FakeClock clock;
     DailyBonusCollection bonus(Data::DailyBonusSavedData{top, top, 0}, clock);
-    bonus.OnBonusRecived();
+    bonus.OnBonusReceived();
     EXPECT_EQ(bonus.TotalDaysReceived(), top);
     EXPECT_EQ(bonus.DaysReceived(), top);
 
     FreeDailyChest chest(Data::FreeDailyChestSavedData{0, top}, clock);
-    chest.Recive();
+    chest.Receive();
     EXPECT_EQ(chest.Day(), top);
 
     Session session(Data::SessionSavedData{}, clock);
     DailyOffer offer(session, Data::DailyOfferSavedData{top, top, 0, false, false});
     offer.AddImpression();
     EXPECT_EQ(offer.CountImpression(), top);
-    offer.Recive();
+    offer.Receive();
     EXPECT_EQ(offer.Step(), top);
 }
 
@@ -209,7 +209,7 @@ TEST(FreeDailyChestTest, TakenTodayComparesLocalDatesAcrossTimeZoneAndDaylightSa
         for (const Change& change : c.changes) clock.ChangeUtcOffsetAt(change.from, change.offset);
         FreeDailyChest chest(Data::FreeDailyChestSavedData{}, clock);
         ASSERT_FALSE(chest.IsAvailableToday());
-        chest.Recive();
+        chest.Receive();
         const Data::FreeDailyChestSavedData saved = chest.GetData();
 
         if (c.flightTo) clock.SetUtcOffset(*c.flightTo);
@@ -226,8 +226,8 @@ TEST(FreeDailyChestTest, ASaveWithoutTheCalendarDateReadsItFromTheSavedMidnight)
     const Data::FreeDailyChestSavedData older{Platform::ToFileTime(clock.Today()), 4, 0};
     FreeDailyChest chest(older, clock);
     EXPECT_TRUE(chest.IsAvailableToday());
-    EXPECT_EQ(chest.LocalDayRecived(), Platform::LocalDayOf(clock, clock.Now()));
-    EXPECT_EQ(chest.GetData().DateRecived, older.DateRecived);
+    EXPECT_EQ(chest.LocalDayReceived(), Platform::LocalDayOf(clock, clock.Now()));
+    EXPECT_EQ(chest.GetData().DateReceived, older.DateReceived);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST(DailyBonusClaimedOnceTest, TheCalendarAndTheWindowShareTheDaysAndTheWait) {
 
     // The calendar claims day 1 while the window is closed.
     ASSERT_TRUE(calendar.CanClaim());
-    EXPECT_FALSE(calendar.ReciveReward().empty());
+    EXPECT_FALSE(calendar.ReceiveReward().empty());
     EXPECT_EQ(info.DailyBonus().DaysReceived(), 1);
 
     // The window offers day 2 and waits; its claim button is not there, and the claim itself
@@ -68,7 +68,7 @@ TEST(DailyBonusClaimedOnceTest, TheCalendarAndTheWindowShareTheDaysAndTheWait) {
     EXPECT_EQ(panel->Config()->Day, 2);
     EXPECT_FALSE(world.Find("RewardPanel", window)->ActiveSelf());
     const int gems = info.Currency().Gems().Value();
-    panel->ReciveReward();
+    panel->ReceiveReward();
     EXPECT_EQ(info.DailyBonus().DaysReceived(), 1);
     EXPECT_EQ(info.Currency().Gems().Value(), gems);
 
@@ -78,7 +78,7 @@ TEST(DailyBonusClaimedOnceTest, TheCalendarAndTheWindowShareTheDaysAndTheWait) {
     world.Tap(*world.Find("ClaimButton", window));
     EXPECT_EQ(info.DailyBonus().DaysReceived(), 2);
     EXPECT_FALSE(calendar.CanClaim());
-    EXPECT_TRUE(calendar.ReciveReward().empty());
+    EXPECT_TRUE(calendar.ReceiveReward().empty());
     EXPECT_EQ(info.DailyBonus().DaysReceived(), 2);
     ASSERT_NE(calendar.DayOnOffer(), nullptr);
     EXPECT_EQ(calendar.DayOnOffer()->Day, 3);

@@ -80,9 +80,9 @@ TEST_F(RewardWindowsTest, TheDailyBonusIsClaimedThroughItsWindow) {
     world.Tap(Named("ClaimButton"));
     EXPECT_EQ(Info().DailyBonus().DaysReceived(), 1);
     EXPECT_GT(Info().Currency().Coins().Value(), coins);  // day 1 pays ten minutes of coin income
-    EXPECT_TRUE(IsOpen("RecivedDailyBonusWindow"));
+    EXPECT_TRUE(IsOpen("ReceivedDailyBonusWindow"));
     world.Tap(Named("DailyBonusContinueButton"));
-    EXPECT_FALSE(IsOpen("RecivedDailyBonusWindow"));
+    EXPECT_FALSE(IsOpen("ReceivedDailyBonusWindow"));
     EXPECT_FALSE(Named("RewardPanel").ActiveSelf());
 }
 

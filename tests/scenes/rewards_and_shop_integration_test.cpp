@@ -142,7 +142,7 @@ TEST_F(RewardsAndShopIntegrationTest, ANewGameClaimsItsRewardsAndBuysThroughTheW
     world.Tap(Named("DailyBonusButton"));
     ASSERT_TRUE(IsOpen("DailyBonusWindow"));
     world.Tap(Named("ClaimButton", &Named("DailyBonusWindow")));
-    ASSERT_TRUE(IsOpen("RecivedDailyBonusWindow"));
+    ASSERT_TRUE(IsOpen("ReceivedDailyBonusWindow"));
     EXPECT_EQ(Info().DailyBonus().DaysReceived(), 1);
     const ScientificNotation bonus = Info().Currency().Coins().Value() - beforeBonus;
     ASSERT_GT(bonus, ScientificNotation(0.0));
@@ -151,7 +151,7 @@ TEST_F(RewardsAndShopIntegrationTest, ANewGameClaimsItsRewardsAndBuysThroughTheW
     world.Tap(Named("ClaimButton", &Named("DailyBonusWindow")));
     EXPECT_EQ(Info().DailyBonus().DaysReceived(), 1);
     WatchSponsoredBreak(Named("DailyBonusDoubleButton"));
-    EXPECT_FALSE(IsOpen("RecivedDailyBonusWindow"));
+    EXPECT_FALSE(IsOpen("ReceivedDailyBonusWindow"));
     EXPECT_EQ(Coins(), doubled);
     EXPECT_EQ(Gems(), startGems + chestGems);
     world.Tap(Named("CloseButton", &Named("DailyBonusWindow")));

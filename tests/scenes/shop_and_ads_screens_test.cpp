@@ -154,7 +154,7 @@ TEST_F(ShopAndAdsScreensTest, ABoosterCardPlaysTheSponsoredBreakAndGrantsItsMinu
     world.Frames(6 * 60);
     world.Tap(Named("SponsoredBreakCloseButton"));
     EXPECT_FALSE(IsOpen("SponsoredBreak"));
-    TemporeryBooster& booster = Info().Boosters().GetItem(BoosterType::Coin);
+    TemporaryBooster& booster = Info().Boosters().GetItem(BoosterType::Coin);
     EXPECT_TRUE(booster.IsActive());
     EXPECT_FALSE(card.GetComponent<engine::Button>()->Interactable());
     EXPECT_NE("Watch", TextOf("Time", &card));

@@ -4,7 +4,7 @@
 
 #include "core/currency.h"
 #include "core/game_currency.h"
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 #include "core/timer.h"
 #include "ui/frame_timer.h"
 #include "engine/application.h"
@@ -36,7 +36,7 @@ public:
 };
 
 // Writes the seconds it is given, so a test sees which number reached it.
-class EchoConvertor final : public Game::ITimeConvertor {
+class EchoConverter final : public Game::ITimeConverter {
 public:
     std::string GetStringTime(int seconds) const override { return "left " + std::to_string(seconds); }
 };
@@ -147,10 +147,10 @@ TEST_F(DisplaysTest, TimerWidgetsShowTimeLeftProgressAndPictureAndEmptyOnStop) {
     auto* bar = object.CreateChild("Bar").AddComponent<engine::Image>("bar");
     auto* icon = object.CreateChild("Icon").AddComponent<engine::Image>("idle");
     auto* pictures = icon->GameObject().AddComponent<QuelLibrary::UI::SwitchTwoImages>(icon, "idle", "running");
-    EchoConvertor convertor;
+    EchoConverter converter;
     object.SetActive(false);
     auto* display = object.AddComponent<TimerDisplay>(timer, label, "ready");
-    display->Init(convertor);
+    display->Init(converter);
     object.AddComponent<TimerProgressDisplay>(timer, bar);
     object.AddComponent<TimerImageDisplay>(pictures, timer);
     object.SetActive(true);

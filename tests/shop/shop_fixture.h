@@ -20,7 +20,7 @@
 #include "shop/chest_shop_item.h"
 #include "shop/gems_item.h"
 #include "shop/in_game_shop_items.h"
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 #include "shop/reward_chest_item.h"
 #include "shop/shop_game_state.h"
 #include "shop/test_store.h"
@@ -75,7 +75,7 @@ struct ShopWorld {
         return nullptr;
     }
 
-    RecivedShopItemWindow* MakeReceivedWindow() {
+    ReceivedShopItemWindow* MakeReceivedWindow() {
         auto& root = app.CreateObject("Received");
         root.SetActive(false);
         auto* group = root.AddComponent<engine::CanvasGroup>();
@@ -84,7 +84,7 @@ struct ShopWorld {
         auto* icon = root.CreateChild("Icon").AddComponent<engine::Image>();
         auto* nameText = root.CreateChild("Name").AddComponent<engine::Text>();
         auto* name = root.Child(3).AddComponent<QuelLibrary::LocalizationSpace::LocalizedText>("", nameText);
-        auto* window = root.AddComponent<RecivedShopItemWindow>(
+        auto* window = root.AddComponent<ReceivedShopItemWindow>(
             QuelLibrary::UI::Window::Fields{"", nullptr, close}, &block, group, icon, name);
         window->Init(state.SaveData);
         return window;
@@ -139,7 +139,7 @@ struct ShopWorld {
     int saves = 0;
     int creditSaves = 0;
     ShopGameState state;
-    RecivedShopItemWindow* received = nullptr;
+    ReceivedShopItemWindow* received = nullptr;
 };
 
 }  // namespace Game::Testing

@@ -14,7 +14,7 @@
 #include <memory>
 #include <sstream>
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
 #include "app/save_report.h"

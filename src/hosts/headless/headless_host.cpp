@@ -15,7 +15,7 @@
 
 #include "hosts/headless/headless_host.h"
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
 #include "app/save_report.h"

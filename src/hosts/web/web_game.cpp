@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
 #include "engine/application.h"

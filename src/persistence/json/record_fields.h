@@ -60,11 +60,11 @@ CHAINWORKS_RECORD(D::KnowledgeResourceCollectionSavedData, F("KnowledgesCollecti
 CHAINWORKS_RECORD(D::TutorialSavedData, F("IsNeed", &R::IsNeed), F("Number", &R::Number));
 CHAINWORKS_RECORD(D::SessionSavedData, F("LastDay", &R::LastDay));
 CHAINWORKS_RECORD(D::DailyBonusSavedData, F("TotalDaysReceived", &R::TotalDaysReceived),
-                  F("DaysReceived", &R::DaysReceived), F("DateNextRecive", &R::DateNextRecive));
-CHAINWORKS_RECORD(D::FreeDailyChestSavedData, F("DateRecived", &R::DateRecived), F("Day", &R::Day),
-                  F("CalendarDateRecived", &R::CalendarDateRecived));
+                  F("DaysReceived", &R::DaysReceived), F("DateNextRecive", &R::DateNextReceive));
+CHAINWORKS_RECORD(D::FreeDailyChestSavedData, F("DateRecived", &R::DateReceived), F("Day", &R::Day),
+                  F("CalendarDateRecived", &R::CalendarDateReceived));
 CHAINWORKS_RECORD(D::DailyOfferSavedData, F("Step", &R::Step), F("CountImpression", &R::CountImpression),
-                  F("OfferNumber", &R::OfferNumber), F("IsResived", &R::IsResived), F("IsShowed", &R::IsShowed));
+                  F("OfferNumber", &R::OfferNumber), F("IsResived", &R::IsReceived), F("IsShowed", &R::IsShowed));
 CHAINWORKS_RECORD(D::BoosterSavedData, F("Type", &R::Type), F("EndTime", &R::EndTime));
 CHAINWORKS_RECORD(D::BoosterCollectionSavedData, F("Boosters", &R::Boosters));
 CHAINWORKS_RECORD(D::AnalyticsSavedData, F("FirstUpgradedFactories", &R::FirstUpgradedFactories));
@@ -88,7 +88,7 @@ CHAINWORKS_RECORD(D::SavedData, F("SystemData", &R::SystemData), F("Currency", &
 CHAINWORKS_RECORD(P::TutorialPreviousSavedData, F("IsNeed", &R::IsNeed), F("Number", &R::Number));
 CHAINWORKS_RECORD(P::SessionPreviousSavedData, F("LastDay", &R::LastDay));
 CHAINWORKS_RECORD(P::DailyOfferPreviousSavedData, F("Step", &R::Step), F("CountImpression", &R::CountImpression),
-                  F("OfferNumber", &R::OfferNumber), F("IsResived", &R::IsResived), F("IsShowed", &R::IsShowed));
+                  F("OfferNumber", &R::OfferNumber), F("IsResived", &R::IsReceived), F("IsShowed", &R::IsShowed));
 CHAINWORKS_RECORD(P::CoinsPreviousSavedData, F("Multiplier", &R::Multiplier), F("Coins", &R::Coins));
 CHAINWORKS_RECORD(P::ConcreteResoucePreviousSavedData, F("UID", &R::UID), F("Value", &R::Value));
 CHAINWORKS_RECORD(P::ResourcePreviousSavedData, F("ResourceCollection", &R::ResourceCollection));
@@ -109,8 +109,8 @@ CHAINWORKS_RECORD(P::ConcreteKnowledgeResourcePreviousSavedData, F("UID", &R::UI
                   F("BonusLevel", &R::BonusLevel));
 CHAINWORKS_RECORD(P::KnowledgePreviousSavedData, F("KnowledgesCollection", &R::KnowledgesCollection));
 CHAINWORKS_RECORD(P::DailyBonusPreviousSavedData, F("TotalDaysReceived", &R::TotalDaysReceived),
-                  F("DaysReceived", &R::DaysReceived), F("DateNextRecive", &R::DateNextRecive));
-CHAINWORKS_RECORD(P::FreeDailyChestPreviousSavedData, F("DateRecived", &R::DateRecived), F("Day", &R::Day));
+                  F("DaysReceived", &R::DaysReceived), F("DateNextRecive", &R::DateNextReceive));
+CHAINWORKS_RECORD(P::FreeDailyChestPreviousSavedData, F("DateRecived", &R::DateReceived), F("Day", &R::Day));
 CHAINWORKS_RECORD(P::ConcreteTaskPreviousSavedData, F("UID", &R::UID), F("Progress", &R::Progress));
 CHAINWORKS_RECORD(P::TaskPreviousSavedData, F("TasksCollection", &R::TasksCollection));
 CHAINWORKS_RECORD(P::ConcreteAdsBoosterPreviousSavedData, F("Type", &R::Type), F("EndTime", &R::EndTime));

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 #include "engine/game_object.h"
 #include "engine/widgets/object_template.h"
 #include "production/factory_resource_collection.h"
@@ -35,7 +35,7 @@ void ResearchResourceWindow::Awake() {
 void ResearchResourceWindow::Construct(FactoryResourceCollection& factories,
                                        ResearchResourceCollection& researches,
                                        ICurrency<ScientificNotation>& coins, IValue<float>& researchSpeed) {
-    _timeConvertor = std::make_unique<TimeConvertor>();
+    _timeConverter = std::make_unique<TimeConverter>();
     for (FactoryResource& factory : factories) {
         if (factory.Level() > 0) continue;
         // A catalogue and a save that disagree could leave a factory without its research;
@@ -52,7 +52,7 @@ void ResearchResourceWindow::Construct(FactoryResourceCollection& factories,
             throw std::invalid_argument("ResearchResourceWindow on '" + GameObject().Name() +
                                         "': the item template builds no ResearchResourceItem");
         if (ResearchTimeLeftDisplay* timeLeft = item->TimeLeftDisplay())
-            timeLeft->Init(*research, researchSpeed, *_timeConvertor);
+            timeLeft->Init(*research, researchSpeed, *_timeConverter);
         item->Init(state, *research, factory, coins);
     }
 }

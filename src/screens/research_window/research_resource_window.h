@@ -15,7 +15,7 @@ class ObjectTemplate;
 
 namespace Game {
 class FactoryResourceCollection;
-class ITimeConvertor;
+class ITimeConverter;
 class ResearchResourceCollection;
 class ResearchResourceSelector;
 class StateResource;
@@ -51,7 +51,7 @@ private:
     engine::GameObject* _parentItems;
     std::vector<std::unique_ptr<StateResource>> _states;
     // One converter for every entry's time left; its unit names follow the language.
-    std::unique_ptr<ITimeConvertor> _timeConvertor;
+    std::unique_ptr<ITimeConverter> _timeConverter;
 };
 
 }  // namespace Game::UI

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 #include "engine/widgets/text.h"
 #include "research/research_resource.h"
 #include "ui/required.h"
@@ -15,11 +15,11 @@ void ResearchTimeLeftDisplay::Awake() {
 }
 
 void ResearchTimeLeftDisplay::Init(ResearchResource& research, IValue<float>& researchSpeed,
-                                   const ITimeConvertor& timeConvertor) {
+                                   const ITimeConverter& timeConverter) {
     OnHide();
     _research = &research;
     _researchSpeed = &researchSpeed;
-    _timeConvertor = &timeConvertor;
+    _timeConverter = &timeConverter;
     if (IsShown()) Follow();
 }
 
@@ -66,7 +66,7 @@ void ResearchTimeLeftDisplay::Render(bool force) {
     const int seconds = SecondsLeft(*_research, _researchSpeed->Value());
     if (!force && seconds == _shownSeconds) return;
     _shownSeconds = seconds;
-    _tmpTimeLeft->SetText(seconds < 0 ? std::string() : _timeConvertor->GetStringTime(seconds));
+    _tmpTimeLeft->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
 }
 
 }  // namespace Game::UI

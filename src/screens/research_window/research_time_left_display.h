@@ -10,7 +10,7 @@ class Text;
 }
 
 namespace Game {
-class ITimeConvertor;
+class ITimeConverter;
 class ResearchResource;
 }  // namespace Game
 
@@ -24,7 +24,7 @@ public:
     explicit ResearchTimeLeftDisplay(engine::Text* tmpTimeLeft) : _tmpTimeLeft(tmpTimeLeft) {}
 
     // Nothing is rendered or followed before this. The converter outlives the display.
-    void Init(ResearchResource& research, IValue<float>& researchSpeed, const ITimeConvertor& timeConvertor);
+    void Init(ResearchResource& research, IValue<float>& researchSpeed, const ITimeConverter& timeConverter);
     // The unit names follow the language.
     void ChangeLocalization() override;
 
@@ -44,7 +44,7 @@ private:
     engine::Text* _tmpTimeLeft;
     ResearchResource* _research = nullptr;
     IValue<float>* _researchSpeed = nullptr;
-    const ITimeConvertor* _timeConvertor = nullptr;
+    const ITimeConverter* _timeConverter = nullptr;
     // The seconds last written, so a frame that leaves them unchanged writes no text.
     int _shownSeconds = -2;
     Subscription _progressChanged;

@@ -18,7 +18,7 @@ void DailyBonusChecker::Init(DailyBonusCollection& dailyBonus) {
 }
 
 bool DailyBonusChecker::CanClaim() const {
-    return Services().clock->Now() > _dailyBonus->DateNextRecive();
+    return Services().clock->Now() > _dailyBonus->DateNextReceive();
 }
 
 void DailyBonusChecker::Update(float) {

@@ -37,10 +37,10 @@ void DailyBonusWindow::OnShow() {
     Window::OnShow();
     if (_dailyBonus == nullptr) return;
     _changed = _dailyBonus->Changed.Subscribe(
-        [this](DailyBonusCollection& changed) { OnRecivedDailyBonus(changed); });
+        [this](DailyBonusCollection& changed) { OnReceivedDailyBonus(changed); });
     // A claim made while the window was hidden (the model-call autoplayer claims without it)
     // must not leave the claim panel on the day already paid.
-    OnRecivedDailyBonus(*_dailyBonus);
+    OnReceivedDailyBonus(*_dailyBonus);
 }
 
 const DailyBonusConfig* DailyBonusWindow::GetConfig(int day) const {
@@ -49,7 +49,7 @@ const DailyBonusConfig* DailyBonusWindow::GetConfig(int day) const {
     return nullptr;
 }
 
-void DailyBonusWindow::OnRecivedDailyBonus(DailyBonusCollection& dailyBonus) {
+void DailyBonusWindow::OnReceivedDailyBonus(DailyBonusCollection& dailyBonus) {
     if (dailyBonus.DaysReceived() >= _calendarDailyBonus->CountDays()) {
         dailyBonus.ResetDays();
         return;

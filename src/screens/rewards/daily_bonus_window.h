@@ -36,7 +36,7 @@ protected:
     void OnAwake() override;
 
 private:
-    void OnRecivedDailyBonus(DailyBonusCollection& dailyBonus);
+    void OnReceivedDailyBonus(DailyBonusCollection& dailyBonus);
 
     RewardDailyBonus* _rewardDailyBonus;
     CalendarDailyBonus* _calendarDailyBonus;

@@ -14,8 +14,8 @@ void DailyOfferChecker::Construct(Session& session, DailyOffer& dailyOffer,
     _session = &session;
     _dailyOffer = &dailyOffer;
     _dailyOfferSelector = &dailyOfferSelector;
-    if (dailyOffer.IsResived()) _openOfferButton->SetActive(false);
-    _recived = dailyOffer.Recived.Subscribe([this] { _openOfferButton->SetActive(false); });
+    if (dailyOffer.IsReceived()) _openOfferButton->SetActive(false);
+    _received = dailyOffer.Received.Subscribe([this] { _openOfferButton->SetActive(false); });
 }
 
 void DailyOfferChecker::Update(float) {

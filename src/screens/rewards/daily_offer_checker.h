@@ -21,14 +21,14 @@ public:
     void Awake() override;
     void Construct(Session& session, DailyOffer& dailyOffer, DailyOfferSelector& dailyOfferSelector);
     void Update(float deltaTime) override;
-    void OnDestroy() override { _recived.Reset(); }
+    void OnDestroy() override { _received.Reset(); }
 
 private:
     engine::GameObject* _openOfferButton;
     Session* _session = nullptr;
     DailyOffer* _dailyOffer = nullptr;
     DailyOfferSelector* _dailyOfferSelector = nullptr;
-    Subscription _recived;
+    Subscription _received;
 };
 
 }  // namespace Game::UI

@@ -23,7 +23,7 @@ void DailyOfferMaker::Construct(DailyOffer& dailyOffer, DailyOfferSelector& dail
 bool DailyOfferMaker::TryMakeOffer() {
     if (_dailyOffer == nullptr) return false;
     if (Services().clock->RealtimeSinceStartup() > MaxSecondsSinceStartup) return false;
-    if (_dailyOffer->IsResived()) return false;
+    if (_dailyOffer->IsReceived()) return false;
     return !_dailyOffer->IsShowed();
 }
 

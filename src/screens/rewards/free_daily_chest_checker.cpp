@@ -11,11 +11,11 @@ void FreeDailyChestChecker::Awake() {
 
 void FreeDailyChestChecker::Init(FreeDailyChest& freeDailyChest) {
     _freeDailyChest = &freeDailyChest;
-    _recived = freeDailyChest.Recived.Subscribe([this] { OnChestRecived(); });
-    if (freeDailyChest.IsAvailableToday()) OnChestRecived();
+    _received = freeDailyChest.Received.Subscribe([this] { OnChestReceived(); });
+    if (freeDailyChest.IsAvailableToday()) OnChestReceived();
 }
 
-void FreeDailyChestChecker::OnChestRecived() {
+void FreeDailyChestChecker::OnChestReceived() {
     _chest->SetActive(false);
 }
 

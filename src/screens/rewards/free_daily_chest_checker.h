@@ -21,11 +21,11 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    void OnChestRecived();
+    void OnChestReceived();
 
     engine::GameObject* _chest;
     FreeDailyChest* _freeDailyChest = nullptr;
-    Subscription _recived;
+    Subscription _received;
 };
 
 }  // namespace Game::UI

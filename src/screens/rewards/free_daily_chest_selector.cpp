@@ -16,11 +16,11 @@ void FreeDailyChestSelector::Init(RewardGameState& gameState, std::vector<FreeDa
     _configs = std::move(configs);
     _freeDailyChest = &gameState.FreeDailyChest;
     _freeDailyChestChecker->Init(*_freeDailyChest);
-    _recived = _freeDailyChest->Recived.Subscribe([this] { OnChestRecived(); });
-    OnChestRecived();
+    _received = _freeDailyChest->Received.Subscribe([this] { OnChestReceived(); });
+    OnChestReceived();
 }
 
-void FreeDailyChestSelector::OnChestRecived() {
+void FreeDailyChestSelector::OnChestReceived() {
     _selected = &SelectFreeDailyChest(_configs, _freeDailyChest->Day());
     _freeDailyChestWindow->SetReward(*_selected);
 }

@@ -22,19 +22,19 @@ public:
     void Awake() override;
     // In the start-up sequence. `configs` are the authored chests (at least one, ordered by Id).
     void Init(RewardGameState& gameState, std::vector<FreeDailyChestConfig> configs);
-    void OnDestroy() override { _recived.Reset(); }
+    void OnDestroy() override { _received.Reset(); }
 
     const FreeDailyChestConfig* Selected() const { return _selected; }
 
 private:
-    void OnChestRecived();
+    void OnChestReceived();
 
     FreeDailyChestWindow* _freeDailyChestWindow;
     FreeDailyChestChecker* _freeDailyChestChecker;
     FreeDailyChest* _freeDailyChest = nullptr;
     std::vector<FreeDailyChestConfig> _configs;
     const FreeDailyChestConfig* _selected = nullptr;
-    Subscription _recived;
+    Subscription _received;
 };
 
 }  // namespace Game::UI

@@ -1,7 +1,7 @@
 #include "screens/rewards/free_daily_chest_window.h"
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "engine/game_object.h"
 #include "engine/widgets/image.h"
 #include "screens/rewards/reward_offer_item.h"
@@ -45,7 +45,7 @@ void FreeDailyChestWindow::OnShow() {
     _isTaken = false;
     RecalculateReward();
     if (_fields.adsWatched != nullptr) _watched = _fields.adsWatched->Subscribe([this] { OnAdsWatched(); });
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::WinOpenFreeDailyChest);
+    Analytics::AnalyticsService::Track(Analytics::Events::WinOpenFreeDailyChest);
 }
 
 void FreeDailyChestWindow::OnHide() {
@@ -76,7 +76,7 @@ void FreeDailyChestWindow::OnAdsWatched() {
     if (_gameState == nullptr || _isTaken || _gameState->FreeDailyChest.IsAvailableToday()) return;
     _isTaken = true;
     _accrualReward->AccrueRewards(_rewards);
-    _gameState->FreeDailyChest.Recive();
+    _gameState->FreeDailyChest.Receive();
     WindowAnimation().Close();
 }
 

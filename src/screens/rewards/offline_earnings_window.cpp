@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "core/number_notation.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -81,7 +81,7 @@ void OfflineEarningsWindow::Open(PendingOfflineEarnings& offer) {
 }
 
 void OfflineEarningsWindow::OnShow() {
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::WinOpenOfflineEarnings);
+    Analytics::AnalyticsService::Track(Analytics::Events::WinOpenOfflineEarnings);
     if (_fields.adsWatched != nullptr) _watched = _fields.adsWatched->Subscribe([this] { OnWatchedAds(); });
     _closing = WindowAnimation().Closing.Subscribe([this] { OnClosing(); });
     if (_gameState != nullptr)
@@ -116,7 +116,7 @@ void OfflineEarningsWindow::BuyReward() {
     if (!_gameState->Currency.Gems().TrySpend(_fields.priceTripleReward)) return;
     _payout->MultiplyReward(3);
     WindowAnimation().Close();
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseInGameOfflineEarnings);
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseInGameOfflineEarnings);
 }
 
 void OfflineEarningsWindow::Take() {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/event.h"
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "economy/offline_earnings.h"
 #include "economy/offline_earnings_payout.h"
 #include "engine/component.h"
@@ -86,7 +86,7 @@ private:
     Subscription _notationChanged;
     Subscription _languageChanged;
     // The away time in the language's units ("2h", "2ч").
-    MinutesConvertor _minutes;
+    MinutesConverter _minutes;
     Subscription _offerChanged;
     Subscription _gemsChanged;
 };

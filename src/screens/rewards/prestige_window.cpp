@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "core/number_format.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -37,8 +37,8 @@ void PrestigeWindow::Awake() {
     Required(_fields.gemsReceiveButton, *this, "PrestigeWindow", "gems receive button");
     if (_fields.price < 0)
         throw std::invalid_argument("PrestigeWindow on '" + GameObject().Name() + "' has a negative price");
-    _receiveClicked = _fields.receiveButton->OnClick.Subscribe([this] { RecivePrestige(); });
-    _gemsClicked = _fields.gemsReceiveButton->OnClick.Subscribe([this] { ReciveFivefoldPrestige(); });
+    _receiveClicked = _fields.receiveButton->OnClick.Subscribe([this] { ReceivePrestige(); });
+    _gemsClicked = _fields.gemsReceiveButton->OnClick.Subscribe([this] { ReceiveFivefoldPrestige(); });
     if (_fields.startButton != nullptr) _startClicked = _fields.startButton->OnClick.Subscribe([this] { AskToConfirm(); });
     if (_fields.backButton != nullptr) _backClicked = _fields.backButton->OnClick.Subscribe([this] { CancelConfirmation(); });
 }
@@ -71,7 +71,7 @@ void PrestigeWindow::OnShow() {
     _earnedChanged =
         _earnedPrestige->ValueChanged.Subscribe([this](double value) { OnEarnedPrestigeChanged(value); });
     if (_fields.adsDoublePrestige != nullptr)
-        _watched = _fields.adsDoublePrestige->Subscribe([this] { ReciveDoublePrestige(); });
+        _watched = _fields.adsDoublePrestige->Subscribe([this] { ReceiveDoublePrestige(); });
     _loadingOpened =
         _fields.loadingWindow->WindowAnimation().Opened.Subscribe([this] { OnLoadingWindowOpened(); });
 }
@@ -97,19 +97,19 @@ void PrestigeWindow::OnEarnedPrestigeChanged(double value) {
         _fields.tmpDoublePrestige->SetText(FormatNumber(prestige * (1 + 2 * _rewardPrestige), 2));
 }
 
-void PrestigeWindow::RecivePrestige() {
+void PrestigeWindow::ReceivePrestige() {
     StartConversion(1);
 }
 
-void PrestigeWindow::ReciveDoublePrestige() {
+void PrestigeWindow::ReceiveDoublePrestige() {
     StartConversion(2);
 }
 
-void PrestigeWindow::ReciveFivefoldPrestige() {
+void PrestigeWindow::ReceiveFivefoldPrestige() {
     if (_isConverting || _gameState == nullptr) return;
     if (!_gameState->Currency.Gems().TrySpend(_fields.price)) return;
     StartConversion(5);
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::PurchaseInGamePrestige);
+    Analytics::AnalyticsService::Track(Analytics::Events::PurchaseInGamePrestige);
 }
 
 void PrestigeWindow::StartConversion(double factor) {

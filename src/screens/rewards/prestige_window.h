@@ -59,9 +59,9 @@ public:
     void OnShow() override;
     void OnHide() override;
 
-    void RecivePrestige();
-    void ReciveDoublePrestige();
-    void ReciveFivefoldPrestige();
+    void ReceivePrestige();
+    void ReceiveDoublePrestige();
+    void ReceiveFivefoldPrestige();
 
     void AskToConfirm();
     void CancelConfirmation();

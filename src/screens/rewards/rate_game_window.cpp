@@ -1,7 +1,7 @@
 #include "screens/rewards/rate_game_window.h"
 
 #include "analytics/analytics_events.h"
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "platform/services.h"
@@ -21,7 +21,7 @@ void RateGameWindow::Awake() {
 
 void RateGameWindow::OnShow() {
     _isRated = false;
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::WinOpenRateGame);
+    Analytics::AnalyticsService::Track(Analytics::Events::WinOpenRateGame);
 }
 
 QuelLibrary::UI::IWindowAnimation& RateGameWindow::WindowAnimation() {
@@ -40,7 +40,7 @@ void RateGameWindow::RateGame() {
     Rated.Invoke();
     OpenStorePage(*this, _url);
     WindowAnimation().Close();
-    Analytics::AnalyticsSerivce::Track(Analytics::Events::RateGame);
+    Analytics::AnalyticsService::Track(Analytics::Events::RateGame);
 }
 
 void GameRating::Awake() {

@@ -13,16 +13,16 @@ class Button;
 
 namespace Game::UI {
 
-class RecivedDailyBonusWindow;
+class ReceivedDailyBonusWindow;
 class RewardDailyBonusDisplay;
 
 // The claim panel: the day on offer and its claim button.
 class RewardDailyBonus final : public engine::Component {
 public:
     struct Fields {
-        RecivedDailyBonusWindow* recivedWindow = nullptr;
+        ReceivedDailyBonusWindow* receivedWindow = nullptr;
         RewardDailyBonusDisplay* display = nullptr;
-        engine::Button* reciveButton = nullptr;
+        engine::Button* receiveButton = nullptr;
     };
 
     explicit RewardDailyBonus(Fields fields) : _fields(fields) {}
@@ -34,14 +34,14 @@ public:
 
     // Pays the day on offer, shows what was paid and starts the wait; nothing while the wait
     // runs (a second tap included).
-    void ReciveReward();
+    void ReceiveReward();
 
 private:
     Fields _fields;
     RewardGameState* _gameState = nullptr;
     const DailyBonusConfig* _config = nullptr;
     std::unique_ptr<DailyBonusRewardCalculator> _dailyBonusRewardCalculator;
-    Subscription _reciveClicked;
+    Subscription _receiveClicked;
 };
 
 }  // namespace Game::UI

@@ -26,13 +26,13 @@ void RewardDailyBonusDisplay::Init(DailyBonusCollection& dailyBonus) {
 }
 
 bool RewardDailyBonusDisplay::CanClaim() const {
-    return Services().clock->Now() > _dailyBonus->DateNextRecive();
+    return Services().clock->Now() > _dailyBonus->DateNextReceive();
 }
 
 void RewardDailyBonusDisplay::OnShow() {
     if (_dailyBonus == nullptr) return;
     SetActiveReward(CanClaim());
-    _fields.timer->StartTimer(_dailyBonus->DateNextRecive());
+    _fields.timer->StartTimer(_dailyBonus->DateNextReceive());
     _changed = _dailyBonus->Changed.Subscribe(
         [this](DailyBonusCollection& changed) { OnChangeDailyBonus(changed); });
     _dateMoved = _dailyBonus->DateMoved.Subscribe(
@@ -47,7 +47,7 @@ void RewardDailyBonusDisplay::OnHide() {
 }
 
 void RewardDailyBonusDisplay::OnChangeDailyBonus(DailyBonusCollection& dailyBonus) {
-    _fields.timer->StartTimer(dailyBonus.DateNextRecive());
+    _fields.timer->StartTimer(dailyBonus.DateNextReceive());
     SetActiveReward(CanClaim());
 }
 

@@ -20,7 +20,7 @@ void RewardOfferItem::Awake() {
 void RewardOfferItem::Init(const ExtendedRewardData<RewardObject>& reward) {
     _icon->SetSprite(reward.Icon());
     _dynamicLocalization = std::make_unique<DynamicLocalization>(*_description);
-    _minutesConvertor = std::make_unique<MinutesConvertor>();
+    _minutesConverter = std::make_unique<MinutesConverter>();
     _rewardData = reward.RewardData();
     ConstructDescription(*_rewardData);
 }
@@ -81,7 +81,7 @@ void RewardOfferItem::ConstructDescription(const RewardData<RewardObject>& rewar
         const int* minutes = std::get_if<int>(&rewardData.Count());
         _dynamicLocalization->Add({LocalizationValueType::Key, GetBoosterDescription(type)});
         _dynamicLocalization->Add({LocalizationValueType::Value,
-                                   _minutesConvertor->GetStringTime(minutes != nullptr ? *minutes : 0)});
+                                   _minutesConverter->GetStringTime(minutes != nullptr ? *minutes : 0)});
     }
     _dynamicLocalization->Refresh();
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/event.h"
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "engine/component.h"
 #include "localization/dynamic_localization.h"
 #include "rewards/extended_reward_data.h"
@@ -43,7 +43,7 @@ private:
     engine::Image* _icon;
     engine::Text* _description;
     std::unique_ptr<QuelLibrary::LocalizationSpace::DynamicLocalization> _dynamicLocalization;
-    std::unique_ptr<MinutesConvertor> _minutesConvertor;
+    std::unique_ptr<MinutesConverter> _minutesConverter;
     std::optional<RewardData<RewardObject>> _rewardData;
     Subscription _notationChanged;
     Subscription _languageChanged;

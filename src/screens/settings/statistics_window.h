@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/event.h"
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "engine/component.h"
 #include "localization/localization_value.h"
 
@@ -44,7 +44,7 @@ private:
 
     Fields _fields;
     GameStatistics* _statistics = nullptr;
-    std::unique_ptr<MinutesConvertor> _minutes;
+    std::unique_ptr<MinutesConverter> _minutes;
     std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _perMinute;
     float _sinceRender = 0.0f;
     Subscription _notationChanged;

@@ -10,8 +10,8 @@
 #include "screens/rewards/calendar_daily_bonus.h"
 #include "screens/rewards/daily_bonus_checker.h"
 #include "screens/rewards/daily_bonus_item.h"
-#include "screens/rewards/recived_daily_bonus_item.h"
-#include "screens/rewards/recived_daily_bonus_window.h"
+#include "screens/rewards/received_daily_bonus_item.h"
+#include "screens/rewards/received_daily_bonus_window.h"
 #include "screens/rewards/reward_daily_bonus.h"
 #include "screens/rewards/reward_daily_bonus_display.h"
 #include "screens/rewards/rewards_fixture.h"
@@ -56,20 +56,20 @@ protected:
         _big = std::make_unique<engine::ObjectTemplate>("Big", cell);
         _line = std::make_unique<engine::ObjectTemplate>("Line", [](engine::GameObject&) {});
         _received = std::make_unique<engine::ObjectTemplate>("Received", [](engine::GameObject& root) {
-            root.AddComponent<UI::RecivedDailyBonusItem>(
+            root.AddComponent<UI::ReceivedDailyBonusItem>(
                 root.CreateChild("Icon").AddComponent<engine::Image>(),
                 root.CreateChild("Text").AddComponent<engine::Text>());
         });
 
-        engine::GameObject& receivedRoot = Object("RecivedDailyBonusWindow");
+        engine::GameObject& receivedRoot = Object("ReceivedDailyBonusWindow");
         auto& block = receivedRoot.CreateChild("Block");
         auto* group = receivedRoot.AddComponent<engine::CanvasGroup>();
         continueButton = ButtonOn(receivedRoot, "Continue");
         watchButton = ButtonOn(receivedRoot, "WatchAds");
         receivedItems = &receivedRoot.CreateChild("Items");
-        receivedWindow = receivedRoot.AddComponent<UI::RecivedDailyBonusWindow>(
+        receivedWindow = receivedRoot.AddComponent<UI::ReceivedDailyBonusWindow>(
             QuelLibrary::UI::Window::Fields{"", nullptr, ButtonOn(receivedRoot, "Close")}, &block, group,
-            UI::RecivedDailyBonusWindow::Items{TextOn(receivedRoot, "Day"), _received.get(), receivedItems,
+            UI::ReceivedDailyBonusWindow::Items{TextOn(receivedRoot, "Day"), _received.get(), receivedItems,
                                                continueButton, watchButton, &ads});
         receivedRoot.SetActive(false);
 
@@ -106,7 +106,7 @@ protected:
     }
 
     ScriptedRewardAds ads;
-    UI::RecivedDailyBonusWindow* receivedWindow = nullptr;
+    UI::ReceivedDailyBonusWindow* receivedWindow = nullptr;
     engine::GameObject* receivedItems = nullptr;
     engine::Button* continueButton = nullptr;
     engine::Button* watchButton = nullptr;
@@ -139,7 +139,7 @@ TEST_F(DailyBonusWindowTest, ANewGameCanClaimItsFirstDayTwentyMinutesAfterTheFir
     Claim();
     EXPECT_EQ(currency.Gems().Value(), 1);
     EXPECT_EQ(dailyBonus.DaysReceived(), 1);
-    EXPECT_EQ(dailyBonus.DateNextRecive(), fakes.clock.Now() + 480min);
+    EXPECT_EQ(dailyBonus.DateNextReceive(), fakes.clock.Now() + 480min);
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false, false, false, false, false}));
     EXPECT_TRUE(receivedWindow->GameObject().ActiveSelf());
     EXPECT_EQ(receivedWindow->ShownItems().size(), 2u);
@@ -166,7 +166,7 @@ TEST_F(DailyBonusWindowTest, ClaimingTheSeventhDayStartsTheCalendarAgainAtDayOne
     const auto* reward = window->GameObject().GetComponentInChildren<UI::RewardDailyBonus>();
     ASSERT_NE(reward->Config(), nullptr);
     EXPECT_EQ(reward->Config()->Day, 1);
-    EXPECT_EQ(dailyBonus.DateNextRecive(), fakes.clock.Now() + 480min);
+    EXPECT_EQ(dailyBonus.DateNextReceive(), fakes.clock.Now() + 480min);
     EXPECT_FALSE(rewardPanel->ActiveSelf());
 }
 
@@ -232,7 +232,7 @@ TEST_F(DailyBonusWindowTest, WithNoAdReadyTheWindowStaysOpen) {
 }
 
 TEST_F(DailyBonusWindowTest, ASavedCountAtTheLastDayStartsAtDayOne) {
-    for (int i = 0; i < 7; ++i) dailyBonus.OnBonusRecived();
+    for (int i = 0; i < 7; ++i) dailyBonus.OnBonusReceived();
     ASSERT_EQ(dailyBonus.DaysReceived(), 7);
     Init();
     EXPECT_EQ(dailyBonus.DaysReceived(), 0);
@@ -248,7 +248,7 @@ TEST_F(DailyBonusWindowTest, DaysTakenWhileTheWindowWasHiddenAreShownWhenItOpens
     const auto* reward = root.GetComponentInChildren<UI::RewardDailyBonus>();
     fakes.clock.Advance(21min);
     root.SetActive(false);
-    dailyBonus.OnBonusRecived();
+    dailyBonus.OnBonusReceived();
     root.SetActive(true);
     ASSERT_NE(reward->Config(), nullptr);
     EXPECT_EQ(reward->Config()->Day, 2);
@@ -264,7 +264,7 @@ TEST_F(DailyBonusWindowTest, DaysTakenWhileTheWindowWasHiddenAreShownWhenItOpens
     EXPECT_EQ(currency.Gems().Value(), 2);  // day 2's gems, not day 1's again
 
     root.SetActive(false);
-    for (int day = 3; day <= 7; ++day) dailyBonus.OnBonusRecived();
+    for (int day = 3; day <= 7; ++day) dailyBonus.OnBonusReceived();
     root.SetActive(true);
     EXPECT_EQ(dailyBonus.DaysReceived(), 0);
     EXPECT_EQ(reward->Config()->Day, 1);
@@ -280,7 +280,7 @@ TEST_F(DailyBonusWindowTest, TheHudMarkerFollowsTheClaimability) {
     fakes.clock.Advance(21min);
     Frame();
     EXPECT_TRUE(marker.ActiveSelf());
-    dailyBonus.OnBonusRecived();
+    dailyBonus.OnBonusReceived();
     Frame();
     EXPECT_FALSE(marker.ActiveSelf());
 }

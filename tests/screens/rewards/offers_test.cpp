@@ -205,10 +205,10 @@ TEST_F(OffersTest, BuyingTheDailyOfferStepsUpCreditsOnceAndSaves) {
     EXPECT_EQ(saves, 1) << "the pack, its bought mark and its step in one save";
     EXPECT_EQ(savedGems, 40);
     EXPECT_EQ(savedOffer.Step, 3);
-    EXPECT_TRUE(savedOffer.IsResived) << "killed after that save, the offer cannot be bought again today";
+    EXPECT_TRUE(savedOffer.IsReceived) << "killed after that save, the offer cannot be bought again today";
     EXPECT_EQ(store.Finished, (std::vector<std::string>{"t0", "t0"})) << "finished after the save, and again";
     EXPECT_EQ(dailyOffer.Step(), 3);
-    EXPECT_TRUE(dailyOffer.IsResived());
+    EXPECT_TRUE(dailyOffer.IsReceived());
     EXPECT_FALSE(hudButton->GameObject().ActiveSelf());
     EXPECT_EQ(closed, 1);
 
@@ -216,7 +216,7 @@ TEST_F(OffersTest, BuyingTheDailyOfferStepsUpCreditsOnceAndSaves) {
     fakes.clock.Advance(24h);
     Frame();
     EXPECT_TRUE(hudButton->GameObject().ActiveSelf());
-    EXPECT_FALSE(dailyOffer.IsResived());
+    EXPECT_FALSE(dailyOffer.IsReceived());
     EXPECT_EQ(selector.GetOffer().ProductId.substr(0, 1), "3");
 }
 

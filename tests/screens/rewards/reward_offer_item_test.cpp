@@ -1,6 +1,6 @@
 #include "screens/rewards/reward_offer_item.h"
 
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "core/number_notation.h"
 #include "localization/localization.h"
 #include "screens/rewards/rewards_fixture.h"
@@ -36,7 +36,7 @@ TEST_F(RewardOfferItemTest, APointRewardIsItsAmountThenItsName) {
 TEST_F(RewardOfferItemTest, ABoosterRewardIsItsNameThenItsTime) {
     item->Init(ExtendedRewardData<RewardObject>("booster_coins",
                                                 RewardData<RewardObject>(RewardType::CoinBooster, 30)));
-    EXPECT_EQ(text->GetText(), "Coin booster " + MinutesConvertor().GetStringTime(30) + " ");
+    EXPECT_EQ(text->GetText(), "Coin booster " + MinutesConverter().GetStringTime(30) + " ");
 }
 
 TEST_F(RewardOfferItemTest, AnUnknownTypeIsAnEmptyLine) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 #include "analytics/fake_analytics_sdk.h"
 #include "boosters/booster_collection.h"
 #include "core/game_currency.h"

@@ -24,7 +24,7 @@ struct DailyOfferPreviousSavedData {
     std::int32_t Step = 0;
     std::int32_t CountImpression = 0;
     std::int32_t OfferNumber = 0;
-    bool IsResived = false;
+    bool IsReceived = false;
     bool IsShowed = false;
 };
 
@@ -94,11 +94,11 @@ struct KnowledgePreviousSavedData {
 struct DailyBonusPreviousSavedData {
     std::int32_t TotalDaysReceived = 0;
     std::int32_t DaysReceived = 0;
-    std::int64_t DateNextRecive = 0;
+    std::int64_t DateNextReceive = 0;
 };
 
 struct FreeDailyChestPreviousSavedData {
-    std::int64_t DateRecived = 0;
+    std::int64_t DateReceived = 0;
     std::int32_t Day = 0;
 };
 

@@ -1,11 +1,11 @@
-#include "shop/recived_shop_item_window.h"
+#include "shop/received_shop_item_window.h"
 
 #include "engine/widgets/image.h"
 #include "localization/localized_text.h"
 
 namespace Game {
 
-void RecivedShopItemWindow::Init(const std::string& sprite, const std::string& namePurchase) {
+void ReceivedShopItemWindow::Init(const std::string& sprite, const std::string& namePurchase) {
     if (_icon != nullptr) _icon->SetSprite(sprite);
     if (_name != nullptr) _name->SetKey(namePurchase);
     if (_saveData) _saveData();

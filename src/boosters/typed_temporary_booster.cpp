@@ -1,10 +1,10 @@
-#include "boosters/typed_temporery_booster.h"
+#include "boosters/typed_temporary_booster.h"
 
 #include <string>
 
 namespace Game {
 
-Data::BoosterSavedData TypedTemporeryBooster::GetData() const {
+Data::BoosterSavedData TypedTemporaryBooster::GetData() const {
     return Data::BoosterSavedData{std::string(BoosterTypeName(_type)), Platform::ToFileTime(EndTime())};
 }
 

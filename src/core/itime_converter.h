@@ -5,9 +5,9 @@
 namespace Game {
 
 // Turns a number of seconds into a short display text.
-class ITimeConvertor {
+class ITimeConverter {
 public:
-    virtual ~ITimeConvertor() = default;
+    virtual ~ITimeConverter() = default;
     virtual std::string GetStringTime(int seconds) const = 0;
 };
 

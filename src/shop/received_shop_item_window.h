@@ -16,10 +16,10 @@ namespace Game {
 
 // The confirmation after every shop purchase: the item's picture and title. Opening it saves
 // the game, so what was just credited survives the game being killed right after.
-class RecivedShopItemWindow final : public QuelLibrary::UI::EmergingWindow {
+class ReceivedShopItemWindow final : public QuelLibrary::UI::EmergingWindow {
 public:
-    RecivedShopItemWindow(Fields fields, engine::GameObject* blockPanel, engine::CanvasGroup* canvasGroup,
-                          engine::Image* icon, QuelLibrary::LocalizationSpace::LocalizedText* name)
+    ReceivedShopItemWindow(Fields fields, engine::GameObject* blockPanel, engine::CanvasGroup* canvasGroup,
+                           engine::Image* icon, QuelLibrary::LocalizationSpace::LocalizedText* name)
         : EmergingWindow(std::move(fields), blockPanel, canvasGroup), _icon(icon), _name(name) {}
 
     // The action every confirmation runs first.

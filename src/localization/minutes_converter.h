@@ -9,14 +9,14 @@ namespace Game {
 
 // A number of minutes as days and hours, or hours and minutes ("1d 1h", "1h 30m", "45m"),
 // with unit names from the localization. It does not take seconds, so it is not an
-// ITimeConvertor.
-class MinutesConvertor {
+// ITimeConverter.
+class MinutesConverter {
 public:
     // Reads the unit texts at once and follows language changes, when the shared localization
     // exists; otherwise the unit texts stay empty.
-    MinutesConvertor();
-    MinutesConvertor(const MinutesConvertor&) = delete;
-    MinutesConvertor& operator=(const MinutesConvertor&) = delete;
+    MinutesConverter();
+    MinutesConverter(const MinutesConverter&) = delete;
+    MinutesConverter& operator=(const MinutesConverter&) = delete;
 
     std::string GetStringTime(int minutes) const;
 

@@ -1,4 +1,4 @@
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,21 @@ namespace {
 using namespace std::chrono_literals;
 using Testing::FakeClock;
 
-class TemporeryBoosterTest : public ::testing::Test {
+class TemporaryBoosterTest : public ::testing::Test {
 protected:
     FakeClock clock;
 };
 
-TEST_F(TemporeryBoosterTest, CreationSetsValueEndTimeAndStoredFlag) {
-    TemporeryBooster booster(clock, 4, 10min);
+TEST_F(TemporaryBoosterTest, CreationSetsValueEndTimeAndStoredFlag) {
+    TemporaryBooster booster(clock, 4, 10min);
     EXPECT_DOUBLE_EQ(booster.Value(), 4.0);
     EXPECT_EQ(booster.EndTime(), clock.Now() + 10min);
     EXPECT_TRUE(booster.IsFlagged());
     EXPECT_TRUE(booster.IsActive());
 }
 
-TEST_F(TemporeryBoosterTest, IsActiveNeedsFlagAndEndTimeAheadAndChangesNothing) {
-    TemporeryBooster booster(clock, 2, 1min);
+TEST_F(TemporaryBoosterTest, IsActiveNeedsFlagAndEndTimeAheadAndChangesNothing) {
+    TemporaryBooster booster(clock, 2, 1min);
     int activeEvents = 0;
     auto sub = booster.ActiveChanged.Subscribe([&](bool) { ++activeEvents; });
 
@@ -37,7 +37,7 @@ TEST_F(TemporeryBoosterTest, IsActiveNeedsFlagAndEndTimeAheadAndChangesNothing) 
     EXPECT_TRUE(booster.IsFlagged());
     EXPECT_EQ(activeEvents, 0);
 
-    TemporeryBooster fresh(clock, 2, 1min);
+    TemporaryBooster fresh(clock, 2, 1min);
     fresh.SetActive(false);
     EXPECT_FALSE(fresh.IsActive());
 }
@@ -50,12 +50,12 @@ struct GrantCase {
     TimeSpan expectedLeft;     // EndTime − now afterwards
 };
 
-class TemporeryBoosterGrantTest : public ::testing::TestWithParam<GrantCase> {};
+class TemporaryBoosterGrantTest : public ::testing::TestWithParam<GrantCase> {};
 
-TEST_P(TemporeryBoosterGrantTest, GrantsStackOrStartFromNow) {
+TEST_P(TemporaryBoosterGrantTest, GrantsStackOrStartFromNow) {
     const GrantCase& c = GetParam();
     FakeClock clock;
-    TemporeryBooster booster(clock, 2, c.initial);
+    TemporaryBooster booster(clock, 2, c.initial);
     clock.Advance(c.elapsed);
     for (TimeSpan grant : c.grants) booster.Add(grant);
     EXPECT_EQ(booster.EndTime() - clock.Now(), c.expectedLeft);
@@ -63,15 +63,15 @@ TEST_P(TemporeryBoosterGrantTest, GrantsStackOrStartFromNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TemporeryBoosterGrantTest,
+    Cases, TemporaryBoosterGrantTest,
     ::testing::Values(GrantCase{"TwoGrantsToInactiveAtOnce", 0min, 0min, {30min, 30min}, 60min},
                       GrantCase{"ExpiredAnHourAgoRunsFromNow", 10min, 70min, {30min}, 30min},
                       GrantCase{"RunningBoosterIsExtendedByFullGrant", 10min, 0min, {30min}, 40min},
                       GrantCase{"NegativeGrantNeverShortens", 10min, 0min, {-5min}, 10min}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(TemporeryBoosterTest, GrantsPastTheClocksLastInstantStopThereInsteadOfWrapping) {
-    TemporeryBooster booster(clock, 2, 1min);
+TEST_F(TemporaryBoosterTest, GrantsPastTheClocksLastInstantStopThereInsteadOfWrapping) {
+    TemporaryBooster booster(clock, 2, 1min);
     const TimeSpan twoCenturies = std::chrono::hours(24 * 365 * 200);
     booster.Add(twoCenturies);
     const DateTime afterOne = booster.EndTime();
@@ -83,11 +83,11 @@ TEST_F(TemporeryBoosterTest, GrantsPastTheClocksLastInstantStopThereInsteadOfWra
     EXPECT_TRUE(booster.IsActive());
 }
 
-TEST_F(TemporeryBoosterTest, AddRaisesActiveChangedThenTimeChangedEveryTime) {
-    TemporeryBooster booster(clock, 2, 5min);
+TEST_F(TemporaryBoosterTest, AddRaisesActiveChangedThenTimeChangedEveryTime) {
+    TemporaryBooster booster(clock, 2, 5min);
     std::vector<std::string> events;
     auto active = booster.ActiveChanged.Subscribe([&](bool v) { events.push_back(v ? "active" : "inactive"); });
-    auto time = booster.TimeChanged.Subscribe([&](TemporeryBooster& b) {
+    auto time = booster.TimeChanged.Subscribe([&](TemporaryBooster& b) {
         EXPECT_EQ(&b, &booster);
         events.push_back("time");
     });
@@ -96,8 +96,8 @@ TEST_F(TemporeryBoosterTest, AddRaisesActiveChangedThenTimeChangedEveryTime) {
     EXPECT_EQ(events, (std::vector<std::string>{"active", "time", "active", "time"}));
 }
 
-TEST_F(TemporeryBoosterTest, CheckExpiredTurnsAnElapsedEndIntoOneEvent) {
-    TemporeryBooster booster(clock, 2, 1min);
+TEST_F(TemporaryBoosterTest, CheckExpiredTurnsAnElapsedEndIntoOneEvent) {
+    TemporaryBooster booster(clock, 2, 1min);
     std::vector<bool> events;
     auto sub = booster.ActiveChanged.Subscribe([&](bool v) { events.push_back(v); });
 
@@ -113,8 +113,8 @@ TEST_F(TemporeryBoosterTest, CheckExpiredTurnsAnElapsedEndIntoOneEvent) {
     EXPECT_EQ(booster.EndTime(), clock.Now() + 1min);
 }
 
-TEST_F(TemporeryBoosterTest, SettersRaiseTheirEventsAlsoWithoutChange) {
-    TemporeryBooster booster(clock, 2, 1min);
+TEST_F(TemporaryBoosterTest, SettersRaiseTheirEventsAlsoWithoutChange) {
+    TemporaryBooster booster(clock, 2, 1min);
     std::vector<double> values;
     std::vector<bool> flags;
     auto v = booster.ValueChanged.Subscribe([&](double d) { values.push_back(d); });

@@ -1,34 +1,34 @@
-#include "ads/timer_temporery_booster.h"
+#include "ads/timer_temporary_booster.h"
 
 #include "engine/game_object.h"
 
 namespace Game {
 
-void TimerTemporeryBooster::Awake() {
+void TimerTemporaryBooster::Awake() {
     if (_timer != nullptr) return;
     auto* frameTimer = GameObject().GetComponent<QuelLibrary::UI::FrameTimer>();
     if (frameTimer == nullptr) frameTimer = GameObject().AddComponent<QuelLibrary::UI::FrameTimer>();
     _timer = &frameTimer->Timer();
 }
 
-void TimerTemporeryBooster::Init(TemporeryBooster& booster) {
+void TimerTemporaryBooster::Init(TemporaryBooster& booster) {
     _booster = &booster;
     // Given while already shown: bind now, as a show would have.
     if (IsShown()) Subscribe();
 }
 
-void TimerTemporeryBooster::OnShow() { Subscribe(); }
+void TimerTemporaryBooster::OnShow() { Subscribe(); }
 
-void TimerTemporeryBooster::OnHide() { _timeChanged.Reset(); }
+void TimerTemporaryBooster::OnHide() { _timeChanged.Reset(); }
 
-void TimerTemporeryBooster::Subscribe() {
+void TimerTemporaryBooster::Subscribe() {
     _timeChanged.Reset();
     if (_booster == nullptr) return;
     ApplyState(*_booster);
-    _timeChanged = _booster->TimeChanged.Subscribe([this](TemporeryBooster& booster) { ApplyState(booster); });
+    _timeChanged = _booster->TimeChanged.Subscribe([this](TemporaryBooster& booster) { ApplyState(booster); });
 }
 
-void TimerTemporeryBooster::ApplyState(TemporeryBooster& booster) {
+void TimerTemporaryBooster::ApplyState(TemporaryBooster& booster) {
     if (_timer != nullptr && booster.IsActive()) _timer->StartTimer(booster.EndTime());
 }
 

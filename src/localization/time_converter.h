@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/itime_convertor.h"
+#include "core/itime_converter.h"
 #include "localization/localization_value.h"
 
 namespace Game {
 
 // The two largest units of a duration ("1d : 01h"), with unit names from the localization.
-class TimeConvertor final : public ITimeConvertor {
+class TimeConverter final : public ITimeConverter {
 public:
-    TimeConvertor();
+    TimeConverter();
     std::string GetStringTime(int seconds) const override;
 
 private:

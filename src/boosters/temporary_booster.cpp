@@ -1,4 +1,4 @@
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 
 #include <algorithm>
 
@@ -6,23 +6,23 @@
 
 namespace Game {
 
-TemporeryBooster::TemporeryBooster(const Platform::IClock& clock, int value, TimeSpan time)
+TemporaryBooster::TemporaryBooster(const Platform::IClock& clock, int value, TimeSpan time)
     : _clock(&clock), _isActive(true), _value(static_cast<double>(value)),
       _endTime(clock.Now() + std::max(time, TimeSpan::zero())) {}
 
-bool TemporeryBooster::IsActive() const { return _isActive && _endTime > _clock->Now(); }
+bool TemporaryBooster::IsActive() const { return _isActive && _endTime > _clock->Now(); }
 
-void TemporeryBooster::SetValue(double value) {
+void TemporaryBooster::SetValue(double value) {
     _value = value;
     ValueChanged.Invoke(_value);
 }
 
-void TemporeryBooster::SetActive(bool isActive) {
+void TemporaryBooster::SetActive(bool isActive) {
     _isActive = isActive;
     ActiveChanged.Invoke(_isActive);
 }
 
-void TemporeryBooster::Add(TimeSpan time) {
+void TemporaryBooster::Add(TimeSpan time) {
     const DateTime now = _clock->Now();
     if (_endTime < now) _endTime = now;
     // Grants stack without bound; one that would pass the last instant the clock can hold
@@ -33,12 +33,12 @@ void TemporeryBooster::Add(TimeSpan time) {
     TimeChanged.Invoke(*this);
 }
 
-void TemporeryBooster::MoveTimes(TimeSpan jump) {
+void TemporaryBooster::MoveTimes(TimeSpan jump) {
     _endTime = Platform::AddSaturating(_endTime, jump);
     TimeChanged.Invoke(*this);
 }
 
-bool TemporeryBooster::CheckExpired(DateTime now) {
+bool TemporaryBooster::CheckExpired(DateTime now) {
     if (!_isActive || _endTime > now) return false;
     SetActive(false);
     return true;

@@ -16,13 +16,13 @@ class Text;
 
 namespace Game::UI {
 
-class RecivedDailyBonusItem;
+class ReceivedDailyBonusItem;
 
 // What a daily-bonus claim paid, with the offer to pay it all once more for a rewarded ad.
 // The second payment is the amounts shown, not priced again, and is made once per opening:
 // an ad reward that arrives twice, or after the window was opened again for another day,
 // pays nothing more.
-class RecivedDailyBonusWindow final : public QuelLibrary::UI::EmergingWindow {
+class ReceivedDailyBonusWindow final : public QuelLibrary::UI::EmergingWindow {
 public:
     struct Items {
         engine::Text* tmpDay = nullptr;
@@ -33,8 +33,8 @@ public:
         IRewardAds* ads = nullptr;
     };
 
-    RecivedDailyBonusWindow(Fields fields, engine::GameObject* blockPanel, engine::CanvasGroup* canvasGroup,
-                            Items items)
+    ReceivedDailyBonusWindow(Fields fields, engine::GameObject* blockPanel, engine::CanvasGroup* canvasGroup,
+                             Items items)
         : EmergingWindow(std::move(fields), blockPanel, canvasGroup), _items(items) {}
 
     void Init(RewardGameState& gameState);
@@ -42,7 +42,7 @@ public:
     using EmergingWindow::Open;
 
     void WatchAds();
-    const std::vector<RecivedDailyBonusItem*>& ShownItems() const { return _itemObjects; }
+    const std::vector<ReceivedDailyBonusItem*>& ShownItems() const { return _itemObjects; }
     bool IsAdsRewardIssued() const { return _isAdsRewardIssued; }
 
 protected:
@@ -57,7 +57,7 @@ private:
     std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _dayLocValue;
     std::vector<ExtendedRewardData<RewardObject>> _rewardCollection;
     std::vector<engine::GameObject*> _itemRoots;
-    std::vector<RecivedDailyBonusItem*> _itemObjects;
+    std::vector<ReceivedDailyBonusItem*> _itemObjects;
     int _opening = 0;
     bool _isAdsRewardIssued = false;
     std::shared_ptr<char> _alive = std::make_shared<char>();

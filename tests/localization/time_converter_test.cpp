@@ -1,10 +1,10 @@
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 #include "localization/time_hours_converter.h"
 #include "localization/time_minutes_converter.h"
 #include "engine/application.h"
@@ -18,9 +18,9 @@ struct Case {
     const char* text;
 };
 
-class TimeConvertorTest : public ::testing::Test {
+class TimeConverterTest : public ::testing::Test {
 protected:
-    TimeConvertorTest() {
+    TimeConverterTest() {
         fakes.assets.Texts["Localization/English.json"] = R"({"Data":[
             {"Key":"short.day","Value":"d"},{"Key":"short.hour","Value":"h"},
             {"Key":"short.minute","Value":"m"},{"Key":"short.second","Value":"s"}]})";
@@ -31,44 +31,44 @@ protected:
     Game::Testing::FakeServices fakes;
 };
 
-TEST_F(TimeConvertorTest, ShowsTheTwoLargestUnitsWithTheSecondPadded) {
+TEST_F(TimeConverterTest, ShowsTheTwoLargestUnitsWithTheSecondPadded) {
     engine::Application app(fakes.Services());
-    const Game::TimeConvertor convertor;
+    const Game::TimeConverter converter;
     const Case cases[] = {
         {90061, "1d : 01h"},   {3725, "1h : 02m"},    {65, "1m : 05s"},      {0, "0m : 00s"},
         {86399, "23h : 59m"},  {86400, "1d : 00h"},   {59, "0m : 59s"},      {3600, "1h : 00m"},
         {864000, "10d : 00h"}, {-65, "-1m : -05s"},   {-3725, "-1h : -02m"}, {-90061, "-1d : -01h"},
         {-59, "0m : -59s"},
     };
-    for (const Case& c : cases) EXPECT_EQ(convertor.GetStringTime(c.input), c.text) << c.input;
+    for (const Case& c : cases) EXPECT_EQ(converter.GetStringTime(c.input), c.text) << c.input;
 
     QuelLibrary::LocalizationSpace::Localization::Instance()->SetLanguage(30);
-    EXPECT_EQ(convertor.GetStringTime(90061), "1д : 01ч");
-    EXPECT_EQ(convertor.GetStringTime(65), "1мин : 05с");
+    EXPECT_EQ(converter.GetStringTime(90061), "1д : 01ч");
+    EXPECT_EQ(converter.GetStringTime(65), "1мин : 05с");
 }
 
-TEST_F(TimeConvertorTest, MinutesShowDaysAndHoursOrHoursAndMinutes) {
+TEST_F(TimeConverterTest, MinutesShowDaysAndHoursOrHoursAndMinutes) {
     engine::Application app(fakes.Services());
-    const Game::MinutesConvertor convertor;
+    const Game::MinutesConverter converter;
     const Case cases[] = {
         {1500, "1d 1h"}, {1445, "1d"},  {90, "1h 30m"},     {120, "2h"},          {45, "45m"},
         {59, "59m"},     {60, "1h"},    {1440, "1d"},       {0, "0m"},            {2999, "2d 1h"},
         {-45, "-45m"},   {-90, "-1h -30m"}, {-1500, "-1d -1h"}, {-1445, "-1d"},
     };
-    for (const Case& c : cases) EXPECT_EQ(convertor.GetStringTime(c.input), c.text) << c.input;
+    for (const Case& c : cases) EXPECT_EQ(converter.GetStringTime(c.input), c.text) << c.input;
 
     QuelLibrary::LocalizationSpace::Localization::Instance()->SetLanguage(30);
-    EXPECT_EQ(convertor.GetStringTime(90), "1ч 30мин");
+    EXPECT_EQ(converter.GetStringTime(90), "1ч 30мин");
 }
 
-TEST_F(TimeConvertorTest, WithoutALocalizationTheUnitTextsAreEmpty) {
-    const Game::MinutesConvertor minutes;
-    const Game::TimeConvertor seconds;
+TEST_F(TimeConverterTest, WithoutALocalizationTheUnitTextsAreEmpty) {
+    const Game::MinutesConverter minutes;
+    const Game::TimeConverter seconds;
     EXPECT_EQ(minutes.GetStringTime(90), "1 30");
     EXPECT_EQ(seconds.GetStringTime(3725), "1 : 02");
 }
 
-TEST_F(TimeConvertorTest, HoursMinutesAndSecondsWriteTheUnitsOfTheLanguage) {
+TEST_F(TimeConverterTest, HoursMinutesAndSecondsWriteTheUnitsOfTheLanguage) {
     engine::Application app(fakes.Services());
     const Game::TimeHoursConverter hours;
     const Case hourCases[] = {

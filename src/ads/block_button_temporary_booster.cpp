@@ -1,4 +1,4 @@
-#include "ads/block_button_temporery_booster.h"
+#include "ads/block_button_temporary_booster.h"
 
 #include "core/timer.h"
 #include "engine/widgets/button.h"
@@ -8,18 +8,18 @@ namespace Game {
 
 using QuelLibrary::UI::Required;
 
-void BlockButtonTemporeryBooster::Awake() {
-    Required(_button, *this, "BlockButtonTemporeryBooster", "button");
-    Required(_timer, *this, "BlockButtonTemporeryBooster", "timer");
+void BlockButtonTemporaryBooster::Awake() {
+    Required(_button, *this, "BlockButtonTemporaryBooster", "button");
+    Required(_timer, *this, "BlockButtonTemporaryBooster", "timer");
 }
 
-void BlockButtonTemporeryBooster::OnShow() {
+void BlockButtonTemporaryBooster::OnShow() {
     _button->SetInteractable(!_timer->IsActive());
     _started = _timer->Started.Subscribe([this] { _button->SetInteractable(false); });
     _stoped = _timer->Stoped.Subscribe([this] { _button->SetInteractable(true); });
 }
 
-void BlockButtonTemporeryBooster::OnHide() {
+void BlockButtonTemporaryBooster::OnHide() {
     _started.Reset();
     _stoped.Reset();
 }

@@ -1,4 +1,4 @@
-#include "localization/minutes_convertor.h"
+#include "localization/minutes_converter.h"
 
 #include <cstdlib>
 
@@ -9,20 +9,20 @@ namespace Game {
 using QuelLibrary::LocalizationSpace::ILocalization;
 using QuelLibrary::LocalizationSpace::Localization;
 
-MinutesConvertor::MinutesConvertor() {
+MinutesConverter::MinutesConverter() {
     Localization* localization = Localization::Instance();
     if (localization == nullptr) return;
     ReadUnits(*localization);
     _languageChanged = localization->OnChangeLanguage.Subscribe([this](ILocalization& changed) { ReadUnits(changed); });
 }
 
-void MinutesConvertor::ReadUnits(const ILocalization& localization) {
+void MinutesConverter::ReadUnits(const ILocalization& localization) {
     shortDay = localization.GetValue("short.day");
     shortHour = localization.GetValue("short.hour");
     shortMinute = localization.GetValue("short.minute");
 }
 
-std::string MinutesConvertor::GetStringTime(int minutes) const {
+std::string MinutesConverter::GetStringTime(int minutes) const {
     const int r = minutes % _minutesPerDay;
     if (minutes >= _minutesPerDay || minutes <= -_minutesPerDay) {
         std::string text = std::to_string(minutes / _minutesPerDay) + shortDay;

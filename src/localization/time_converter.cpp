@@ -1,11 +1,11 @@
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 
 namespace Game {
 
-TimeConvertor::TimeConvertor()
+TimeConverter::TimeConverter()
     : shortDay("short.day"), shortHour("short.hour"), shortMinute("short.minute"), shortSecond("short.second") {}
 
-std::string TimeConvertor::GetStringTime(int seconds) const {
+std::string TimeConverter::GetStringTime(int seconds) const {
     // C++ division and remainder truncate toward zero, as the displays expect for negatives.
     if (seconds >= _secondsPerDay || seconds <= -_secondsPerDay) {
         const int days = seconds / _secondsPerDay;

@@ -1,4 +1,4 @@
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +12,29 @@ namespace Game {
 namespace {
 
 using Analytics::AnalyticsData;
-using Analytics::AnalyticsSerivce;
+using Analytics::AnalyticsService;
 using Event = Testing::FakeAnalyticsSdk::LoggedEvent;
 
-TEST(AnalyticsSerivceTest, TheParameterIsNamedLikeTheEventUnlessTheDataNamesIt) {
+TEST(AnalyticsServiceTest, TheParameterIsNamedLikeTheEventUnlessTheDataNamesIt) {
     Testing::FakeAnalyticsSdk sdk;
-    AnalyticsSerivce::Track("Rate_Game");
-    AnalyticsSerivce::Track("Ads", AnalyticsData(2.5));
-    AnalyticsSerivce::Track("Ads", AnalyticsData(1.0, "placement"));
+    AnalyticsService::Track("Rate_Game");
+    AnalyticsService::Track("Ads", AnalyticsData(2.5));
+    AnalyticsService::Track("Ads", AnalyticsData(1.0, "placement"));
     EXPECT_EQ(sdk.Events,
               (std::vector<Event>{
                   {"Rate_Game", "Rate_Game", 0.0}, {"Ads", "Ads", 2.5}, {"Ads", "placement", 1.0}}));
 }
 
-TEST(AnalyticsSerivceTest, EventsGoToTheInnermostSinkAndAreDroppedWithoutOne) {
-    ASSERT_EQ(AnalyticsSerivce::Sdk(), nullptr);
-    AnalyticsSerivce::Track("Rate_Game");  // no sink: dropped without harm
+TEST(AnalyticsServiceTest, EventsGoToTheInnermostSinkAndAreDroppedWithoutOne) {
+    ASSERT_EQ(AnalyticsService::Sdk(), nullptr);
+    AnalyticsService::Track("Rate_Game");  // no sink: dropped without harm
     Testing::FakeAnalyticsSdk outer;
     {
         Testing::FakeAnalyticsSdk inner;
-        AnalyticsSerivce::Track("Win_Open_Rate_Game");
+        AnalyticsService::Track("Win_Open_Rate_Game");
         EXPECT_EQ(inner.Events.size(), 1u);
     }
-    AnalyticsSerivce::Track("Rate_Game");
+    AnalyticsService::Track("Rate_Game");
     EXPECT_EQ(outer.Names(), (std::vector<std::string>{"Rate_Game"}));
 }
 

@@ -1,4 +1,4 @@
-#include "screens/rewards/recived_daily_bonus_item.h"
+#include "screens/rewards/received_daily_bonus_item.h"
 
 #include "core/number_notation.h"
 #include "engine/widgets/image.h"
@@ -7,22 +7,22 @@
 
 namespace Game::UI {
 
-void RecivedDailyBonusItem::Awake() {
-    QuelLibrary::UI::Required(_icon, *this, "RecivedDailyBonusItem", "icon");
-    QuelLibrary::UI::Required(_text, *this, "RecivedDailyBonusItem", "text");
+void ReceivedDailyBonusItem::Awake() {
+    QuelLibrary::UI::Required(_icon, *this, "ReceivedDailyBonusItem", "icon");
+    QuelLibrary::UI::Required(_text, *this, "ReceivedDailyBonusItem", "text");
 }
 
-void RecivedDailyBonusItem::Init(const ExtendedRewardData<RewardObject>& reward) {
+void ReceivedDailyBonusItem::Init(const ExtendedRewardData<RewardObject>& reward) {
     _icon->SetSprite(reward.Icon());
     _count = reward.RewardData().Count();
     Render();
 }
 
-void RecivedDailyBonusItem::OnShow() {
+void ReceivedDailyBonusItem::OnShow() {
     _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) { Render(); });
 }
 
-void RecivedDailyBonusItem::Render() {
+void ReceivedDailyBonusItem::Render() {
     _text->SetText("+" + RewardCountText(_count));
 }
 

@@ -1,4 +1,4 @@
-#include "ads/timer_temporery_booster.h"
+#include "ads/timer_temporary_booster.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +16,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class TimerTemporeryBoosterTest : public ::testing::Test {
+class TimerTemporaryBoosterTest : public ::testing::Test {
 protected:
     Testing::FakeServices fakes;
     engine::Application app{fakes.Services()};
     BoosterCollection boosters{Data::BoosterCollectionSavedData{}, fakes.clock};
     engine::GameObject& view = app.CreateObject("BoosterTimer");
-    TimerTemporeryBooster* binding = view.AddComponent<TimerTemporeryBooster>();
+    TimerTemporaryBooster* binding = view.AddComponent<TimerTemporaryBooster>();
     Timer& timer = *binding->GetTimer();
-    TemporeryBooster& booster = boosters.GetItem(BoosterType::Coin);
+    TemporaryBooster& booster = boosters.GetItem(BoosterType::Coin);
 };
 
-TEST_F(TimerTemporeryBoosterTest, UsesTheTimerOfItsObject) {
+TEST_F(TimerTemporaryBoosterTest, UsesTheTimerOfItsObject) {
     EXPECT_EQ(&timer, &view.GetComponent<QuelLibrary::UI::FrameTimer>()->Timer());
     EXPECT_FALSE(timer.IsActive());
 }
 
-TEST_F(TimerTemporeryBoosterTest, RunningBoosterStartsTheTimerWhenShownAndOnEveryGrant) {
+TEST_F(TimerTemporaryBoosterTest, RunningBoosterStartsTheTimerWhenShownAndOnEveryGrant) {
     booster.Add(5min);
     binding->Init(booster);  // given while shown: applies at once
     EXPECT_TRUE(timer.IsActive());
@@ -42,7 +42,7 @@ TEST_F(TimerTemporeryBoosterTest, RunningBoosterStartsTheTimerWhenShownAndOnEver
     EXPECT_EQ(timer.EndTime(), fakes.clock.Now() + 10min);
 }
 
-TEST_F(TimerTemporeryBoosterTest, HiddenBindingIgnoresGrantsUntilShownAgain) {
+TEST_F(TimerTemporaryBoosterTest, HiddenBindingIgnoresGrantsUntilShownAgain) {
     binding->Init(booster);
     EXPECT_FALSE(timer.IsActive());  // an inactive booster leaves the timer alone
 
@@ -55,7 +55,7 @@ TEST_F(TimerTemporeryBoosterTest, HiddenBindingIgnoresGrantsUntilShownAgain) {
     EXPECT_EQ(timer.EndTime(), booster.EndTime());
 }
 
-TEST_F(TimerTemporeryBoosterTest, TimerStopsOnTheDeviceClockWhenTheBoosterEnds) {
+TEST_F(TimerTemporaryBoosterTest, TimerStopsOnTheDeviceClockWhenTheBoosterEnds) {
     booster.Add(2s);
     binding->Init(booster);
     int stops = 0;

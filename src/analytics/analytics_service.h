@@ -10,7 +10,7 @@ namespace Game::Analytics {
 // The single way the game reports an analytics event. The windows that send events have no
 // common owner to hand them a tracker, so the sink is installed once for the running game;
 // without one, events are dropped.
-class AnalyticsSerivce {
+class AnalyticsService {
 public:
     // Logs `eventName` with one parameter: its name is the data's name, or the event name
     // when that is empty; its value is the data's value (0 by default).
@@ -25,8 +25,8 @@ public:
 // (or a test) never leaves its sink behind.
 class ScopedAnalyticsSdk {
 public:
-    explicit ScopedAnalyticsSdk(IAnalyticsSdk& sdk) : _previous(AnalyticsSerivce::SetSdk(&sdk)) {}
-    ~ScopedAnalyticsSdk() { AnalyticsSerivce::SetSdk(_previous); }
+    explicit ScopedAnalyticsSdk(IAnalyticsSdk& sdk) : _previous(AnalyticsService::SetSdk(&sdk)) {}
+    ~ScopedAnalyticsSdk() { AnalyticsService::SetSdk(_previous); }
     ScopedAnalyticsSdk(const ScopedAnalyticsSdk&) = delete;
     ScopedAnalyticsSdk& operator=(const ScopedAnalyticsSdk&) = delete;
 

@@ -1,4 +1,4 @@
-#include "core/itime_convertor.h"
+#include "core/itime_converter.h"
 
 namespace Game {
 

@@ -1,5 +1,5 @@
 #include "persistence/aes_encryption.h"
-#include "persistence/convertor_saved_game.h"
+#include "persistence/converter_saved_game.h"
 #include "persistence/key_value_previous_saved_game.h"
 #include "persistence/saved_data_json.h"
 #include "sample_saved_data.h"
@@ -17,9 +17,9 @@ namespace {
 using Data::SavedData;
 using Data::Previous::SavedDataPrevious;
 
-class ConvertorSavedGameTest : public testing::Test {
+class ConverterSavedGameTest : public testing::Test {
 protected:
-    ConvertorSavedGame Store() { return ConvertorSavedGame(files, preferences, log, clock, "SavedGame"); }
+    ConverterSavedGame Store() { return ConverterSavedGame(files, preferences, log, clock, "SavedGame"); }
     void SaveFile(std::int64_t dateSaved) {
         SavedData d = Testing::SampleSavedData();
         d.SystemData.DateSaved = dateSaved;
@@ -37,7 +37,7 @@ protected:
     Testing::FakeClock clock;
 };
 
-TEST_F(ConvertorSavedGameTest, WithoutALegacyEntryLoadsWhatTheFileHolds) {
+TEST_F(ConverterSavedGameTest, WithoutALegacyEntryLoadsWhatTheFileHolds) {
     SaveFile(500);
     const SavedData loaded = Store().Load();
     SavedData expected = Testing::SampleSavedData();
@@ -46,7 +46,7 @@ TEST_F(ConvertorSavedGameTest, WithoutALegacyEntryLoadsWhatTheFileHolds) {
     EXPECT_EQ(Store().Load().SystemData.Guid, expected.SystemData.Guid);
 }
 
-TEST_F(ConvertorSavedGameTest, NewerLegacyEntryIsConvertedFieldByField) {
+TEST_F(ConverterSavedGameTest, NewerLegacyEntryIsConvertedFieldByField) {
     SaveFile(100);
     SaveLegacy(200);
     const SavedData converted = Store().Load();
@@ -74,12 +74,12 @@ TEST_F(ConvertorSavedGameTest, NewerLegacyEntryIsConvertedFieldByField) {
     EXPECT_TRUE(log.Contains("converted the legacy save"));
 }
 
-TEST_F(ConvertorSavedGameTest, LegacyEntryWinsOverAMissingFile) {
+TEST_F(ConverterSavedGameTest, LegacyEntryWinsOverAMissingFile) {
     SaveLegacy(1);
     EXPECT_EQ(Store().Load().Currency.Gems, 17);
 }
 
-TEST_F(ConvertorSavedGameTest, OlderOrEqualLegacyEntryIsIgnored) {
+TEST_F(ConverterSavedGameTest, OlderOrEqualLegacyEntryIsIgnored) {
     for (const std::int64_t legacyDate : {std::int64_t{99}, std::int64_t{100}}) {
         SaveFile(100);
         SaveLegacy(legacyDate);
@@ -87,11 +87,11 @@ TEST_F(ConvertorSavedGameTest, OlderOrEqualLegacyEntryIsIgnored) {
     }
 }
 
-TEST_F(ConvertorSavedGameTest, SavingAFileRecordLeavesTheLegacyEntry) {
+TEST_F(ConverterSavedGameTest, SavingAFileRecordLeavesTheLegacyEntry) {
     SaveFile(300);
     SaveLegacy(200);
     const std::string legacy = preferences.GetString("SavedData");
-    ConvertorSavedGame store = Store();
+    ConverterSavedGame store = Store();
     SavedData current = store.Load();
     current.SystemData.DateSaved = 400;
     store.Save(current);
@@ -102,7 +102,7 @@ TEST_F(ConvertorSavedGameTest, SavingAFileRecordLeavesTheLegacyEntry) {
 // A legacy entry dated ahead of the clock (here two days) would win over the file at every
 // start. Once its converted record is in the file, the entry is kept as a file and removed
 // from the preferences, so the progress made since stays.
-TEST_F(ConvertorSavedGameTest, ConvertedRecordWrittenToTheFileRetiresTheLegacyEntry) {
+TEST_F(ConverterSavedGameTest, ConvertedRecordWrittenToTheFileRetiresTheLegacyEntry) {
     const std::int64_t now = Platform::ToFileTime(clock.Now());
     const std::int64_t twoDays = 48LL * 3600 * 10000000;
     SaveFile(now - 1000);
@@ -116,13 +116,13 @@ TEST_F(ConvertorSavedGameTest, ConvertedRecordWrittenToTheFileRetiresTheLegacyEn
     Store().Save(played);  // the game saves through a store of its own
 
     EXPECT_FALSE(preferences.HasKey("SavedData"));
-    EXPECT_FALSE(preferences.HasKey(ConvertorSavedGame::ConvertedGuidKey));
+    EXPECT_FALSE(preferences.HasKey(ConverterSavedGame::ConvertedGuidKey));
     EXPECT_EQ(files.Content.at("/data/SavedData.legacy-" + std::to_string(now) + ".json"), legacyJson);
     EXPECT_EQ(Store().Load().Currency.Gems, 18);
     EXPECT_EQ(Store().Load().SystemData.Guid, played.SystemData.Guid);
 }
 
-TEST_F(ConvertorSavedGameTest, AFailedSaveOfTheConvertedRecordKeepsTheLegacyEntry) {
+TEST_F(ConverterSavedGameTest, AFailedSaveOfTheConvertedRecordKeepsTheLegacyEntry) {
     SaveLegacy(200);
     SavedData converted = Store().Load();
     files.FailNextWrite = true;
@@ -131,7 +131,7 @@ TEST_F(ConvertorSavedGameTest, AFailedSaveOfTheConvertedRecordKeepsTheLegacyEntr
     EXPECT_EQ(Store().Load().Currency.Gems, 17);
 }
 
-TEST_F(ConvertorSavedGameTest, LegacyEntryWithImpossibleValuesIsNotConverted) {
+TEST_F(ConverterSavedGameTest, LegacyEntryWithImpossibleValuesIsNotConverted) {
     SaveFile(100);
     SavedDataPrevious p = Testing::SamplePreviousSavedData();
     p.DateSaved = 200;

@@ -1,11 +1,11 @@
-#include "persistence/convertor_saved_game.h"
+#include "persistence/converter_saved_game.h"
 
 #include "persistence/aes_encryption.h"
 #include "persistence/saved_data_validation.h"
 
 namespace Game {
 
-ConvertorSavedGame::ConvertorSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences,
+ConverterSavedGame::ConverterSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences,
                                        Platform::ILog& log, Platform::IClock& clock, std::string fileName)
     : _files(files),
       _preferences(preferences),
@@ -14,13 +14,13 @@ ConvertorSavedGame::ConvertorSavedGame(Platform::IFiles& files, Platform::IPrefe
       _fileSavedGame(files, log, clock, std::move(fileName)),
       _previousSavedGame(preferences, LegacyKey) {}
 
-void ConvertorSavedGame::Save(const Data::SavedData& savedData) {
+void ConverterSavedGame::Save(const Data::SavedData& savedData) {
     if (!_fileSavedGame.TrySave(savedData)) return;
     if (_preferences.HasKey(ConvertedGuidKey) && _preferences.GetString(ConvertedGuidKey) == savedData.SystemData.Guid)
         RetireLegacyEntry();
 }
 
-void ConvertorSavedGame::RetireLegacyEntry() {
+void ConverterSavedGame::RetireLegacyEntry() {
     if (_preferences.HasKey(LegacyKey)) {
         const std::optional<std::string> json = AesEncryption::Decrypt(_preferences.GetString(LegacyKey));
         const std::string copy =
@@ -38,7 +38,7 @@ void ConvertorSavedGame::RetireLegacyEntry() {
     _preferences.Save();
 }
 
-Data::SavedData ConvertorSavedGame::Load() {
+Data::SavedData ConverterSavedGame::Load() {
     const Data::Previous::SavedDataPrevious previous = _previousSavedGame.Load();
     if (previous.DateSaved == 0) return _fileSavedGame.Load();
 
@@ -55,7 +55,7 @@ Data::SavedData ConvertorSavedGame::Load() {
     return converted;
 }
 
-Data::SavedData ConvertorSavedGame::ConvertData(const Data::Previous::SavedDataPrevious& previous) {
+Data::SavedData ConverterSavedGame::ConvertData(const Data::Previous::SavedDataPrevious& previous) {
     Data::SavedData d{};
     d.SystemData.Guid = NewGuid();
     d.SystemData.DateSaved = 0;
@@ -80,10 +80,10 @@ Data::SavedData ConvertorSavedGame::ConvertData(const Data::Previous::SavedDataP
     d.Tutorial = {previous.Tutorial.IsNeed, previous.Tutorial.Number};
     d.Session = {previous.Session.LastDay};
     d.DailyBonus = {previous.DailyBonus.TotalDaysReceived, previous.DailyBonus.DaysReceived,
-                    previous.DailyBonus.DateNextRecive};
-    d.FreeDailyChest = {previous.FreeDailyChest.DateRecived, previous.FreeDailyChest.Day};
+                    previous.DailyBonus.DateNextReceive};
+    d.FreeDailyChest = {previous.FreeDailyChest.DateReceived, previous.FreeDailyChest.Day};
     d.DailyOffer = {previous.DailyOffer.Step, previous.DailyOffer.CountImpression, previous.DailyOffer.OfferNumber,
-                    previous.DailyOffer.IsResived, previous.DailyOffer.IsShowed};
+                    previous.DailyOffer.IsReceived, previous.DailyOffer.IsShowed};
     for (const auto& b : previous.Boosters.AdsBoostersCollection) d.Boosters.Boosters.push_back({b.Type, b.EndTime});
     d.Analytics.FirstUpgradedFactories = previous.Analytics.FirstUpgradedFactories;
     return d;

@@ -12,9 +12,9 @@ namespace Game {
 class Timer;
 
 // Keeps a booster card's watch-ad button off while its countdown runs, so ads do not stack.
-class BlockButtonTemporeryBooster final : public engine::Component {
+class BlockButtonTemporaryBooster final : public engine::Component {
 public:
-    BlockButtonTemporeryBooster(engine::Button* button, Timer* timer) : _button(button), _timer(timer) {}
+    BlockButtonTemporaryBooster(engine::Button* button, Timer* timer) : _button(button), _timer(timer) {}
 
     void Awake() override;
     void OnShow() override;

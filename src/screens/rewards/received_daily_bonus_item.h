@@ -12,9 +12,9 @@ class Text;
 namespace Game::UI {
 
 // One paid reward in the received window: its picture and "+{amount}".
-class RecivedDailyBonusItem final : public engine::Component {
+class ReceivedDailyBonusItem final : public engine::Component {
 public:
-    RecivedDailyBonusItem(engine::Image* icon, engine::Text* text) : _icon(icon), _text(text) {}
+    ReceivedDailyBonusItem(engine::Image* icon, engine::Text* text) : _icon(icon), _text(text) {}
 
     void Awake() override;
     // Follows the number notation while shown.

@@ -21,9 +21,9 @@ namespace Game {
 // never deleted): left in place, an entry dated ahead of the clock would win again at every
 // start and throw away all the play since. Which record came from the entry is noted under
 // ConvertedGuidKey, so the store that saves need not be the one that loaded.
-class ConvertorSavedGame final : public ISaveLoadSavedGame {
+class ConverterSavedGame final : public ISaveLoadSavedGame {
 public:
-    ConvertorSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences, Platform::ILog& log,
+    ConverterSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences, Platform::ILog& log,
                        Platform::IClock& clock, std::string fileName);
 
     static constexpr const char* LegacyKey = "SavedData";

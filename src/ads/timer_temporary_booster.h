@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boosters/temporery_booster.h"
+#include "boosters/temporary_booster.h"
 #include "base/event.h"
 #include "core/timer.h"
 #include "engine/component.h"
@@ -11,9 +11,9 @@ namespace Game {
 // Binds a countdown timer to a temporary booster: while shown, a running booster (and every
 // later grant of time to it) starts the timer toward the booster's end time. The timer is
 // the countdown of the same object's FrameTimer unless the owner sets another one.
-class TimerTemporeryBooster final : public engine::Component {
+class TimerTemporaryBooster final : public engine::Component {
 public:
-    void Init(TemporeryBooster& booster);
+    void Init(TemporaryBooster& booster);
     void SetTimer(Timer& timer) { _timer = &timer; }
 
     void Awake() override;
@@ -21,14 +21,14 @@ public:
     void OnHide() override;
 
     Timer* GetTimer() const { return _timer; }
-    TemporeryBooster* Booster() const { return _booster; }
+    TemporaryBooster* Booster() const { return _booster; }
 
 private:
     void Subscribe();
-    void ApplyState(TemporeryBooster& booster);
+    void ApplyState(TemporaryBooster& booster);
 
     Timer* _timer = nullptr;
-    TemporeryBooster* _booster = nullptr;
+    TemporaryBooster* _booster = nullptr;
     Subscription _timeChanged;
 };
 

@@ -11,16 +11,16 @@ namespace Game {
 // stack onto a running booster and start from now on an expired one. Reading IsActive never
 // changes anything: the only place an expiry becomes an ActiveChanged(false) event is
 // CheckExpired, which the expiry tracker calls every frame.
-class TemporeryBooster : public IBooster, public IAdditive<TimeSpan> {
+class TemporaryBooster : public IBooster, public IAdditive<TimeSpan> {
 public:
     // Value = `value`, EndTime = now + `time`. The stored flag is set without an event.
-    TemporeryBooster(const Platform::IClock& clock, int value, TimeSpan time);
-    TemporeryBooster(const TemporeryBooster&) = delete;
-    TemporeryBooster& operator=(const TemporeryBooster&) = delete;
-    ~TemporeryBooster() override = default;
+    TemporaryBooster(const Platform::IClock& clock, int value, TimeSpan time);
+    TemporaryBooster(const TemporaryBooster&) = delete;
+    TemporaryBooster& operator=(const TemporaryBooster&) = delete;
+    ~TemporaryBooster() override = default;
 
     // Raised after every grant of time.
-    Event<TemporeryBooster&> TimeChanged;
+    Event<TemporaryBooster&> TimeChanged;
 
     // The stored flag is set and the end time is still ahead.
     bool IsActive() const override;

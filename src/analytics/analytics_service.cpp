@@ -1,4 +1,4 @@
-#include "analytics/analytics_serivce.h"
+#include "analytics/analytics_service.h"
 
 namespace Game::Analytics {
 
@@ -7,20 +7,20 @@ namespace {
 IAnalyticsSdk* currentSdk = nullptr;
 }  // namespace
 
-void AnalyticsSerivce::Track(const std::string& eventName, const AnalyticsData& analyticsData) {
+void AnalyticsService::Track(const std::string& eventName, const AnalyticsData& analyticsData) {
     if (currentSdk == nullptr) return;
     const std::string& parameterName =
         analyticsData.ParameterName.empty() ? eventName : analyticsData.ParameterName;
     currentSdk->LogEvent(eventName, parameterName, analyticsData.ParameterValue);
 }
 
-IAnalyticsSdk* AnalyticsSerivce::SetSdk(IAnalyticsSdk* sdk) {
+IAnalyticsSdk* AnalyticsService::SetSdk(IAnalyticsSdk* sdk) {
     IAnalyticsSdk* previous = currentSdk;
     currentSdk = sdk;
     return previous;
 }
 
-IAnalyticsSdk* AnalyticsSerivce::Sdk() {
+IAnalyticsSdk* AnalyticsService::Sdk() {
     return currentSdk;
 }
 

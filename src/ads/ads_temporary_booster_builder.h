@@ -4,7 +4,7 @@
 
 #include "boosters/booster_type.h"
 #include "base/event.h"
-#include "localization/time_convertor.h"
+#include "localization/time_converter.h"
 #include "engine/component.h"
 
 namespace QuelLibrary::Ads {
@@ -17,21 +17,21 @@ class TimerDisplay;
 namespace Game {
 
 class BoosterCollection;
-class TemporeryBooster;
-class TimerTemporeryBooster;
+class TemporaryBooster;
+class TimerTemporaryBooster;
 
 // A booster card: a watched ad grants its booster a fixed number of minutes, and the card's
 // countdown follows the booster's end time.
-class AdsTemporeryBoosterBuilder final : public engine::Component {
+class AdsTemporaryBoosterBuilder final : public engine::Component {
 public:
     struct Fields {
         QuelLibrary::Ads::AdsRewardActivator* adsRewardActivator = nullptr;
-        TimerTemporeryBooster* timerTemporeryBooster = nullptr;
+        TimerTemporaryBooster* timerTemporaryBooster = nullptr;
         UI::TimerDisplay* timerDisplay = nullptr;
         int timeLifeBooster = 0;
         BoosterType boosterType = BoosterType::Null;
     };
-    explicit AdsTemporeryBoosterBuilder(Fields fields) : _fields(fields) {}
+    explicit AdsTemporaryBoosterBuilder(Fields fields) : _fields(fields) {}
 
     void Construct(BoosterCollection& boosters);
 
@@ -39,7 +39,7 @@ public:
     void OnShow() override;
     void OnHide() override;
 
-    TemporeryBooster* Booster() const { return _booster; }
+    TemporaryBooster* Booster() const { return _booster; }
     BoosterType Type() const { return _fields.boosterType; }
     int TimeLifeBooster() const { return _fields.timeLifeBooster; }
 
@@ -47,8 +47,8 @@ private:
     void OnWatchedAds();
 
     Fields _fields;
-    TemporeryBooster* _booster = nullptr;
-    std::unique_ptr<TimeConvertor> _timeConvertor;
+    TemporaryBooster* _booster = nullptr;
+    std::unique_ptr<TimeConverter> _timeConverter;
     Subscription _watched;
 };
 
