@@ -388,7 +388,24 @@ try {
   await tap(page, "SavesCancelImportButton");
   page.off("dialog", answer);
 
-  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception/i.test(line)))].slice(0, 5);
+  // Russian with the page's cut-down fonts: the settings in both languages, for a person to
+  // look at (web_fonts.py's test checks every character is in the fonts).
+  await tap(page, "SavesWindow/CloseButton");  // back to the settings under it
+  await sleep(900);
+  await shown(page, "SettingsLanguageButton", 3);
+  const english = await frame(page, "10_settings_english.png");
+  await tap(page, "SettingsLanguageButton");
+  await shown(page, "Language.30", 3);
+  await sleep(700);
+  await tap(page, "Language.30");  // the language window closes on a choice
+  await sleep(1500);
+  const russian = await frame(page, "11_settings_russian.png");
+  const languageButton = await locate(page, "SettingsLanguageButton");
+  check(languageButton !== null && changed(english, russian, languageButton) > 0.01 && colours(russian, languageButton) > 2,
+        "the settings are drawn in Russian");
+
+  // A sound that cannot be played says so on the console (the page's Ogg files included).
+  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception|cannot be played/i.test(line)))].slice(0, 5);
   check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
 } catch (error) {
   check(false, `the session ran to its end (${error.stack ?? error})`);
