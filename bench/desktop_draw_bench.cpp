@@ -13,7 +13,8 @@
 //   MapAlone         the same with the window closed.
 //
 // Targets: Full within 3x Floor ("x_floor") at both sizes, and Changes within 1.5x MapAlone
-// ("x_map_alone"). The ratios are printed from this thread's CPU time in this run (the
+// ("x_map_alone"), with the picture drawn in parts the same as the frame drawn whole
+// ("parts_vs_whole" differing pixels: 0). The ratios are printed from this thread's CPU time in this run (the
 // benchmark's own columns are wall and process CPU time, which a busy machine stretches).
 //
 //   SDL_VIDEODRIVER=dummy ./build/release/bench/desktop_draw_bench
@@ -41,13 +42,13 @@
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
-#include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/picture.h"
 #include "hosts/desktop/renderer.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
+#include "hosts/shared/draw_list.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
 #include "platform/stderr_log.h"
@@ -203,7 +204,8 @@ struct RealScreen {
         if (folder == nullptr) return;
         Game::Desktop::Picture picture;
         std::string error;
-        if (picture.Read(*sdl)) picture.Save(fmt::format("{}/{}_{}.png", folder, name, width), error);
+        if (Game::Desktop::ReadPicture(*sdl, picture))
+            Game::Desktop::SavePicture(picture, fmt::format("{}/{}_{}.png", folder, name, width), error);
     }
 
     int width;
@@ -341,8 +343,19 @@ void Running(benchmark::State& state, bool windowOpen, const std::string& name) 
     Shares(state, screen, wall);
     if (windowOpen) state.counters["x_map_alone"] = Ratio(name, "MapAlone", w);
     screen.SavePicture(name == "MapAlone" ? "map_alone_changes" : "window_changes");
-    // The same frame drawn whole, to compare with the one drawn in parts.
-    screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
+    // The same frame drawn whole, to compare with the one drawn in parts: "parts_vs_whole" is
+    // the number of pixels that differ, and must be 0. It is drawn a few times, so the pictures
+    // the caches dropped while nothing drew them (a panel, an icon at its exact size) are made
+    // again, as they were when the parts on the screen were drawn.
+    Game::Desktop::Picture parts;
+    Game::Desktop::Picture whole;
+    parts.Read(*screen.sdl);
+    for (int i = 0; i < 4; ++i) screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
+    whole.Read(*screen.sdl);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)
+        if ((parts.pixels[i] ^ whole.pixels[i]) & 0xFFFFFFu) ++differing;
+    state.counters["parts_vs_whole"] = static_cast<double>(differing);
     screen.SavePicture(name == "MapAlone" ? "map_alone_whole" : "window_whole");
 }
 

@@ -15,7 +15,7 @@ import sys
 FLOORS = [
     ["platform"],
     ["base"],  # events
-    ["core", "persistence/records"],  # big numbers, currencies, prices, timers; saved records
+    ["core", "persistence/records"],  # big numbers, currencies, prices, timers, the tutorial's state; saved records
     # The game model. production, research and automation refer to each other both ways and
     # are built as one library. The model runs on the game scope's ticker, never on the engine.
     ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
@@ -24,6 +24,7 @@ FLOORS = [
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
     ["scenes", "app"],  # the scene builders and the composition of the game
+    ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
@@ -33,8 +34,6 @@ KNOT = {"production", "research", "automation"}
 # any other pair, and a listed pair that no longer includes both ways must leave the list.
 OWED = {
     frozenset({"app", "scenes"}),  # the scene builds its screens; the autoplayers sit in app
-    frozenset({"economy", "rewards"}),  # offline earnings are a start-up offer
-    frozenset({"screens", "tutorial"}),  # the tutorial taps the map; screens read its state
 }
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 

@@ -31,6 +31,7 @@ ORDER = [
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
     ["scenes", "app"],
     ["play"],
+    ["hosts/shared"],
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(ORDER) for name in names}

@@ -154,7 +154,6 @@ void SponsoredBreakAds::Update(float deltaTime) {
         load.left -= deltaTime;
         load.due = load.left <= 0.0f;
     }
-    Game::Platform::IRandom* random = Services().random;
     for (;;) {
         const auto it =
             std::find_if(_loads.begin(), _loads.end(), [](const PendingLoad& load) { return load.due; });
@@ -163,8 +162,8 @@ void SponsoredBreakAds::Update(float deltaTime) {
         _loads.erase(it);
         // The top share of the draws fails, so a source that always draws its lowest value
         // (a scripted test source) never fails unless every load must.
-        const bool fails = _settings.FailureRate > 0.0f && random != nullptr &&
-                           random->Range(0.0f, 1.0f) >= 1.0f - _settings.FailureRate;
+        const bool fails =
+            _settings.FailureRate > 0.0f && Draws().Range(0.0f, 1.0f) >= 1.0f - _settings.FailureRate;
         load.done(!fails);
     }
 
@@ -172,6 +171,12 @@ void SponsoredBreakAds::Update(float deltaTime) {
     _break->left -= deltaTime;
     RenderCountdown();
     if (_break->left <= 0.0f && _panel.closeObject != nullptr) _panel.closeObject->SetActive(true);
+}
+
+Game::Platform::IRandom& SponsoredBreakAds::Draws() {
+    if (Game::Platform::IRandom* host = Services().standInRandom) return *host;
+    if (_ownDraws == nullptr) _ownDraws = std::make_unique<Game::Platform::StandardRandom>();
+    return *_ownDraws;
 }
 
 void SponsoredBreakAds::OnClose() {

@@ -8,7 +8,9 @@
 
 #include "base/event.h"
 #include "engine/component.h"
+#include "platform/random.h"
 #include "platform/rewarded_ads.h"
+#include "platform/standard_random.h"
 
 namespace engine {
 class Button;
@@ -89,6 +91,9 @@ private:
     void RenderCountdown();
     void OnClose();
     void ForgetAd(StandInAd& ad);
+    // Where the failures are drawn: the host's stand-in source, else one of the stand-in's
+    // own, never the game's (the game's draws are its factories' cycles).
+    Game::Platform::IRandom& Draws();
 
     SponsoredBreakSettings _settings;
     Panel _panel;
@@ -99,6 +104,7 @@ private:
     std::vector<Game::Platform::IVideoAdsListener*> _listeners;
     std::map<std::string, bool> _placementsReady;
     Game::Subscription _closeClicked;
+    std::unique_ptr<Game::Platform::StandardRandom> _ownDraws;
 };
 
 }  // namespace QuelLibrary::Ads

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "tutorial/state_tutorial.h"
+#include "core/state_tutorial.h"
 
 namespace Game::Analytics {
 

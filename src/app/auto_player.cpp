@@ -37,6 +37,23 @@ void AutoPlayer::Advance(float deltaTime) {
     Decide();
 }
 
+std::int64_t AutoPlayer::QuietAdvances(float deltaTime) const {
+    if (_resetRequested) return std::numeric_limits<std::int64_t>::max();
+    if (!_started || !(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return 0;
+    // The wait is a single-precision sum that strays by far less than an advance over one
+    // decision's advances: two short of the exact count, no decision is due yet.
+    const double left = (static_cast<double>(DecisionInterval) - _sinceDecision) / deltaTime;
+    return left >= 3.0 ? static_cast<std::int64_t>(std::min(left, 1e9)) - 2 : 0;
+}
+
+void AutoPlayer::AdvanceQuietly(float deltaTime, std::int64_t count) {
+    if (_resetRequested || !std::isfinite(deltaTime) || deltaTime < 0.0f) return;
+    for (std::int64_t i = 0; i < count; ++i) {
+        _playSeconds += deltaTime;
+        _sinceDecision += deltaTime;
+    }
+}
+
 void AutoPlayer::Decide() {
     const int open = OpenFactories();
     if (open != _lastOpenCount) {

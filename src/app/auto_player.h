@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
 
     // The seconds of one frame (or step) of play, counted in single precision as frames are.
     void Advance(float deltaTime);
+    // How many of the next advances of `deltaTime` each only count play time (no decision is
+    // due), and `count` of them at once, leaving exactly what as many Advance calls would.
+    std::int64_t QuietAdvances(float deltaTime) const;
+    void AdvanceQuietly(float deltaTime, std::int64_t count);
 
     const AutoPlayerCounts& Counts() const { return _counts; }
     // True once the autoplayer has written the prestige reset; the reload follows (a scene's

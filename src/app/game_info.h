@@ -11,6 +11,7 @@
 #include "boosters/booster_collection.h"
 #include "core/device_clock_watch.h"
 #include "core/game_currency.h"
+#include "core/state_tutorial.h"
 #include "economy/game_statistics.h"
 #include "economy/offline_earnings.h"
 #include "economy/prestige.h"
@@ -27,7 +28,6 @@
 #include "rewards/daily_offer.h"
 #include "rewards/free_daily_chest.h"
 #include "rewards/purchase_processor.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 

@@ -5,17 +5,14 @@
 #include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
 #include "app/screen_auto_player.h"
-#include "screens/rewards/offer_window.h"
-#include "screens/rewards/offline_earnings_window.h"
-#include "ui/window_animation.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
 #include "production/state_resource.h"
-#include "scenes/game_screens.h"
-#include "scenes/run_long_services.h"
-#include "scenes/scene_content.h"
 #include "screens/map/factory_resource_window_creator.h"
+#include "screens/rewards/offer_window.h"
+#include "screens/rewards/offline_earnings_window.h"
+#include "ui/window_animation.h"
 
 namespace Game {
 
@@ -62,12 +59,10 @@ private:
 }  // namespace
 
 void GameScene::Build(const GameSceneSettings& settings) {
-    Scenes::CreateRunLongServices(App());
+    if (settings.RunLongServices) settings.RunLongServices(App());
     _scope = std::make_unique<GameScope>(Services());
-    // The scene's content is read and checked before anything can save over the player's file.
-    std::unique_ptr<Scenes::SceneContent> content;
-    if (settings.Host != nullptr)
-        content = std::make_unique<Scenes::SceneContent>(Scenes::LoadSceneContent(*Services().assets, _scope->Configs()));
+    // The screens' content is read and checked before anything can save over the player's file.
+    const BuildScreens buildScreens = settings.Screens ? settings.Screens(*_scope) : BuildScreens();
     GameInfo& info = _scope->Info();
     engine::GameObject& root = GameObject();
 
@@ -110,7 +105,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
         info.StateTutorial().OnPassed();
 
     // Injection: every screen is built and given the game state before the start-up sequence.
-    if (content != nullptr) _screens = Scenes::BuildGameScreens(*this, *settings.Host, std::move(content));
+    if (buildScreens) _screens = buildScreens(*_scope, ScreensServices());
     if (!_researchQueueClaimed) QueueResearch();
     _initializer->Init();
 
@@ -121,6 +116,22 @@ void GameScene::Build(const GameSceneSettings& settings) {
         _autoPlayer = std::make_unique<AutoPlayer>(*this);
         root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(*_autoPlayer);
     }
+}
+
+SceneServices GameScene::ScreensServices() {
+    SceneServices services;
+    services.app = &App();
+    services.platform = &Services();
+    services.root = &GameObject();
+    services.initializer = _initializer;
+    services.windowCreator = _windowCreator;
+    services.offlineEarnings = _offlineEarnings.get();
+    services.showOfflineEarningsIn = [this](UI::OfflineEarningsWindow& window) {
+        SetOfflineEarningsWindow(window);
+    };
+    services.claimResearchQueue = [this] { ClaimResearchQueue(); };
+    services.reload = [this] { Reload(); };
+    return services;
 }
 
 DailyBonusCalendar& GameScene::DailyBonus() const { return _initializer->DailyBonus(); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/auto_player.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
+#include "app/scene_services.h"
 #include "economy/offline_earnings.h"
 #include "engine/application.h"
 #include "engine/component.h"
@@ -37,9 +39,15 @@ struct GameSceneSettings {
     double AutoSaveIntervalSeconds = 60.0;
     // Let the autoplayer play.
     bool Autoplay = false;
-    // The host's screen and input. With one, the scene has its screens (the map, the HUD, the
-    // windows); without one it is the model alone, for tests and balance runs.
+    // The host's screen and input, which the screens and the through-screens autoplayer use.
     Scenes::SceneHost* Host = nullptr;
+    // The scene's screens (the map, the HUD, the windows), given by the layer that wires the
+    // scene to a host's screen (Scenes::WireGameScene); without them the scene is the model
+    // alone, for tests and balance runs.
+    ScreensBuilder Screens = nullptr;
+    // Run at the start of every load: the services that outlive a scene, which a game started
+    // straight in the game scene (no splash before it) would otherwise lack. Set with Screens.
+    std::function<void(engine::Application&)> RunLongServices = nullptr;
     // The autoplayer plays through the screens (needs a host) instead of calling the model.
     bool AutoplayThroughScreens = false;
     // Where the periodic saves go instead of the save file (a simulated run keeps them in
@@ -49,8 +57,8 @@ struct GameSceneSettings {
 };
 
 // The game scene: the composition root (the game scope, whose ticker this scene moves every
-// frame), the map's window creator, the screens when the host has a screen, and the start-up object with its save
-// hooks. It sits on the scene's root object "Game"; the scene's other objects are its
+// frame), the map's window creator, the screens its settings give it, and the start-up object
+// with its save hooks. It sits on the scene's root object "Game"; the scene's other objects are its
 // children, so unloading the scene takes everything down together.
 class GameScene final : public engine::Component, public IAutoPlayedGame {
 public:
@@ -99,10 +107,14 @@ public:
 
 private:
     void QueueResearch();
+    // What the screens' builder may use of this scene.
+    SceneServices ScreensServices();
 
     std::unique_ptr<GameScope> _scope;
     FactoryResourceWindowCreator* _windowCreator = nullptr;
-    std::unique_ptr<Scenes::GameScreens> _screens;
+    // Shared, so it is destroyed the way the builder made it: the scene knows the screens by
+    // name only.
+    std::shared_ptr<Scenes::GameScreens> _screens;
     bool _researchQueueClaimed = false;
     std::vector<std::unique_ptr<StateResource>> _states;
     std::unique_ptr<HeadlessOfflineEarningsWindow> _offlineEarningsWindow;

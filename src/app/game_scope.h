@@ -48,6 +48,10 @@ public:
 
     // Moves the model on by `seconds` of play.
     void Advance(double seconds) { _ticker.Advance(seconds); }
+    // How many advances of `seconds` only count time, and that many at once (a simulated run's
+    // large step).
+    QuietSpan Quiet(double seconds) const { return _ticker.Quiet(seconds); }
+    void AdvanceQuietly(double seconds, std::int64_t count) { _ticker.AdvanceQuietly(seconds, count); }
     Game::ProductionTimer& ProductionTimer() const { return *_productionTimer; }
     ResearchingResource& Researching() const { return *_researching; }
     ResearchResourceSelector& Selector() const { return *_selector; }

@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/game_info.h"
@@ -52,6 +53,28 @@ void GameSession::Advance(float seconds) {
         if (_secondsSinceSave >= _settings.AutoSaveIntervalSeconds) SavePeriodically();
     }
     if (_autoPlayer != nullptr) _autoPlayer->Advance(seconds);
+}
+
+QuietSpan GameSession::Quiet(float seconds) const {
+    QuietSpan span = _scope->Quiet(seconds);
+    if (_settings.AutoSaveIntervalSeconds > 0.0 && seconds > 0.0f) {
+        // Two short of the exact count, as the autoplayer's wait (a sum of many steps).
+        const double left = (_settings.AutoSaveIntervalSeconds - _secondsSinceSave) / seconds;
+        span.Advances = std::min(span.Advances, left >= 3.0 ? static_cast<std::int64_t>(std::min(left, 1e9)) - 2 : 0);
+    }
+    if (_autoPlayer != nullptr) span.Advances = std::min(span.Advances, _autoPlayer->QuietAdvances(seconds));
+    return span;
+}
+
+void GameSession::AdvanceQuietly(float seconds, std::int64_t count) {
+    if (count <= 0) return;
+    // The clock rule reads the clock as the last of the steps left it; it keeps only the
+    // latest time seen, which moves with the clock.
+    Info().WatchClock();
+    _scope->AdvanceQuietly(seconds, count);
+    if (_settings.AutoSaveIntervalSeconds > 0.0 && std::isfinite(seconds) && seconds > 0.0f)
+        for (std::int64_t i = 0; i < count; ++i) _secondsSinceSave += seconds;
+    if (_autoPlayer != nullptr) _autoPlayer->AdvanceQuietly(seconds, count);
 }
 
 void GameSession::Quit() {

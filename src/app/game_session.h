@@ -42,6 +42,12 @@ public:
     // One step of `seconds` of play, in the order of a frame of the game scene: the
     // device-clock rule, the model's ticker, the periodic save, the autoplayer.
     void Advance(float seconds);
+    // How long the session may be moved on at once: while every part of the model, the
+    // periodic save and the autoplayer only count time.
+    QuietSpan Quiet(float seconds) const;
+    // `count` steps of `seconds` each that Quiet allows, leaving exactly what as many calls
+    // to Advance would; whoever drives the session has moved the clock past them first.
+    void AdvanceQuietly(float seconds, std::int64_t count);
     // The save the game makes when the application quits.
     void Quit();
 

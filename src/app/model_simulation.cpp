@@ -1,18 +1,13 @@
 #include "app/model_simulation.h"
 
+#include <algorithm>
+
 #include "app/game_info.h"
-#include "economy/earned_prestige.h"
 
 namespace Game {
 
 ModelSimulation::ModelSimulation(SimulationOptions options)
-    : _options(std::move(options)),
-      _clock(_options.Start),
-      _random(_options.Seed),
-      _files(_options.DataPath),
-      _preferences(std::make_unique<Platform::JsonPreferences>(_files, _log)),
-      _assets(_options.ContentPath) {
-    _services = Platform::Services{&_clock, &_random, &_files, _preferences.get(), &_assets, &_log, &_device};
+    : _options(std::move(options)), _platform(_options) {
     StartSession();
     _lastPrestige = _session->Info().Prestige().Value();
 }
@@ -25,11 +20,11 @@ void ModelSimulation::StartSession() {
     settings.PeriodicSaveStore = &_periodicSaves;
     settings.Autoplay = _options.Scene.Autoplay;
     _session.reset();
-    _session = std::make_unique<GameSession>(_services, settings);
+    _session = std::make_unique<GameSession>(_platform.Services(), settings);
 }
 
 void ModelSimulation::Step() {
-    _clock.Advance(_options.FrameSeconds);
+    _platform.Clock().Advance(_options.FrameSeconds);
     _session->Advance(static_cast<float>(_options.FrameSeconds));
     ++_steps;
     // The prestige reset wrote a new run: the game is built again from the file, as the
@@ -37,9 +32,38 @@ void ModelSimulation::Step() {
     if (_session->ReloadRequested()) StartSession();
 }
 
+std::int64_t ModelSimulation::QuietFrames(double end) const {
+    const double frame = _options.FrameSeconds;
+    const QuietSpan span = _session->Quiet(static_cast<float>(frame));
+    std::int64_t frames = span.Advances;
+    if (frames <= 0) return 0;
+    // Whole frames before the run ends, one short to keep clear of the loop's own rounding.
+    const double beforeEnd = (end - Seconds() - frame * 0.5) / frame;
+    frames = std::min<std::int64_t>(frames, beforeEnd >= 2.0 ? static_cast<std::int64_t>(std::min(beforeEnd, 1e12)) - 1 : 0);
+    if (span.Until != DateTime::max()) {
+        // The clock's ticks follow the exact sum of the frames to within a tick: one frame
+        // short of it, the clock still reads no later than the moment.
+        const double ticks = static_cast<double>((span.Until - _platform.Clock().Now()).count());
+        const double perFrame = frame * TimeSpan::period::den / TimeSpan::period::num;
+        const double clockFrames = (ticks - 1.0) / perFrame;
+        frames = std::min<std::int64_t>(frames, clockFrames >= 2.0 ? static_cast<std::int64_t>(std::min(clockFrames, 1e12)) - 1 : 0);
+    }
+    return frames;
+}
+
 void ModelSimulation::Run(double seconds) {
-    const double end = _clock.ElapsedSeconds() + seconds;
-    while (_clock.ElapsedSeconds() + _options.FrameSeconds * 0.5 < end) {
+    const double end = Seconds() + seconds;
+    while (Seconds() + _options.FrameSeconds * 0.5 < end) {
+        if (_options.LargeSteps) {
+            if (const std::int64_t quiet = QuietFrames(end); quiet > 0) {
+                // The clock moves frame by frame, as it would have, then the game past them all.
+                for (std::int64_t i = 0; i < quiet; ++i) _platform.Clock().Advance(_options.FrameSeconds);
+                _session->AdvanceQuietly(static_cast<float>(_options.FrameSeconds), quiet);
+                _steps += quiet;
+                ++_largeSteps;
+                continue;
+            }
+        }
         Step();
         const double prestige = _session->Info().Prestige().Value();
         if (prestige != _lastPrestige) {
@@ -55,21 +79,6 @@ void ModelSimulation::Restart() {
     _lastPrestige = _session->Info().Prestige().Value();
 }
 
-SimulationSample ModelSimulation::Sample() const {
-    GameInfo& info = _session->Info();
-    SimulationSample sample;
-    sample.Seconds = _clock.ElapsedSeconds();
-    sample.Coins = info.Currency().Coins().Value();
-    sample.KnowledgePoints = info.Currency().KnowledgePoints().Value();
-    sample.Gems = info.Currency().Gems().Value();
-    for (const FactoryResource& factory : info.Factories())
-        if (factory.Level() > 0) ++sample.OpenFactories;
-    for (const ResearchResource& research : info.Researches())
-        if (research.IsResearched()) ++sample.ResearchedResources;
-    sample.ResearchLevel = info.Researches().ResearchLevel().Value();
-    sample.Prestige = info.Prestige().Value();
-    sample.EarnedPrestige = _session->Scope().EarnedPrestige().Value();
-    return sample;
-}
+SimulationSample ModelSimulation::Sample() const { return SampleOf(_session->Scope(), Seconds()); }
 
 }  // namespace Game

@@ -5,14 +5,7 @@
 
 #include "app/game_session.h"
 #include "app/memory_saved_game.h"
-#include "app/simulated_clock.h"
-#include "app/simulation.h"
-#include "platform/directory_assets.h"
-#include "platform/disk_files.h"
-#include "platform/host_device.h"
-#include "platform/json_preferences.h"
-#include "platform/log.h"
-#include "platform/standard_random.h"
+#include "app/simulation_platform.h"
 
 namespace Game {
 
@@ -37,34 +30,29 @@ public:
     void Restart();
 
     SimulationSample Sample() const;
-    double Seconds() const { return _clock.ElapsedSeconds(); }
+    double Seconds() const { return _platform.Clock().ElapsedSeconds(); }
+    // Frames played, whether one by one or in large steps.
     std::uint64_t Steps() const { return _steps; }
+    // The large steps that played frames in which only time was counted.
+    std::uint64_t LargeSteps() const { return _largeSteps; }
     int Prestiges() const { return _prestiges; }
 
     GameSession& Session() const { return *_session; }
     const MemorySavedGame& PeriodicSaves() const { return _periodicSaves; }
 
 private:
-    class QuietLog final : public Platform::ILog {
-    public:
-        void Write(std::string_view) override {}
-    };
-
     void StartSession();
     void Step();
+    // How many of the next frames only count time and end before `end`: none of them may end
+    // a cycle, a wait or the run, so they can be played in one step.
+    std::int64_t QuietFrames(double end) const;
 
     SimulationOptions _options;
-    SimulatedClock _clock;
-    Platform::StandardRandom _random;
-    Platform::DiskFiles _files;
-    QuietLog _log;
-    std::unique_ptr<Platform::JsonPreferences> _preferences;
-    Platform::DirectoryAssets _assets;
-    Platform::HostDevice _device;
-    Platform::Services _services;
+    SimulationPlatform _platform;
     MemorySavedGame _periodicSaves;
     std::unique_ptr<GameSession> _session;
     std::uint64_t _steps = 0;
+    std::uint64_t _largeSteps = 0;
     int _prestiges = 0;
     double _lastPrestige = 1.0;
 };

@@ -15,7 +15,7 @@
 #include "production/consumption_resource.h"
 #include "rewards/free_daily_chest.h"
 #include "research/research_resource_selector.h"
-#include "tutorial/state_tutorial.h"
+#include "core/state_tutorial.h"
 #include "research/research_speed.h"
 #include "research/researching_resource.h"
 #include "scenes/game_screens.h"

@@ -7,45 +7,11 @@
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
 #include "app/memory_saved_game.h"
-#include "app/simulated_clock.h"
+#include "app/simulation_platform.h"
 #include "engine/application.h"
-#include "platform/directory_assets.h"
-#include "platform/disk_files.h"
-#include "platform/host_device.h"
-#include "platform/json_preferences.h"
-#include "platform/log.h"
-#include "platform/standard_random.h"
 #include "scenes/scene_host.h"
 
 namespace Game {
-
-// One row of a simulated run's report.
-struct SimulationSample {
-    double Seconds = 0.0;
-    ScientificNotation Coins;
-    ScientificNotation KnowledgePoints;
-    int Gems = 0;
-    int OpenFactories = 0;
-    int ResearchedResources = 0;
-    int ResearchLevel = 0;
-    double Prestige = 1.0;
-    double EarnedPrestige = 0.0;
-};
-
-struct SimulationOptions {
-    std::uint64_t Seed = 1;
-    // Simulated seconds per frame: the game's 60 frames a second unless a coarser step is asked for.
-    double FrameSeconds = 1.0 / 60.0;
-    // Where the run keeps its save and preferences (never the player's own folder).
-    std::string DataPath;
-    std::string ContentPath;
-    GameSceneSettings Scene{GameInitializer::DefaultAutoSaveIntervalSeconds, true};
-    // Play through the screens: the scene gets its screens on a 1080 x 1920 host and the
-    // autoplayer presses their buttons instead of calling the model.
-    bool ThroughScreens = false;
-    // The wall-clock moment the run starts at.
-    DateTime Start = DateTime(std::chrono::seconds(1767600000));  // 2026-01-05 08:00 UTC
-};
 
 // The game scene on a simulated clock: every frame moves the clock by the frame time and runs
 // one frame of the real scene, as fast as the machine allows. The same seed gives the same run.
@@ -69,7 +35,7 @@ public:
     void Restart();
 
     SimulationSample Sample() const;
-    double Seconds() const { return _clock.ElapsedSeconds(); }
+    double Seconds() const { return _platform.Clock().ElapsedSeconds(); }
     std::uint64_t Frames() const { return _frames; }
     // Prestige resets seen so far.
     int Prestiges() const { return _prestiges; }
@@ -79,29 +45,16 @@ public:
     GameScene& Scene() const;
     // The periodic saves of the run, kept in memory.
     const MemorySavedGame& PeriodicSaves() const { return _periodicSaves; }
-    SimulatedClock& Clock() { return _clock; }
-    Platform::Services& Services() { return _services; }
+    SimulatedClock& Clock() { return _platform.Clock(); }
+    Platform::Services& Services() { return _platform.Services(); }
     Scenes::SceneHost& Host() { return _host; }
 
 private:
-    class QuietLog final : public Platform::ILog {
-    public:
-        void Write(std::string_view line) override { Last = std::string(line); }
-        std::string Last;
-    };
-
     void StartApplication();
     void Frame();
 
     SimulationOptions _options;
-    SimulatedClock _clock;
-    Platform::StandardRandom _random;
-    Platform::DiskFiles _files;
-    QuietLog _log;
-    std::unique_ptr<Platform::JsonPreferences> _preferences;
-    Platform::DirectoryAssets _assets;
-    Platform::HostDevice _device;
-    Platform::Services _services;
+    SimulationPlatform _platform;
     Scenes::SceneHost _host;
     MemorySavedGame _periodicSaves;
     std::unique_ptr<engine::Application> _app;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/simulation.h"
+#include "app/simulation_platform.h"
 
 namespace Game {
 

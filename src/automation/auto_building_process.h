@@ -44,6 +44,9 @@ public:
     // The first advance starts the cycle when the switch is on; every advance then lets the
     // timer check the clock.
     void Advance(double seconds) override;
+    // Quiet while its countdown is, once the cycle is under way.
+    QuietSpan Quiet(double seconds) const override { return _started ? _timer.Quiet(seconds) : QuietSpan::None(); }
+    void AdvanceQuietly(double, std::int64_t) override {}
 
 private:
     void StartTimer();

@@ -16,6 +16,9 @@ public:
         : _boosters(&boosters), _clock(&clock) {}
 
     void Advance(double seconds) override;
+    // Nothing ends before the first end time of a running booster.
+    QuietSpan Quiet(double seconds) const override;
+    void AdvanceQuietly(double, std::int64_t) override {}
 
 private:
     BoosterCollection* _boosters;

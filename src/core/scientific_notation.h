@@ -33,13 +33,14 @@ NormalisedMantissa NormaliseMantissaPlain(double value);
 
 // Mantissas are compared after rounding to 9 decimals, ties to even. For the mantissas of
 // normalised values it is enough to compare the rounded values scaled by 1e9, and that
-// scaled rounding is done with the 2^52 trick rather than a call to nearbyint (x86-64
-// without SSE4.1 has no rounding instruction). Larger magnitudes take the exact path.
+// scaled rounding is done with the 1.5 * 2^52 trick rather than a call to nearbyint (x86-64
+// without SSE4.1 has no rounding instruction): a double of magnitude below 2^51 lands, after
+// the addition, where the spacing of doubles is exactly 1, so the sum rounds it to the
+// nearest integer, ties to even, whatever its sign. Larger magnitudes take the exact path.
 inline constexpr double kComparisonFastLimit = 1e6;
 inline double ScaledRound9(double mantissa) {
-    const double scaled = std::fabs(mantissa * 1e9);
-    const double rounded = (scaled + 4503599627370496.0) - 4503599627370496.0;
-    return std::copysign(rounded, mantissa);
+    constexpr double shift = 6755399441055744.0;  // 1.5 * 2^52
+    return (mantissa * 1e9 + shift) - shift;
 }
 double Round9(double mantissa);
 
@@ -121,8 +122,27 @@ private:
     // Orders of different magnitude decide first (a larger order wins for > and >=, a
     // smaller one for < and <=); equal orders compare the rounded mantissas. A zero on
     // either side is compared by its mantissa with the other side's sign.
+    //
+    // Comparisons run many times a frame (every shown buy button, every affordability
+    // check), so the usual case costs one product and two tests. The product is neither zero
+    // nor NaN exactly when both mantissas are non-zero (a zero gives 0, or NaN beside an
+    // infinity; a product too small for a double goes the long way too), and one unordered
+    // compare tells both apart; the sum of the magnitudes bounds each of them for the scaled
+    // rounding. Everything else (zeros, NaNs, huge mantissas) gets the same answer from the
+    // steps written out.
     template <typename Op>
     static bool Compare(ScientificNotation a, ScientificNotation b, Op op, bool largerOrderWins) {
+        if (std::islessgreater(a._mantissa * b._mantissa, 0.0)) [[likely]] {
+            if (a._order != b._order) return largerOrderWins ? a._order > b._order : a._order < b._order;
+            if (std::fabs(a._mantissa) + std::fabs(b._mantissa) < detail::kComparisonFastLimit) [[likely]]
+                return op(detail::ScaledRound9(a._mantissa), detail::ScaledRound9(b._mantissa));
+        }
+        return CompareSlowly(a, b, op, largerOrderWins);
+    }
+
+    template <typename Op>
+    [[gnu::noinline]] static bool CompareSlowly(ScientificNotation a, ScientificNotation b, Op op,
+                                                bool largerOrderWins) {
         if (b._mantissa == 0.0) return op(a._mantissa, 0.0);
         if (a._mantissa == 0.0) return op(0.0, b._mantissa);
         if (a._order != b._order) return largerOrderWins ? a._order > b._order : a._order < b._order;

@@ -31,4 +31,10 @@ void Timer::Advance(double) {
     Tick.Invoke(_endTime - _clock->Now());
 }
 
+QuietSpan Timer::Quiet(double) const {
+    if (!_isActive) return QuietSpan{};
+    if (Tick.HasSubscribers() || _clock->Now() < _startTime) return QuietSpan::None();
+    return QuietSpan{QuietSpan::Unbounded, _endTime};
+}
+
 }  // namespace Game

@@ -29,6 +29,9 @@ public:
     // Past the end (strictly) it stops; otherwise it ticks with the time left. The seconds
     // given are not used: only the clock counts.
     void Advance(double seconds = 0.0) override;
+    // While it runs unwatched, nothing happens until the clock passes the end.
+    QuietSpan Quiet(double seconds) const override;
+    void AdvanceQuietly(double, std::int64_t) override {}
 
 private:
     const Platform::IClock* _clock;

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "base/event.h"
+#include "core/offer_maker.h"
 #include "core/scientific_notation.h"
 #include "persistence/records/offline_earnings_saved_data.h"
 #include "platform/clock.h"
 #include "production/factory_resource_collection.h"
 #include "research/knowledge_resource_collection.h"
 #include "research/research_resource_level.h"
-#include "rewards/offer_maker.h"
 
 namespace Game {
 

@@ -22,6 +22,7 @@ JsonPreferences::JsonPreferences(IFiles& files, ILog& log, std::string fileName)
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) {
         _values = std::move(parsed);
+        _written = _values.dump();
         return;
     }
     // Keep the unreadable file for inspection instead of overwriting it on the next save.
@@ -30,9 +31,7 @@ JsonPreferences::JsonPreferences(IFiles& files, ILog& log, std::string fileName)
     _log.Write("Preferences: " + _path + " is not a JSON object; moved aside to " + aside);
 }
 
-JsonPreferences::~JsonPreferences() {
-    if (_dirty) Save();
-}
+JsonPreferences::~JsonPreferences() { Save(); }
 
 int JsonPreferences::GetInt(const std::string& key, int defaultValue) const {
     const auto it = _values.find(key);
@@ -45,7 +44,6 @@ int JsonPreferences::GetInt(const std::string& key, int defaultValue) const {
 
 void JsonPreferences::SetInt(const std::string& key, int value) {
     _values[key] = value;
-    _dirty = true;
 }
 
 std::string JsonPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -56,28 +54,24 @@ std::string JsonPreferences::GetString(const std::string& key, const std::string
 
 void JsonPreferences::SetString(const std::string& key, const std::string& value) {
     _values[key] = value;
-    _dirty = true;
 }
 
 bool JsonPreferences::HasKey(const std::string& key) const { return _values.contains(key); }
 
 void JsonPreferences::DeleteKey(const std::string& key) {
     _values.erase(key);
-    _dirty = true;
 }
 
 void JsonPreferences::DeleteAll() {
     _values = nlohmann::json::object();
-    _dirty = true;
 }
 
 void JsonPreferences::Save() {
-    if (_keepFile) {
-        _dirty = false;
-        return;
-    }
-    if (_files.WriteAllAtomic(_path, _values.dump())) {
-        _dirty = false;
+    if (_keepFile) return;
+    std::string text = _values.dump();
+    if (text == _written) return;
+    if (_files.WriteAllAtomic(_path, text)) {
+        _written = std::move(text);
     } else {
         _log.Write("Preferences: could not write " + _path);
     }

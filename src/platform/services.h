@@ -42,6 +42,10 @@ struct Services {
     INotificationService* notifications = nullptr;
     // The system clipboard, for the save code; null in a host that has none.
     IClipboard* clipboard = nullptr;
+    // The draws of the stand-ins for outside services (the sponsored break's failed loads),
+    // kept apart from `random`: a real ad network's answers never move the game's factory
+    // cycles, so a stand-in's must not either. Null: a stand-in seeds a source of its own.
+    IRandom* standInRandom = nullptr;
 };
 
 }  // namespace Game::Platform

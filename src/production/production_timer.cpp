@@ -1,5 +1,7 @@
 #include "production/production_timer.h"
 
+#include <algorithm>
+
 namespace Game {
 
 ProductionTimer::~ProductionTimer() {
@@ -45,6 +47,35 @@ void ProductionTimer::Advance(double seconds) {
         if (state.CurrentTimeProduction >= state.TimeProduction || state.Listeners != 0)
             progresses[i]->AfterAdvance();
     }
+}
+
+QuietSpan ProductionTimer::Quiet(double seconds) const {
+    const auto deltaTime = static_cast<float>(seconds);
+    if (!(deltaTime > 0.0f)) return QuietSpan::None();
+    QuietSpan span;
+    for (const ProductionProgressState& state : _states) {
+        if (!state.IsProduces) continue;
+        if (state.Listeners != 0) return QuietSpan::None();
+        // The cycle's clock is a single-precision sum, which strays from the exact one by far
+        // less than an advance over a cycle's few hundred advances: two advances short of the
+        // exact end, no cycle ends yet.
+        const double left = (static_cast<double>(state.TimeProduction) - state.CurrentTimeProduction) / deltaTime;
+        if (!(left >= 3.0)) return QuietSpan::None();
+        span.Advances = std::min(span.Advances, static_cast<std::int64_t>(std::min(left, 1e9)) - 2);
+    }
+    return span;
+}
+
+void ProductionTimer::AdvanceQuietly(double seconds, std::int64_t count) {
+    const auto deltaTime = static_cast<float>(seconds);
+    if (!(deltaTime >= 0.0f) || count <= 0) return;
+    _running.clear();
+    for (ProductionProgressState& state : _states)
+        if (state.IsProduces) _running.push_back(&state.CurrentTimeProduction);
+    // One addition per advance, in the order the advances would make them, so every cycle's
+    // clock holds the very sum it would have after as many frames.
+    for (std::int64_t i = 0; i < count; ++i)
+        for (float* current : _running) *current += deltaTime;
 }
 
 void ProductionTimer::Forget(std::size_t index) {

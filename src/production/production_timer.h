@@ -29,6 +29,10 @@ public:
     // The equivalent of AddTime(seconds) on every collected progress, in list order. The
     // cycles count in single precision, as the frame time always has.
     void Advance(double seconds) override;
+    // Quiet until the first running cycle could end, and never while a cycle is watched.
+    QuietSpan Quiet(double seconds) const override;
+    // Adds the seconds to every running cycle once per advance, as Advance would.
+    void AdvanceQuietly(double seconds, std::int64_t count) override;
 
     std::size_t Count() const { return _productionProgressCollection.size(); }
 
@@ -38,6 +42,8 @@ private:
 
     std::vector<ProductionProgress*> _productionProgressCollection;
     std::vector<ProductionProgressState> _states;
+    // The clocks of the running cycles during a quiet advance, kept to reuse its room.
+    std::vector<float*> _running;
 };
 
 }  // namespace Game

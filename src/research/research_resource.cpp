@@ -31,6 +31,16 @@ void ResearchResource::Add(ScientificNotation value) {
     CheckResearched();
 }
 
+void ResearchResource::AddRepeatedly(ScientificNotation value, std::int64_t count) {
+    if (value < ScientificNotation() || count <= 0) return;
+    const ScientificNotation target = _targetPoints.Value();
+    ScientificNotation points = _currentPoints;
+    // Once the target is reached every further Add leaves the target.
+    for (std::int64_t i = 0; i < count && points < target; ++i) points = points + value;
+    SetCurrentPoints(points);
+    CheckResearched();
+}
+
 void ResearchResource::CheckResearched() {
     if (_isResearched || _currentPoints < _targetPoints.Value()) return;
     _isResearched = true;

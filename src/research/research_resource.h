@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "boosters/scn_booster_value.h"
 #include "core/currency.h"
 #include "base/event.h"
@@ -33,6 +35,9 @@ public:
     // Adds points (clamped to the target), then completes the research when the target is met.
     // A negative amount is ignored: research never goes backwards.
     void Add(ScientificNotation value) override;
+    // `count` Adds of `value` in a row, leaving the very points they would, with one change
+    // event at the end: how a simulated run moves research on past many frames at once.
+    void AddRepeatedly(ScientificNotation value, std::int64_t count);
 
     Data::ResearchResourceSavedData GetData() const;
 

@@ -17,8 +17,14 @@ public:
 
     // The points are counted in single precision, as they always were per frame.
     void Advance(double seconds) override;
+    // Quiet until the research could be complete.
+    QuietSpan Quiet(double seconds) const override;
+    void AdvanceQuietly(double seconds, std::int64_t count) override;
 
 private:
+    // The points one advance adds.
+    ScientificNotation Increment(double seconds) const;
+
     ResearchResource* _activeResource = nullptr;
     ResearchSpeed* _researchSpeed = nullptr;
 };

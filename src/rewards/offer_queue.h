@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "base/event.h"
-#include "rewards/offer_maker.h"
+#include "core/offer_maker.h"
 
 namespace Game {
 

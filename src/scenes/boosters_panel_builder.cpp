@@ -8,12 +8,10 @@
 #include "ads/ads_reward_activator.h"
 #include "ads/ads_temporary_booster_builder.h"
 #include "ads/block_button_temporary_booster.h"
-#include "app/game_info.h"
-#include "app/game_scene.h"
 #include "ads/timer_temporary_booster.h"
+#include "app/game_info.h"
 #include "core/enums.h"
 #include "core/timer.h"
-#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -22,6 +20,7 @@
 #include "scenes/game_screens.h"
 #include "scenes/scene_file.h"
 #include "screens/timer_displays.h"
+#include "ui/frame_timer.h"
 
 namespace Game::Scenes {
 
@@ -71,7 +70,7 @@ std::vector<BoosterCardContent> LoadBoosterCards(const Platform::IAssets& assets
 
 void BuildBoostersPanel(GameScreens& screens) {
     const std::vector<BoosterCardContent> cards =
-        LoadBoosterCards(*screens.scene->Services().assets, screens.Content().Sprites);
+        LoadBoosterCards(*screens.services.platform->assets, screens.Content().Sprites);
     GameObject& slot = *screens.boostersSlot;
     const float width = 1.0f / static_cast<float>(cards.size());
     for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -3,7 +3,6 @@
 #include "scenes/built_resources_builder.h"
 
 #include "app/game_info.h"
-#include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -100,7 +99,7 @@ BuiltResourcesContent LoadBuiltResourcesContent(const Platform::IAssets& assets)
 }
 
 BuiltResourcesParts BuildBuiltResourcesWindow(GameScreens& screens) {
-    const BuiltResourcesContent content = LoadBuiltResourcesContent(*screens.scene->Services().assets);
+    const BuiltResourcesContent content = LoadBuiltResourcesContent(*screens.services.platform->assets);
     BuiltResourcesParts parts;
     parts.window = WindowShell(*screens.windows, "BuiltResourcesWindow", {Look::WindowWidth, WindowHeight},
                                content.Title);
@@ -109,7 +108,7 @@ BuiltResourcesParts BuildBuiltResourcesWindow(GameScreens& screens) {
     ListParts list = VerticalList(*parts.window.body, "Entries", Fill(), BodyWidth);
     auto* entryTemplate =
         parts.window.root->AddComponent<OwnedTemplate>(EntryTemplate(content, list.rowWidth));
-    FactoryResourceWindowCreator* creator = &screens.scene->WindowCreator();
+    FactoryResourceWindowCreator* creator = screens.services.windowCreator;
     // The resource window lies under this list, so the list gets out of its way first.
     parts.presenter = parts.window.root->AddComponent<UI::PurchasedResourceWindow>(
         [animation, creator](FactoryResource& factory) {

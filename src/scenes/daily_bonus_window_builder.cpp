@@ -1,11 +1,10 @@
 // The daily-bonus window (the calendar and the claim panel), the window of what a claim paid,
 // and the HUD button with its marker.
 
+#include "app/game_info.h"
 #include "app/game_initializer.h"
-#include "app/game_scene.h"
 #include "app/initializer.h"
 #include "core/timer.h"
-#include "ui/frame_timer.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout_group.h"
@@ -24,6 +23,7 @@
 #include "screens/rewards/reward_daily_bonus.h"
 #include "screens/rewards/reward_daily_bonus_display.h"
 #include "screens/timer_displays.h"
+#include "ui/frame_timer.h"
 #include "ui/window_openers.h"
 
 namespace Game::Scenes {
@@ -174,10 +174,10 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
         std::vector<QuelLibrary::UI::CenteredWindowCreator::WindowData>{{presenter, open.button}});
 
     rewards.initializers.push_back(std::make_unique<DailyBonusWindowStep>(*presenter, rewards));
-    screens.scene->Initializer().Windows().SetDailyBonusWindow(rewards.initializers.back().get(),
-                                                               &rewards.dailyBonusDays);
+    screens.services.initializer->Windows().SetDailyBonusWindow(rewards.initializers.back().get(),
+                                                                &rewards.dailyBonusDays);
     rewards.initializers.push_back(std::make_unique<DailyBonusCheckerStep>(*checker));
-    screens.scene->Initializer().Displays().SetDailyBonusChecker(rewards.initializers.back().get());
+    screens.services.initializer->Displays().SetDailyBonusChecker(rewards.initializers.back().get());
 
     // The daily-bonus reminder comes when the bonus can really be claimed.
     DailyBonusCollection& bonus = screens.info->DailyBonus();

@@ -2,7 +2,7 @@
 // and the automatic offer on the first session of a day.
 
 #include "app/game_initializer.h"
-#include "app/game_scene.h"
+#include "app/game_scope.h"
 #include "app/initializer.h"
 #include "engine/game_object.h"
 #include "platform/services.h"
@@ -60,11 +60,11 @@ void BuildFreeDailyChestWindow(GameScreens& screens, RewardScreens& rewards) {
     auto* checker = holder.AddComponent<UI::FreeDailyChestChecker>(chest.object);
     auto* selector = holder.AddComponent<UI::FreeDailyChestSelector>(rewards.freeDailyChestWindow, checker);
     rewards.initializers.push_back(std::make_unique<FreeDailyChestStep>(*selector, rewards));
-    screens.scene->Initializer().SetFreeDailyChestSelector(rewards.initializers.back().get());
+    screens.services.initializer->SetFreeDailyChestSelector(rewards.initializers.back().get());
 
-    Platform::Services& services = screens.scene->Services();
+    Platform::Services& services = *screens.services.platform;
     rewards.ownedMakers.push_back(std::make_unique<UI::FreeChestOfferFirstDailySession>(
-        *rewards.state, screens.scene->Scope().WindowQueue(), rewards.freeDailyChestWindow->WindowAnimation(),
+        *rewards.state, screens.scope->WindowQueue(), rewards.freeDailyChestWindow->WindowAnimation(),
         *services.preferences, *services.clock));
     rewards.startingOfferMakers.push_back(rewards.ownedMakers.back().get());
 }

@@ -1,6 +1,6 @@
 #include "scenes/game_screens.h"
 
-#include "app/game_scene.h"
+#include "app/game_scope.h"
 #include "engine/game_object.h"
 #include "engine/widgets/canvas.h"
 #include "scenes/boosters_panel_builder.h"
@@ -15,14 +15,16 @@
 
 namespace Game::Scenes {
 
-std::unique_ptr<GameScreens> BuildGameScreens(GameScene& scene, SceneHost& host, std::unique_ptr<SceneContent> content) {
-    auto screens = std::make_unique<GameScreens>();
-    screens->scene = &scene;
-    screens->info = &scene.Info();
+std::shared_ptr<GameScreens> BuildGameScreens(GameScope& scope, const SceneServices& services,
+                                              SceneHost& host, std::unique_ptr<SceneContent> content) {
+    auto screens = std::make_shared<GameScreens>();
+    screens->scope = &scope;
+    screens->info = &scope.Info();
+    screens->services = services;
     screens->host = &host;
     screens->content = std::move(content);
 
-    engine::GameObject& canvas = scene.GameObject().CreateChild("Canvas");
+    engine::GameObject& canvas = services.root->CreateChild("Canvas");
     canvas.AddComponent<engine::Canvas>(engine::Vector2{host.Screen().Width, host.Screen().Height});
     canvas.AddComponent<engine::RectTransform>(engine::RectTransform::Stretch());
     screens->canvas = &canvas;
@@ -44,6 +46,16 @@ std::unique_ptr<GameScreens> BuildGameScreens(GameScene& scene, SceneHost& host,
     BuildTutorial(*screens);        // the first-run tutorial, over the windows and after every control it locks
     BuildStandInPanels(*screens);   // the sponsored break and the test store, over everything
     return screens;
+}
+
+ScreensBuilder GameScreensBuilder(SceneHost& host) {
+    return [&host](const GameScope& scope) -> BuildScreens {
+        auto content = std::make_shared<std::unique_ptr<SceneContent>>(
+            std::make_unique<SceneContent>(LoadSceneContent(*scope.Services().assets, scope.Configs())));
+        return [&host, content](GameScope& built, const SceneServices& services) {
+            return BuildGameScreens(built, services, host, std::move(*content));
+        };
+    };
 }
 
 }  // namespace Game::Scenes

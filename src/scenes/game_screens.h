@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/scene_services.h"
 #include "economy/coin_profit_calculator.h"
 #include "economy/sales_income_calculator.h"
 #include "scenes/scene_content.h"
@@ -15,7 +16,7 @@ class GameObject;
 namespace Game {
 class CraftResourceWindow;
 class GameInfo;
-class GameScene;
+class GameScope;
 class ResourceMap;
 class TapOnCraftResourceProduction;
 namespace UI {
@@ -27,12 +28,14 @@ namespace Game::Scenes {
 
 class SceneHost;
 
-// What the screen builders of the game scene share: the scene, its model, the host, the
-// content, and the places every screen hangs from. A builder receives it, adds its own
-// objects, and may leave what later builders need here (its window, its button).
+// What the screen builders of the game scene share: the game state, what the scene lends its
+// screens, the host, the content, and the places every screen hangs from. A builder receives
+// it, adds its own objects, and may leave what later builders need here (its window, its
+// button).
 struct GameScreens {
-    GameScene* scene = nullptr;
+    GameScope* scope = nullptr;
     GameInfo* info = nullptr;
+    SceneServices services;
     SceneHost* host = nullptr;
     std::unique_ptr<SceneContent> content;
 
@@ -73,7 +76,12 @@ struct GameScreens {
 
 // Builds every screen of the game scene (the list is in game_screens.cpp) and returns what
 // they share. Runs in the scene's injection phase, before the start-up sequence.
-std::unique_ptr<GameScreens> BuildGameScreens(GameScene& scene, SceneHost& host, std::unique_ptr<SceneContent> content);
+std::shared_ptr<GameScreens> BuildGameScreens(GameScope& scope, const SceneServices& services,
+                                              SceneHost& host, std::unique_ptr<SceneContent> content);
+
+// The game scene's screens on the host's screen, in the form the scene's settings take them:
+// the scene content is read when a load starts, the screens are built from it afterwards.
+ScreensBuilder GameScreensBuilder(SceneHost& host);
 
 // The builders, one file each.
 void BuildMap(GameScreens& screens);             // scenes/map_screen.cpp

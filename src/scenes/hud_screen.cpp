@@ -1,13 +1,14 @@
 // The head-up bar at the top: coins with the income per minute, gems, knowledge points, the
 // daily-bonus marker's place and the auto-building switch.
 
+#include "app/game_info.h"
 #include "app/game_initializer.h"
-#include "app/game_scene.h"
+#include "app/game_scope.h"
+#include "economy/sales_income_calculator.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "scenes/game_screens.h"
-#include "economy/sales_income_calculator.h"
 #include "screens/hud/coins_per_minute_display.h"
 #include "screens/resource_window/auto_building_active_item.h"
 #include "screens/value_display.h"
@@ -48,8 +49,8 @@ void BuildHud(GameScreens& screens) {
     auto* gemsDisplay = gems.GameObject().AddComponent<UI::IntValueDisplay>(&gems);
     auto* knowledgeDisplay = knowledge.GameObject().AddComponent<UI::ScnValueDisplay>(&knowledge);
     knowledgeDisplay->Init(info.Currency().KnowledgePoints());
-    screens.scene->Initializer().Displays().SetDisplays(coinsDisplay, gemsDisplay);
-    screens.salesIncome = std::make_unique<SalesIncomeCalculator>(screens.scene->ConsumptionResourceCollection());
+    screens.services.initializer->Displays().SetDisplays(coinsDisplay, gemsDisplay);
+    screens.salesIncome = std::make_unique<SalesIncomeCalculator>(screens.scope->ConsumptionResources());
     perMinute.GameObject()
         .AddComponent<CoinsPerMinuteDisplay>(&perMinute, screens.Content().Label("Hud.PerMinute"))
         ->Construct(info.Factories(), *screens.salesIncome);
@@ -63,7 +64,7 @@ void BuildHud(GameScreens& screens) {
     autoBuilding.object->AddComponent<QuelLibrary::UI::GraphicColorSwitcher>(state, autoBuilding.background,
                                                                              Look::BuyOn, Look::BuyOff);
     auto* item = autoBuilding.object->AddComponent<AutoBuildingActiveItem>(AutoBuildingActiveItem::Fields{
-        &screens.scene->AutoBuilding(), "auto_building", autoBuilding.icon, state, autoBuilding.button});
+        &screens.scope->AutoBuilding(), "auto_building", autoBuilding.icon, state, autoBuilding.button});
     item->Construct(info.AutoBuilding());
 
     // Booster cards and other panels that hang under the bar.

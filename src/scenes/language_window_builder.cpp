@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "localization/language.h"
 #include "localization/translation_table.h"
@@ -53,7 +52,7 @@ LanguagesContent LoadLanguagesContent(const Platform::IAssets& assets) {
 }
 
 LanguageWindowParts BuildLanguageWindow(GameScreens& screens) {
-    const LanguagesContent content = LoadLanguagesContent(*screens.scene->Services().assets);
+    const LanguagesContent content = LoadLanguagesContent(*screens.services.platform->assets);
     LanguageWindowParts parts;
     const float height = 150.0f + 2 * Look::Margin + RowPitch * static_cast<float>(content.Languages.size());
     parts.window = WindowShell(*screens.windows, "LanguageWindow", {WindowWidth, height}, content.Title);

@@ -5,17 +5,16 @@
 
 #include "app/game_info.h"
 #include "app/game_initializer.h"
-#include "app/game_scene.h"
 #include "engine/camera/box_collider_2d.h"
 #include "engine/camera/camera.h"
 #include "engine/game_object.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
 #include "engine/widgets/transform.h"
 #include "scenes/game_screens.h"
 #include "scenes/scene_host.h"
-#include "engine/widgets/canvas.h"
-#include "engine/widgets/canvas_group.h"
-#include "engine/widgets/text.h"
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/map/plot_price_labels.h"
 #include "screens/map/plot_upgrade_dots.h"
@@ -77,7 +76,7 @@ void BuildMap(GameScreens& screens) {
     const MapContent& content = screens.Content().Map;
     SceneHost& host = *screens.host;
 
-    GameObject& world = screens.scene->GameObject().CreateChild("World");
+    GameObject& world = screens.services.root->CreateChild("World");
     world.AddComponent<engine::Transform>();
     screens.world = &world;
 
@@ -135,8 +134,8 @@ void BuildMap(GameScreens& screens) {
     screens.tap = world.CreateChild("TapOnCraftResourceProduction")
                       .AddComponent<TapOnCraftResourceProduction>(host.Input(), *screens.camera);
 
-    screens.scene->WindowCreator().SetTapOnCraftResourceProduction(screens.tap);
-    screens.scene->Initializer().SetResourceMap(*screens.resourceMap);
+    screens.services.windowCreator->SetTapOnCraftResourceProduction(screens.tap);
+    screens.services.initializer->SetResourceMap(*screens.resourceMap);
 }
 
 }  // namespace Game::Scenes

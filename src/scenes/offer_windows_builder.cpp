@@ -1,7 +1,7 @@
 // The daily offer: the small and the big offer window, the HUD button that reopens the offer,
 // and the offer as a start-up offer.
 
-#include "app/game_scene.h"
+#include "app/game_info.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
@@ -70,7 +70,7 @@ void BuildOfferWindows(GameScreens& screens, RewardScreens& rewards) {
         Node(*rewards.rewardButtons, "DailyOfferHolder", At({0.5f, 1}, {140, 140}, {0, -160}, {0.5f, 1}));
     ButtonParts open = IconButton(holder, "DailyOfferButton", Fill(), "offer_badge");
     auto* selector = holder.AddComponent<OwnedDailyOfferSelector>(std::make_unique<DailyOfferSelector>(
-        info.Session(), info.DailyOffer(), rewards.dailyOffers, *screens.scene->Services().random));
+        info.Session(), info.DailyOffer(), rewards.dailyOffers, *screens.services.platform->random));
     auto* popup = holder.AddComponent<UI::PopupSelector>(&small, &big);
     auto* maker = holder.AddComponent<UI::DailyOfferMaker>(popup, open.button);
     maker->Construct(info.DailyOffer(), selector->Selector());

@@ -1,7 +1,7 @@
 // The offline-earnings window: how long the player was away, the cap, what each currency
 // earned, and the three ways to take it.
 
-#include "app/game_scene.h"
+#include "economy/offline_earnings.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "scenes/game_screens.h"
@@ -77,8 +77,8 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
     rewards.offlineEarningsWindow->Construct(*rewards.state);
 
     // The start-up offer of the time away now opens this window, before any sales offer.
-    screens.scene->SetOfflineEarningsWindow(*rewards.offlineEarningsWindow);
-    rewards.startingOfferMakers.insert(rewards.startingOfferMakers.begin(), &screens.scene->OfflineEarnings());
+    screens.services.showOfflineEarningsIn(*rewards.offlineEarningsWindow);
+    rewards.startingOfferMakers.insert(rewards.startingOfferMakers.begin(), screens.services.offlineEarnings);
 }
 
 }  // namespace Game::Scenes

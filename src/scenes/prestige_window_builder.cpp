@@ -2,12 +2,12 @@
 // of a conversion.
 
 #include "app/game_info.h"
-#include "app/game_scene.h"
+#include "app/game_scope.h"
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
-#include "scenes/game_screens.h"
 #include "localization/multi_value_localized_text.h"
+#include "scenes/game_screens.h"
 #include "scenes/reward_windows_builder.h"
 #include "screens/rewards/closed_obtain_prestige.h"
 #include "screens/rewards/prestige_window.h"
@@ -109,7 +109,7 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
         UI::PrestigeWindow::Fields{&loading, ad.watched, &current, &next, &fivefold, &price, receive.button,
                                    gems.button, rewards.content.PrestigeFivefoldPrice, start.button, &confirm, back.button,
                                    &receiveResult, &doubleResult, BuySwitch(gems)});
-    presenter->Construct(*rewards.state, screens.scene->Scope().EarnedPrestige());
+    presenter->Construct(*rewards.state, screens.scope->EarnedPrestige());
 
     GameObject& closedPanel = Node(body, "ClosedPanel", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {0, 300}});
     engine::TextStyle note = Look::Style(Look::BodySize, engine::HorizontalAlignment::Center);
@@ -124,7 +124,7 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
     window.root
         ->AddComponent<UI::ClosedObtainPrestige>(
             UI::ClosedObtainPrestige::Fields{&closedPanel, &buttonsPanel, &gemsPanel, openedText})
-        ->Construct(screens.scene->Scope().EarnedPrestige(), screens.info->Factories());
+        ->Construct(screens.scope->EarnedPrestige(), screens.info->Factories());
 
     ButtonParts open = IconButton(*rewards.rewardButtons, "PrestigeButton",
                                   At({0.5f, 1}, {140, 140}, {0, 0}, {0.5f, 1}), "prestige");

@@ -1,7 +1,6 @@
 // The rate prompt and the observer that brings it up.
 
 #include "app/game_info.h"
-#include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "scenes/game_screens.h"
 #include "scenes/reward_windows_builder.h"

@@ -7,12 +7,11 @@
 #include <string>
 
 #include "app/game_info.h"
-#include "engine/widgets/rect_transform.h"
-#include "screens/research_window/research_build_pulse.h"
-#include "app/game_scene.h"
+#include "app/game_scope.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
@@ -21,6 +20,7 @@
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"
 #include "scenes/scene_file.h"
+#include "screens/research_window/research_build_pulse.h"
 #include "screens/research_window/research_level_item.h"
 #include "screens/research_window/research_resource_item.h"
 #include "screens/research_window/research_resource_progress_display.h"
@@ -64,7 +64,7 @@ UI::ResearchLevelItem& BuildLevelBlock(GameScreens& screens, GameObject& body,
                                     At({1, 0}, {420, Look::ButtonHeight}, {-24, 24}, {1, 0}), content.UpgradeLabel);
     auto* item = block.AddComponent<UI::ResearchLevelItem>(
         UI::ResearchLevelItem::Fields{level, speed, &price, BuySwitch(upgrade), upgrade.button});
-    item->Construct(screens.info->Researches().ResearchLevel(), screens.scene->Scope().ResearchSpeed(),
+    item->Construct(screens.info->Researches().ResearchLevel(), screens.scope->ResearchSpeed(),
                     screens.info->Currency().Coins());
     return *item;
 }
@@ -131,7 +131,7 @@ ResearchWindowContent LoadResearchWindowContent(const Platform::IAssets& assets)
 }
 
 ResearchWindowParts BuildResearchWindow(GameScreens& screens) {
-    const ResearchWindowContent content = LoadResearchWindowContent(*screens.scene->Services().assets);
+    const ResearchWindowContent content = LoadResearchWindowContent(*screens.services.platform->assets);
     ResearchWindowParts parts;
     parts.window =
         WindowShell(*screens.windows, "ResearchWindow", {Look::WindowWidth, WindowHeight}, content.Title);
@@ -144,11 +144,11 @@ ResearchWindowParts BuildResearchWindow(GameScreens& screens) {
     auto* entryTemplate =
         parts.window.root->AddComponent<OwnedTemplate>(EntryTemplate(content, list.rowWidth));
     parts.list = parts.window.root->AddComponent<UI::ResearchResourceWindow>(
-        &screens.scene->Selector(), &entryTemplate->Template(), list.content);
+        &screens.scope->Selector(), &entryTemplate->Template(), list.content);
     // The window offers the unbuilt factories to the research queue from now on.
-    screens.scene->ClaimResearchQueue();
+    screens.services.claimResearchQueue();
     parts.list->Construct(screens.info->Factories(), screens.info->Researches(),
-                          screens.info->Currency().Coins(), screens.scene->Scope().ResearchSpeed());
+                          screens.info->Currency().Coins(), screens.scope->ResearchSpeed());
     // Names a finger-driven player (the autoplayer through the screens) finds each entry by.
     for (UI::ResearchResourceItem* item : parts.list->Items()) {
         const std::string id = std::to_string(item->Factory()->Id());

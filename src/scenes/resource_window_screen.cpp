@@ -1,8 +1,8 @@
 // The resource window: production, warehouse, and the automation and knowledge tabs, for the
 // factory tapped on the map. A centred dialog 1020 x 1680 over the whole screen.
 
-#include "app/game_scene.h"
-#include "production/craft_resource_config.h"
+#include "app/game_info.h"
+#include "app/game_scope.h"
 #include "economy/coin_profit_calculator.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -12,6 +12,7 @@
 #include "engine/widgets/text.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
+#include "production/craft_resource_config.h"
 #include "scenes/game_screens.h"
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/multiplier_display.h"
@@ -156,9 +157,7 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -64}, {1, 1}), {}, "coins");
     fields.addButton = add.button;
     fields.subButton = sub.button;
-    fields.tmpPrice = buy.label;
-    fields.buyButtonSwitcher = BuySwitch(buy);
-    fields.buyButton = buy.button;
+    fields.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
     return fields;
 }
 
@@ -178,7 +177,7 @@ struct KnowledgeRow {
     engine::Text* level;
     engine::Text* detailA;
     engine::Text* detailB;
-    KnowledgeBuyFields buy;
+    BuyFields buy;
 };
 KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float top, const std::string& titleKey,
                             const std::string& captionA, const std::string& captionB) {
@@ -198,7 +197,7 @@ KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float t
     parts.detailA = detail("DetailA", 66, captionA);
     parts.detailB = captionB.empty() ? nullptr : detail("DetailB", 126, captionB);
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -52}, {1, 1}), {}, "knowledge_points");
-    parts.buy = KnowledgeBuyFields{buy.label, BuySwitch(buy), buy.button};
+    parts.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
     return parts;
 }
 
@@ -229,8 +228,8 @@ KnowledgeResourcePage& BuildKnowledge(GameScreens& screens, GameObject& page) {
 void BuildResourceWindow(GameScreens& screens) {
     const SceneContent& content = screens.Content();
     // The title is the shown resource's name; until a factory is opened, the first one's.
-    const std::string firstName = screens.scene->Scope().Configs().empty() ? std::string("RESOURCE.WOOD")
-                                                                            : screens.scene->Scope().Configs().front().Name();
+    const std::string firstName = screens.scope->Configs().empty() ? std::string("RESOURCE.WOOD")
+                                                                   : screens.scope->Configs().front().Name();
     WindowParts window = WindowShell(*screens.windows, "ResourceWindow", WindowSize, firstName);
     GameObject& body = *window.body;
 
@@ -268,7 +267,7 @@ void BuildResourceWindow(GameScreens& screens) {
         CraftResourceWindow::Fields{window.titleText, &production, &warehouse, &automation, &knowledge});
     craftWindow->Construct(screens.info->AutoTrade(), screens.info->AutoBuilding(), screens.info->Knowledges());
     screens.resourceWindow = craftWindow;
-    screens.scene->WindowCreator().SetCraftResourceWindow(craftWindow);
+    screens.services.windowCreator->SetCraftResourceWindow(craftWindow);
 }
 
 }  // namespace Game::Scenes

@@ -10,8 +10,9 @@
 #include "ads/advertisements.h"
 #include "app/daily_bonus_configs.h"
 #include "app/game_info.h"
-#include "app/game_scene.h"
 #include "app/initializer.h"
+#include "economy/offline_earnings.h"
+#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "platform/services.h"
@@ -103,7 +104,7 @@ engine::ObjectTemplate RewardLineTemplate(float width) {
 
 void BuildRewardWindows(GameScreens& screens) {
     GameInfo& info = *screens.info;
-    Platform::Services& services = screens.scene->Services();
+    Platform::Services& services = *screens.services.platform;
     auto owned = std::make_unique<RewardScreens>();
     RewardScreens& rewards = *owned;
     screens.canvas->AddComponent<RewardScreensHolder>(std::move(owned));
@@ -124,7 +125,7 @@ void BuildRewardWindows(GameScreens& screens) {
         [&info] { return info.SystemData().DateSaved; }});
     // Every real-money pack is credited by the run's purchase processor, to this game, from now
     // until the scene goes.
-    if (PurchaseProcessor* processor = PurchaseProcessorHost::Find(screens.scene->App())) {
+    if (PurchaseProcessor* processor = PurchaseProcessorHost::Find(*screens.services.app)) {
         const OffersConfig packs = LoadOffersConfig(*services.assets);
         PurchaseCatalogue catalogue{packs.GemsOfferCollection, packs.ChestOfferCollection, {}};
         for (const DailyOffersConfig& step : rewards.dailyOffers)
@@ -162,7 +163,7 @@ void BuildRewardWindows(GameScreens& screens) {
     rewards.startingOffers->Construct(info.StateTutorial(), rewards.startingOfferMakers);
     // Time the game spent suspended is offered as time it was closed.
     offers.AddComponent<UI::ResumedOfflineEarnings>()->Construct(
-        *rewards.state, screens.scene->OfflineEarnings(), rewards.startingOffers->Queue());
+        *rewards.state, *screens.services.offlineEarnings, rewards.startingOffers->Queue());
 }
 
 }  // namespace Game::Scenes

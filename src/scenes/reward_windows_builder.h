@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/offer_maker.h"
 #include "engine/widgets/object_template.h"
 #include "platform/assets.h"
 #include "platform/purchasing.h"
 #include "rewards/daily_bonus_config.h"
 #include "rewards/free_daily_chest_config.h"
 #include "rewards/offer_data.h"
-#include "rewards/offer_maker.h"
 #include "scenes/widgets.h"
 #include "screens/rewards/reward_ads.h"
 #include "screens/rewards/reward_game_state.h"

@@ -1,10 +1,10 @@
 // The saves page of the settings: copy the save's code, paste one in (after a confirmation).
 
 #include "app/game_info.h"
-#include "app/game_scene.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
+#include "platform/services.h"
 #include "scenes/game_screens.h"
 #include "scenes/settings_window_builder.h"
 #include "screens/settings/saves_window.h"
@@ -41,14 +41,14 @@ WindowParts BuildSavesWindow(GameScreens& screens) {
             .button;
 
     GameInfo* info = screens.info;
-    engine::Application* app = &window.root->App();
     UI::SavesWindow::Game game;
     game.exportCode = [info] { return info->ExportSaveCode(); };
     game.importCode = [info](const std::string& code) { return info->ImportSaveCode(code); };
     game.current = [info] { return info->GetData(); };
     // The scene is built again from the installed save, as after a prestige reset.
-    game.restart = [app] { app->LoadScene(GameScene::SceneNumber); };
-    window.root->AddComponent<UI::SavesWindow>(fields)->Construct(std::move(game), screens.scene->Services().clipboard);
+    game.restart = screens.services.reload;
+    window.root->AddComponent<UI::SavesWindow>(fields)->Construct(std::move(game),
+                                                                  screens.services.platform->clipboard);
     return window;
 }
 

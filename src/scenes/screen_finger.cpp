@@ -49,7 +49,7 @@ engine::Vector2 Centre(const engine::GameObject& object) {
 
 engine::GameObject* ScreenFinger::Find(const std::string& name, engine::GameObject* root) const {
     if (root != nullptr) return FindIn(*root, name);
-    return _screens->scene != nullptr ? _screens->canvas->App().FindObject(name) : nullptr;
+    return _screens->canvas != nullptr ? _screens->canvas->App().FindObject(name) : nullptr;
 }
 
 Reach ScreenFinger::CanPress(const engine::GameObject* object) const {

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "app/game_scene.h"
 #include "core/scientific_notation.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
@@ -97,7 +96,7 @@ SettingsContent LoadSettingsContent(const Platform::IAssets& assets) {
 }
 
 SettingsWindowParts BuildSettingsWindow(GameScreens& screens) {
-    const SettingsContent content = LoadSettingsContent(*screens.scene->Services().assets);
+    const SettingsContent content = LoadSettingsContent(*screens.services.platform->assets);
     SettingsWindowParts parts;
     parts.window =
         WindowShell(*screens.windows, "SettingsWindow", {Look::WindowWidth, WindowHeight}, content.Title);

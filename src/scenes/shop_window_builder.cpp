@@ -8,7 +8,7 @@
 
 #include "app/game_info.h"
 #include "app/game_initializer.h"
-#include "app/game_scene.h"
+#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -236,7 +236,7 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
     ReceivedShopItemWindow& received = BuildReceivedWindow(screens);
     GameObject& pages = Node(body, "Pages", Inset(0, 0, 0, 170 + Look::ButtonHeight + Look::Gap));
     std::size_t contentRows = 1;
-    for (const OfferData& chest : LoadOffersConfig(*screens.scene->Services().assets).ChestOfferCollection)
+    for (const OfferData& chest : LoadOffersConfig(*screens.services.platform->assets).ChestOfferCollection)
         contentRows = std::max(contentRows, chest.Content.size());
     auto& chestPage = MakePage<ChestPage>(pages, "ChestPage", "shop.page.chests", received,
                                           ChestPackTemplate(static_cast<int>(contentRows)));
@@ -299,19 +299,23 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
 
     // The injection: the shop's goods and packs, priced against the live game state.
     GameInfo* info = screens.info;
-    ShopGameState state{&info->Currency(),   &info->Factories(), &info->Knowledges(),
-                        &info->Researches(), &info->Boosters(),  [info] { info->SaveData(); },
-                        PurchaseProcessorHost::Find(screens.scene->App())};
+    ShopGameState state{&info->Currency(),
+                        &info->Factories(),
+                        &info->Knowledges(),
+                        &info->Researches(),
+                        &info->Boosters(),
+                        [info] { info->SaveData(); },
+                        PurchaseProcessorHost::Find(*screens.services.app)};
     w.root->AddComponent<PurchaseInitializer>(parts.shop, selector)->Construct(state);
 
     ShopWindow* shop = parts.shop;
     screens.shopButton.object->AddComponent<QuelLibrary::UI::CenteredWindowCreator>(
         std::vector<QuelLibrary::UI::CenteredWindowCreator::WindowData>{{shop, screens.shopButton.button}});
 
-    engine::Application* app = &screens.scene->App();
+    engine::Application* app = screens.services.app;
     // The first step of the start-up: the store starts, and the purchase processor takes its
     // transactions from now on (the store hands over at once what it still holds).
-    screens.scene->Initializer().SetInAppPurchaseListener([app] {
+    screens.services.initializer->SetInAppPurchaseListener([app] {
         Platform::IPurchaseService* purchasing = app->Services().purchasing;
         if (purchasing == nullptr) return;
         Platform::IStoreListener& store = purchasing->StoreListener();

@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "platform/services.h"
+#include "scenes/game_screens.h"
 #include "scenes/run_long_services.h"
 #include "scenes/scene_content.h"
 #include "scenes/scene_host.h"
@@ -30,8 +31,15 @@ engine::SceneBuilder SplashScene(SceneHost* host) {
     };
 }
 
+GameSceneSettings WireGameScene(GameSceneSettings settings) {
+    settings.RunLongServices = CreateRunLongServices;
+    if (settings.Host != nullptr) settings.Screens = GameScreensBuilder(*settings.Host);
+    return settings;
+}
+
 std::map<int, engine::SceneBuilder> GameScenes(GameSceneSettings settings) {
-    return {{SplashSceneNumber, SplashScene(settings.Host)}, {GameScene::SceneNumber, GameScene::Builder(settings)}};
+    return {{SplashSceneNumber, SplashScene(settings.Host)},
+            {GameScene::SceneNumber, GameScene::Builder(WireGameScene(settings))}};
 }
 
 }  // namespace Game::Scenes

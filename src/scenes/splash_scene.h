@@ -16,7 +16,12 @@ inline constexpr int SplashSceneNumber = 0;
 // SceneContentError while the scene loads.
 engine::SceneBuilder SplashScene(SceneHost* host);
 
-// Both scenes of the game, as a host registers them; it then loads SplashSceneNumber.
+// The game scene's settings with what the scene builders give it: the run-long services on
+// every load and, when the settings name a host, the screens on its screen.
+GameSceneSettings WireGameScene(GameSceneSettings settings);
+
+// Both scenes of the game, as a host registers them (the game scene wired as above); it then
+// loads SplashSceneNumber.
 std::map<int, engine::SceneBuilder> GameScenes(GameSceneSettings settings);
 
 }  // namespace Game::Scenes

@@ -1,7 +1,6 @@
 #include "scenes/stand_in_panels_builder.h"
 
 #include "ads/sponsored_break_ads.h"
-#include "app/game_scene.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
@@ -77,7 +76,7 @@ void BuildTestStoreWindow(GameScreens& screens, Purchasing::TestStore& store) {
 }  // namespace
 
 void BuildStandInPanels(GameScreens& screens) {
-    engine::Application& app = screens.scene->App();
+    engine::Application& app = *screens.services.app;
     auto standIns = app.FindObjectsOfType<QuelLibrary::Ads::SponsoredBreakAds>();
     if (!standIns.empty()) BuildSponsoredBreak(screens, *standIns.front());
     auto stores = app.FindObjectsOfType<Purchasing::TestStore>();

@@ -1,6 +1,6 @@
 // The statistics page of the settings: one row per figure, label on the left, value on the right.
 
-#include "app/game_scene.h"
+#include "app/game_info.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "scenes/game_screens.h"

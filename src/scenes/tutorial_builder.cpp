@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/game_info.h"
-#include "app/game_scene.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/transform.h"
+#include "platform/services.h"
 #include "scenes/game_screens.h"
 #include "scenes/scene_file.h"
 #include "scenes/scene_host.h"
@@ -89,7 +89,7 @@ GameObject& Dialog(GameObject& layer, const std::string& name, const SceneField&
 
 void BuildTutorial(GameScreens& screens) {
     GameInfo& info = *screens.info;
-    SceneFile file(*screens.scene->Services().assets, "Scenes/Tutorial.json", &screens.Content().Sprites);
+    SceneFile file(*screens.services.platform->assets, "Scenes/Tutorial.json", &screens.Content().Sprites);
     const SceneField dialogs = file.Root()["Dialogs"];
     if (dialogs.Size() != Tutorial::FirstFactoryUpgrade::StepCount)
         dialogs.Fail("wants one dialog per tutorial step (" + std::to_string(Tutorial::FirstFactoryUpgrade::StepCount) + ")");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/window_sound.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -175,9 +176,11 @@ WindowParts WindowShell(GameObject& windowsLayer, const std::string& name, Vecto
 }
 
 QuelLibrary::UI::CenteredWindowAnimation& AddPopAnimation(const WindowParts& window) {
-    return *window.root->AddComponent<QuelLibrary::UI::CenteredWindowAnimation>(
+    auto& animation = *window.root->AddComponent<QuelLibrary::UI::CenteredWindowAnimation>(
         QuelLibrary::UI::CenteredWindowAnimation::Fields{window.mainPanel, window.group, window.blockPanel,
                                                          window.close.button});
+    window.root->AddComponent<QuelLibrary::Audio::WindowSound>(&animation);
+    return animation;
 }
 
 ListParts VerticalList(GameObject& parent, const std::string& name, const Layout& layout, float width, float spacing) {

@@ -103,7 +103,7 @@ struct WindowParts {
 // `titleKey` empty: the presenter sets the title. The window is `size` large, centred.
 WindowParts WindowShell(engine::GameObject& windowsLayer, const std::string& name, engine::Vector2 size,
                         const std::string& titleKey = {});
-// The centred pop-in and pop-out on the shell (the usual dialog).
+// The centred pop-in and pop-out on the shell (the usual dialog), with the window sounds.
 QuelLibrary::UI::CenteredWindowAnimation& AddPopAnimation(const WindowParts& window);
 
 // A vertical list that scrolls: a viewport rectangle and, inside it, the content that a

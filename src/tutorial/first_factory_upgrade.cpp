@@ -1,11 +1,11 @@
 #include "tutorial/first_factory_upgrade.h"
 
+#include "core/state_tutorial.h"
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/transform.h"
 #include "production/factory_resource.h"
 #include "screens/map/tap_on_craft_resource_production.h"
-#include "tutorial/state_tutorial.h"
 #include "tutorial/tutorial_tap_resource_map.h"
 #include "ui/window_animation.h"
 

@@ -1,11 +1,11 @@
 #include "tutorial/tutorial_initializer.h"
 
+#include "core/state_tutorial.h"
 #include "engine/game_object.h"
 #include "production/factory_resource.h"
 #include "production/factory_resource_collection.h"
 #include "screens/map/tap_on_craft_resource_production.h"
 #include "tutorial/first_factory_upgrade.h"
-#include "tutorial/state_tutorial.h"
 #include "tutorial/tutorial_tap_resource_map.h"
 #include "ui/switch_two_entities.h"
 

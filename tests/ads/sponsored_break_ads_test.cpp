@@ -86,19 +86,21 @@ TEST(SponsoredBreakAdsTest, BothNetworksShowABreakWhoseCloseButtonAppearsAtTheEn
 TEST(SponsoredBreakAdsTest, ALoadFailsAsOftenAsTheFailureRateSaysAndIsRetriedWhenAsked) {
     StandInRig first;
     first.Make({0.5f, 0.25f, 1.0f}, true);
-    // Three units finish loading; two draws fall in the failing quarter.
-    first.fakes.random.PushFloat(0.8f);
-    first.fakes.random.PushFloat(0.9f);
-    first.fakes.random.PushFloat(0.1f);
+    // Three units finish loading; two draws fall in the failing quarter. They come from the
+    // stand-ins' own source: the game's, which times the factories' cycles, is not touched.
+    first.fakes.standInRandom.PushFloat(0.8f);
+    first.fakes.standInRandom.PushFloat(0.9f);
+    first.fakes.standInRandom.PushFloat(0.1f);
     first.Frames(1);
-    EXPECT_EQ(3, first.fakes.random.FloatCalls);
+    EXPECT_EQ(3, first.fakes.standInRandom.FloatCalls);
+    EXPECT_EQ(0, first.fakes.random.FloatCalls);
     EXPECT_TRUE(first.ads->IsReadyRewardAds());  // the third unit loaded
 
     StandInRig second;
     second.Make({0.5f, 1.0f, 1.0f}, false);
     second.Frames(1);
     EXPECT_FALSE(second.ads->IsReadyRewardAds());  // failed, and asking reloads it
-    second.fakes.random.PushFloat(0.5f);
+    second.fakes.standInRandom.PushFloat(0.5f);
     second.Frames(1);
     EXPECT_FALSE(second.ads->IsReadyRewardAds());
 }

@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_initializer.h"
 #include "analytics/fake_analytics_sdk.h"
+#include "core/state_tutorial.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "production/catalogue_builder.h"
@@ -12,7 +13,6 @@
 #include "production/factory_resource_collection.h"
 #include "rewards/daily_bonus_collection.h"
 #include "support/fake_services.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 namespace {

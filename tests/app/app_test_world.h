@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "app/game_scene.h"
@@ -10,13 +9,11 @@
 #include "persistence/file_saved_game.h"
 #include "persistence/saved_data_json.h"
 #include "platform/directory_assets.h"
+#include "scenes/splash_scene.h"
 #include "support/content_dir.h"
 #include "support/fake_services.h"
 
 namespace Game::Testing {
-
-// A big number as a double, for comparisons within double precision.
-inline double Number(ScientificNotation value) { return value.Mantissa() * std::pow(10.0, value.Order()); }
 
 // The game scene over fake platform services and the shipped catalogue.
 struct AppWorld {
@@ -32,7 +29,8 @@ struct AppWorld {
 
     GameScene& Load(GameSceneSettings settings = {}) {
         app = std::make_unique<engine::Application>(
-            services, std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, GameScene::Builder(settings)}});
+            services, std::map<int, engine::SceneBuilder>{
+                          {GameScene::SceneNumber, GameScene::Builder(Scenes::WireGameScene(settings))}});
         app->LoadScene(GameScene::SceneNumber);
         app->ApplyPending();
         return Scene();

@@ -16,8 +16,8 @@ TEST(GameInfoTest, WithoutASaveEveryModelStartsFromTheNewGameRecord) {
     AppWorld world;
     world.Load();
     GameInfo& info = world.Info();
-    EXPECT_DOUBLE_EQ(Number(info.Currency().Coins().Value()), 15.0);
-    EXPECT_DOUBLE_EQ(Number(info.Currency().KnowledgePoints().Value()), 55.0);
+    EXPECT_DOUBLE_EQ(info.Currency().Coins().Value().ToDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(info.Currency().KnowledgePoints().Value().ToDouble(), 55.0);
     EXPECT_EQ(info.Currency().Gems().Value(), 0);
     EXPECT_EQ(info.Prestige().Value(), 1.0);
     EXPECT_TRUE(info.StateTutorial().IsNeed());
@@ -111,8 +111,8 @@ TEST(GameInfoTest, UpgradePrestigeWritesANewRunThatKeepsWhatThePlayerOwnsForGood
 
     EXPECT_EQ(next.SystemData, old.SystemData);
     EXPECT_EQ(next.Currency.Gems, 12);
-    EXPECT_DOUBLE_EQ(Number(next.Currency.Coins.ToScn()), Number(start.Currency.Coins.ToScn()));
-    EXPECT_DOUBLE_EQ(Number(next.Currency.KnowledgePoints.ToScn()), Number(old.Currency.KnowledgePoints.ToScn()));
+    EXPECT_DOUBLE_EQ(next.Currency.Coins.ToScn().ToDouble(), start.Currency.Coins.ToScn().ToDouble());
+    EXPECT_DOUBLE_EQ(next.Currency.KnowledgePoints.ToScn().ToDouble(), old.Currency.KnowledgePoints.ToScn().ToDouble());
     EXPECT_EQ(next.Prestige.Value, 2.5);
     EXPECT_EQ(next.Resources, start.Resources);
     EXPECT_EQ(next.Researches.ResearchLevel, 2);
@@ -148,7 +148,7 @@ TEST(GameInfoTest, TheReloadAfterAPrestigeResetRebuildsEverythingFromTheFile) {
     EXPECT_EQ(world.Scene().Scope().EarnedPrestige().Value(), 0.0);
     // With the prestige in every sell-price group.
     const FactoryResource& wood = *info.Factories().GetItem(1);
-    EXPECT_DOUBLE_EQ(Number(wood.SellPrice().Value()), Number(wood.SellPrice().OriginalValue()) * 1.5);
+    EXPECT_DOUBLE_EQ(wood.SellPrice().Value().ToDouble(), wood.SellPrice().OriginalValue().ToDouble() * 1.5);
 }
 
 // Between the reset and the reload, the hooks that save (a pause, a quit) must not write the
@@ -211,7 +211,7 @@ TEST_P(BoosterDistributionTest, SellPriceAndResearchSpeedCarryTheirBoosters) {
 
     const FactoryResource& planks = *world.Info().Factories().GetItem(3);
     const double expected = (c.coinBooster ? 2.0 : 1.0) * c.prestige * (1.0 + 0.05 * c.bonusLevel);
-    EXPECT_DOUBLE_EQ(Number(planks.SellPrice().Value()), Number(planks.SellPrice().OriginalValue()) * expected);
+    EXPECT_DOUBLE_EQ(planks.SellPrice().Value().ToDouble(), planks.SellPrice().OriginalValue().ToDouble() * expected);
     EXPECT_FLOAT_EQ(world.Scene().Scope().ResearchSpeed().Value(), c.researchBooster ? 4.0f : 1.0f);
 }
 

@@ -98,7 +98,7 @@ TEST(GameInitializerTest, EveryKnowledgeEntryPaysForTheFactoryOfItsOwnResource) 
         world.fake.clock.Advance(100ms);
         world.app->Frame(0.1f);
     }
-    EXPECT_DOUBLE_EQ(Number(world.Info().Currency().KnowledgePoints().Value()), 15.0);
+    EXPECT_DOUBLE_EQ(world.Info().Currency().KnowledgePoints().Value().ToDouble(), 15.0);
 }
 
 // The periodic save moves the save moment while the start-up offers wait their turn; the time
@@ -171,8 +171,8 @@ TEST_P(OfflineEarningsAtStartTest, TheAutoplayerTakesWhatTheTimeAwayIsWorth) {
 
     // No factory is open and no knowledge bought: the floors of the income calculators.
     const GameInfo& info = world.Info();
-    EXPECT_DOUBLE_EQ(Number(info.Currency().Coins().Value()), 15.0 + 12.0 * c.minutes);
-    EXPECT_DOUBLE_EQ(Number(info.Currency().KnowledgePoints().Value()), 55.0 + 60.0 * c.minutes);
+    EXPECT_DOUBLE_EQ(info.Currency().Coins().Value().ToDouble(), 15.0 + 12.0 * c.minutes);
+    EXPECT_DOUBLE_EQ(info.Currency().KnowledgePoints().Value().ToDouble(), 55.0 + 60.0 * c.minutes);
     EXPECT_EQ(world.Scene().Player()->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
 }
 

@@ -102,8 +102,8 @@ TEST(IntegrationTest, TheSameSeedPlaysTheSameGame) {
         b.Run(60.0);
         const SimulationSample x = a.Sample();
         const SimulationSample y = b.Sample();
-        EXPECT_EQ(Number(x.Coins), Number(y.Coins)) << minute;
-        EXPECT_EQ(Number(x.KnowledgePoints), Number(y.KnowledgePoints)) << minute;
+        EXPECT_EQ(x.Coins.ToDouble(), y.Coins.ToDouble()) << minute;
+        EXPECT_EQ(x.KnowledgePoints.ToDouble(), y.KnowledgePoints.ToDouble()) << minute;
         EXPECT_EQ(x.OpenFactories, y.OpenFactories) << minute;
         EXPECT_EQ(x.ResearchLevel, y.ResearchLevel) << minute;
     }

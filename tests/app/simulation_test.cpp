@@ -2,9 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -12,6 +9,7 @@
 #include "app/model_simulation.h"
 #include "app/simulation.h"
 #include "app_test_world.h"
+#include "persistence/saved_data_json.h"
 #include "support/content_dir.h"
 
 namespace Game::Testing {
@@ -55,7 +53,7 @@ TEST(SimulationTest, PeriodicSavesStayInMemoryAndARestartReadsTheQuitSave) {
     simulation.Restart();
     EXPECT_TRUE(folder.HasSave());
     EXPECT_EQ(simulation.Sample().OpenFactories, before.OpenFactories);
-    EXPECT_EQ(Number(simulation.Sample().Coins), Number(before.Coins));
+    EXPECT_EQ(simulation.Sample().Coins.ToDouble(), before.Coins.ToDouble());
 }
 
 // A scene load asked for from outside the run (as a prestige window does) gives the
@@ -87,33 +85,16 @@ TEST(ModelSimulationTest, APrestigeResetRebuildsTheGameAndIsCounted) {
     EXPECT_EQ(simulation.Prestiges(), 1);
 }
 
-// The game's content with a stand-in ad network that never fails: its loads then draw
-// nothing from the game's random source (a failing one draws once per load, which moves every
-// later factory cycle of a scene, and a game without a scene has no ad network at all).
-std::string ContentWithAdsThatNeverFail(const ScratchFolder& folder) {
-    const std::filesystem::path content = folder.path / "content";
-    std::filesystem::copy(ContentDir(), content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path ads = content / "Scenes" / "Ads.json";
-    std::ifstream in(ads);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string rate = "\"FailureRate\": 0.1";
-    const std::size_t at = text.find(rate);
-    if (at == std::string::npos) throw std::logic_error("Ads.json has no FailureRate of 0.1");
-    text.replace(at, rate.size(), "\"FailureRate\": 0");
-    std::ofstream(ads) << text;
-    return content.string();
-}
-
 // The game without a scene plays the same game as the game scene without screens: the same
 // seed and steps give the same state, minute after minute, and after a restart from the quit
-// save.
+// save. The game's own content is played, with its stand-in ad network that fails a load now
+// and then: the scene has that network and the game without a scene has none, and its draws
+// must not move the game.
 TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
-    ScratchFolder content;
     ScratchFolder sceneFolder;
     ScratchFolder modelFolder;
     SimulationOptions sceneOptions = Options(sceneFolder);
     SimulationOptions modelOptions = Options(modelFolder);
-    sceneOptions.ContentPath = modelOptions.ContentPath = ContentWithAdsThatNeverFail(content);
     Simulation scene(sceneOptions);
     ModelSimulation model(modelOptions);
     auto expectSame = [&](const char* when) {
@@ -145,6 +126,53 @@ TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
     scene.Run(60.0);
     model.Run(60.0);
     expectSame("a minute after the restart");
+}
+
+// The whole record a game would save, but for its identity (each new game draws its own).
+std::string RecordOf(const ModelSimulation& simulation) {
+    Data::SavedData record = simulation.Session().Info().GetData();
+    record.SystemData.Guid.clear();
+    return ToJson(record);
+}
+
+// Where two records part, for a failure message a reader can take in.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = at < 40 ? 0 : at - 40;
+    return a.substr(from, 120) + "\n  against\n" + b.substr(from, 120);
+}
+
+// Large steps play the very game the frames do: after each stretch of play (the first
+// factories, research, merchants and auto-building bought, periodic saves), the whole state the
+// game would save is the same, to the last bit, as after playing every frame one by one.
+TEST(ModelSimulationTest, LargeStepsPlayTheSameGameAsEveryFrame) {
+    ScratchFolder stepFolder;
+    ScratchFolder frameFolder;
+    SimulationOptions stepOptions = Options(stepFolder);
+    SimulationOptions frameOptions = Options(frameFolder);
+    stepOptions.FrameSeconds = frameOptions.FrameSeconds = 1.0 / 60.0;
+    frameOptions.LargeSteps = false;
+    ModelSimulation steps(stepOptions);
+    ModelSimulation frames(frameOptions);
+    for (const double stretch : {0.5, 59.5, 240.0, 600.0, 900.0}) {
+        steps.Run(stretch);
+        frames.Run(stretch);
+        SCOPED_TRACE(steps.Seconds());
+        EXPECT_EQ(steps.Seconds(), frames.Seconds());
+        EXPECT_EQ(steps.Steps(), frames.Steps());
+        const std::string stepRecord = RecordOf(steps);
+        const std::string frameRecord = RecordOf(frames);
+        EXPECT_TRUE(stepRecord == frameRecord) << FirstDifference(stepRecord, frameRecord);
+        EXPECT_EQ(steps.Session().Player()->Counts().FactoryLevels, frames.Session().Player()->Counts().FactoryLevels);
+        EXPECT_EQ(steps.PeriodicSaves().Saves(), frames.PeriodicSaves().Saves());
+    }
+    const AutoPlayerCounts& counts = frames.Session().Player()->Counts();
+    EXPECT_GT(counts.FactoriesBuilt, 5) << "the run got far enough to test anything";
+    EXPECT_GT(counts.AutoBuildingLevels, 0);
+    EXPECT_GT(counts.Merchants, 0);
+    EXPECT_GT(steps.Session().Info().Researches().ResearchLevel().Value(), 0);
+    EXPECT_LT(steps.LargeSteps() * 4, steps.Steps()) << "most frames were played in large steps";
 }
 
 }  // namespace

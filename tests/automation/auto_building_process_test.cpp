@@ -20,7 +20,7 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 // Nine resources without recipes; resource n's factory costs n coins at level 0.
 class AutoBuildingQueueTest : public ::testing::Test {
@@ -168,7 +168,7 @@ TEST_F(AutoBuildingProcessTest, SpendsExactlyTheLevelsTheCoinsCover) {
         Start();
         Cycle();
         EXPECT_EQ(factories->GetItem(3)->Level(), c.levels) << c.coins;
-        EXPECT_NEAR(ToDouble(coins->Value()), c.coins - c.spent, 1e-6) << c.coins;
+        EXPECT_NEAR(RoundedDouble(coins->Value()), c.coins - c.spent, 1e-6) << c.coins;
         EXPECT_TRUE(process->GetTimer()->IsActive()) << "the cycle goes on";
         selected.Reset();
         process.reset();
@@ -185,7 +185,7 @@ TEST_F(AutoBuildingProcessTest, ShortOfCoinsItPicksAgainAndBuysWhatBecameAfforda
     EXPECT_EQ(factories->GetItem(3)->Level(), 0);
     Cycle();
     EXPECT_EQ(factories->GetItem(3)->Level(), 1);
-    EXPECT_NEAR(ToDouble(coins->Value()), 1.0, 1e-9);
+    EXPECT_NEAR(RoundedDouble(coins->Value()), 1.0, 1e-9);
     EXPECT_EQ(picks, (std::vector<int>{9, 9, 3, 9}));
 }
 

@@ -30,7 +30,7 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 class PlaySessionTest : public ::testing::Test {
 protected:
@@ -111,7 +111,7 @@ TEST_F(PlaySessionTest, ResearchOpensTheFactoryAutomationBuildsItAndKnowledgeFlo
 
     Play(10s);  // 4 points a second until the booster's end is reached on the last step
     EXPECT_FLOAT_EQ(speed->Value(), 1.0f);
-    EXPECT_NEAR(ToDouble(research.CurrentPoints()), 38.5, 1e-4);
+    EXPECT_NEAR(RoundedDouble(research.CurrentPoints()), 38.5, 1e-4);
     EXPECT_EQ(process->Queue()->Count(), 0u);  // not researched: automation leaves it alone
 
     Play(21s);
@@ -124,30 +124,30 @@ TEST_F(PlaySessionTest, ResearchOpensTheFactoryAutomationBuildsItAndKnowledgeFlo
     Play(3500ms);  // one purchase step, strictly after the 3 seconds
     FactoryResource& second = *factories->GetItem(2);
     EXPECT_EQ(second.Level(), 3);
-    EXPECT_NEAR(ToDouble(coins.Value()), 1000.0 - (20.0 + 21.4 + 22.898), 1e-6);
+    EXPECT_NEAR(RoundedDouble(coins.Value()), 1000.0 - (20.0 + 21.4 + 22.898), 1e-6);
     EXPECT_EQ(process->Queue()->Count(), 0u);
     EXPECT_FALSE(process->GetTimer()->IsActive());
 
     boosters->GetItem(BoosterType::Knowledge).Add(30s);
-    const double pointsBefore = ToDouble(knowledgePoints.Value());
+    const double pointsBefore = RoundedDouble(knowledgePoints.Value());
     const std::map<int, int> cyclesBefore = cycles;
     Play(27s);  // six cycles of 4.5 seconds for each running factory, all with the booster
     const int firstCycles = cycles[1] - cyclesBefore.at(1);
     const int secondCycles = cycles[2] - (cyclesBefore.count(2) ? cyclesBefore.at(2) : 0);
     EXPECT_EQ(firstCycles, 6);
     EXPECT_GE(secondCycles, 1);  // it waits for its ingredient between cycles
-    EXPECT_NEAR(ToDouble(knowledgePoints.Value()) - pointsBefore, 2 * (10.0 * firstCycles + 5.0 * secondCycles), 1e-6);
+    EXPECT_NEAR(RoundedDouble(knowledgePoints.Value()) - pointsBefore, 2 * (10.0 * firstCycles + 5.0 * secondCycles), 1e-6);
     // Everything produced by 1 went to 2 or is still in stock.
     EXPECT_EQ(resources->GetItem(1)->Value() + 3 * (cycles[2] + (second.ProductionProgress().IsProduces() ? 1 : 0)),
               2 * cycles[1]);
 
     Play(10s);  // the knowledge booster has ended: single points again
-    const double afterBooster = ToDouble(knowledgePoints.Value());
+    const double afterBooster = RoundedDouble(knowledgePoints.Value());
     const int firstBefore = cycles[1];
     const int secondBefore = cycles[2];
     Play(9s);
     EXPECT_EQ(cycles[1] - firstBefore, 2);
-    EXPECT_NEAR(ToDouble(knowledgePoints.Value()) - afterBooster,
+    EXPECT_NEAR(RoundedDouble(knowledgePoints.Value()) - afterBooster,
                 10.0 * (cycles[1] - firstBefore) + 5.0 * (cycles[2] - secondBefore), 1e-6);
     EXPECT_FALSE(boosters->GetItem(BoosterType::Knowledge).IsFlagged());
 }

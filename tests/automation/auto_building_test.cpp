@@ -14,7 +14,7 @@
 namespace Game {
 namespace {
 
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 class AutoBuildingTest : public ::testing::Test {
 protected:
@@ -27,13 +27,13 @@ TEST_F(AutoBuildingTest, PriceIsThirtyTimesTheFactoryBasePriceGrowingBySinglePre
     const double c = 1.2000000476837158;
     for (int level : {0, 1, 2, 10}) {
         AutoBuilding autoBuilding(first, Data::AutoBuildingSavedData{1, level, 0});
-        EXPECT_NEAR(ToDouble(autoBuilding.UpgradePrice()), 300.0 * std::pow(c, level), 1e-4) << level;
+        EXPECT_NEAR(RoundedDouble(autoBuilding.UpgradePrice()), 300.0 * std::pow(c, level), 1e-4) << level;
     }
     AutoBuilding bought(first, Data::AutoBuildingSavedData{});
     bought.Upgrade();
     bought.Upgrade();
-    EXPECT_NEAR(ToDouble(bought.UpgradePrice()), 300.0 * c * c, 1e-6);
-    EXPECT_NE(ToDouble(bought.UpgradePrice()), ToDouble(ScientificNotation(300.0 * 1.2 * 1.2)));
+    EXPECT_NEAR(RoundedDouble(bought.UpgradePrice()), 300.0 * c * c, 1e-6);
+    EXPECT_NE(RoundedDouble(bought.UpgradePrice()), RoundedDouble(ScientificNotation(300.0 * 1.2 * 1.2)));
 }
 
 TEST_F(AutoBuildingTest, BuyingALevelRaisesATargetAtTheOldMaximumOnly) {

@@ -14,10 +14,6 @@ namespace {
 
 using Testing::Resource;
 
-double ToDouble(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
-
 // The game's merchant growth factor is the float nearest 1.2, not 1.2 itself.
 const double MerchantGrowth = 1.2000000476837158;
 
@@ -63,14 +59,14 @@ TEST(AutoTradeResource, ActiveMerchantsStayBetweenZeroAndTheNumberBought) {
 TEST(AutoTradeResource, MerchantPricesGrowByTheFactorFromFifteenTimesTheBasePrice) {
     CraftResource wood({1, 0}, Resource(1, 1, 100));
     AutoTradeResource fresh(wood, {});
-    EXPECT_DOUBLE_EQ(ToDouble(fresh.UpgradePrice()), 1500.0);
+    EXPECT_DOUBLE_EQ(fresh.UpgradePrice().ToDouble(), 1500.0);
     for (int bought = 1; bought <= 3; ++bought) {
         fresh.Upgrade();
-        EXPECT_NEAR(ToDouble(fresh.UpgradePrice()), 1500.0 * std::pow(MerchantGrowth, bought), 1e-6);
+        EXPECT_NEAR(fresh.UpgradePrice().ToDouble(), 1500.0 * std::pow(MerchantGrowth, bought), 1e-6);
     }
     AutoTradeResource loaded(wood, {1, 3, 3});
-    EXPECT_NEAR(ToDouble(loaded.UpgradePrice()), ToDouble(fresh.UpgradePrice()), 1e-6);
-    EXPECT_NE(ToDouble(loaded.UpgradePrice()), 1500.0 * 1.2 * 1.2 * 1.2);
+    EXPECT_NEAR(loaded.UpgradePrice().ToDouble(), fresh.UpgradePrice().ToDouble(), 1e-6);
+    EXPECT_NE(loaded.UpgradePrice().ToDouble(), 1500.0 * 1.2 * 1.2 * 1.2);
 }
 
 TEST(AutoTradeResource, DamagedSavedCountsAreClamped) {
@@ -94,7 +90,7 @@ TEST(AutoTradeCollection, OneEntryPerResourceFromTheFirstMatchingRecord) {
     AutoTradeCollection trade({{2, 4, 1}, {8, 1, 1}, {2, 9, 9}}, resources);
     ASSERT_NE(trade.GetItem(1), nullptr);
     EXPECT_EQ(trade.GetItem(1)->Level(), 0);
-    EXPECT_DOUBLE_EQ(ToDouble(trade.GetItem(1)->UpgradePrice()), 150.0);
+    EXPECT_DOUBLE_EQ(trade.GetItem(1)->UpgradePrice().ToDouble(), 150.0);
     EXPECT_EQ(trade.GetItem(8), nullptr);
     EXPECT_EQ(trade.GetData(), (std::vector<Data::AutoTradeSavedData>{{1, 0, 0}, {2, 4, 1}}));
 }

@@ -21,18 +21,14 @@ private:
     int _level;
 };
 
-double AsDouble(ScientificNotation v) {
-    return v.Mantissa() * std::pow(10.0, v.Order());
-}
-
 TEST(PriceTest, StartsAtTheBaseTimesTheFactorToTheLoadedLevel) {
     Thing fresh(0);
     Price<Thing> freshPrice(fresh, ScientificNotation(100), 1.07);
-    EXPECT_DOUBLE_EQ(AsDouble(freshPrice.Value()), 100.0);
+    EXPECT_DOUBLE_EQ(freshPrice.Value().ToDouble(), 100.0);
 
     Thing loaded(10);
     Price<Thing> loadedPrice(loaded, ScientificNotation(100), 1.07);
-    EXPECT_NEAR(AsDouble(loadedPrice.Value()), 100.0 * std::pow(1.07, 10), 1e-9);
+    EXPECT_NEAR(loadedPrice.Value().ToDouble(), 100.0 * std::pow(1.07, 10), 1e-9);
 }
 
 TEST(PriceTest, FollowsUpgradesAndNotifiesEachTime) {
@@ -46,8 +42,8 @@ TEST(PriceTest, FollowsUpgradesAndNotifiesEachTime) {
     for (int i = 0; i < 5; ++i) single.Upgrade(1);
     batch.Upgrade(5);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NEAR(AsDouble(batchPrice.Value()), 100.0 * std::pow(1.07, 5), 1e-9);
-    EXPECT_NEAR(AsDouble(singlePrice.Value()), AsDouble(batchPrice.Value()), 1e-9);
+    EXPECT_NEAR(batchPrice.Value().ToDouble(), 100.0 * std::pow(1.07, 5), 1e-9);
+    EXPECT_NEAR(singlePrice.Value().ToDouble(), batchPrice.Value().ToDouble(), 1e-9);
 }
 
 TEST(PriceTest, PriceOfSeveralLevelsIsTheGeometricSum) {
@@ -57,8 +53,8 @@ TEST(PriceTest, PriceOfSeveralLevelsIsTheGeometricSum) {
     const ScientificNotation one = price.GetPriceForLevel(1);
     EXPECT_EQ(one.Mantissa(), price.Value().Mantissa());
     EXPECT_EQ(one.Order(), price.Value().Order());
-    EXPECT_NEAR(AsDouble(price.GetPriceForLevel(3)), 321.49, 1e-9);
-    EXPECT_NEAR(AsDouble(price.GetPriceForLevel(25)), 100.0 * (std::pow(1.07, 25) - 1) / 0.07, 1e-6);
+    EXPECT_NEAR(price.GetPriceForLevel(3).ToDouble(), 321.49, 1e-9);
+    EXPECT_NEAR(price.GetPriceForLevel(25).ToDouble(), 100.0 * (std::pow(1.07, 25) - 1) / 0.07, 1e-6);
 }
 
 // The Max purchase: the count it names is exactly the largest the budget pays for level by

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "core/scientific_notation.h"
 
@@ -199,6 +200,38 @@ TEST(ScientificNotationReferenceTest, ComparisonsMatchTheRoundedMantissas) {
         ASSERT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
         ASSERT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
         ASSERT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
+    }
+}
+
+// Every pair of the values where a shortcut in the comparisons could part from the steps:
+// zeros carrying an order, negative amounts, infinities and NaN (a text such as "inf" reads
+// as one), equal mantissas at different orders, the ends of the order range, and mantissas
+// that differ only after the ninth decimal or sit exactly half-way.
+TEST(ScientificNotationReferenceTest, ComparisonsMatchOnEdgeValues) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::vector<ScientificNotation> values{
+        ScientificNotation(),        ScientificNotation(0.0, 40),    ScientificNotation(0.0, -40),
+        ScientificNotation(-0.0, 3), ScientificNotation(5.0, 0),     ScientificNotation(5.0, 1),
+        ScientificNotation(5.0, -1), ScientificNotation(-5.0, 0),    ScientificNotation(-5.0, 1),
+        ScientificNotation(-2.0, -7), ScientificNotation(9.5, top),  ScientificNotation(1.0, top),
+        ScientificNotation(-9.5, top), ScientificNotation(9.5, bottom), ScientificNotation(1.0, bottom),
+        ScientificNotation(1.0000000004, 0), ScientificNotation(1.0000000005, 0),
+        ScientificNotation(1.0000000015, 0), ScientificNotation(1.000000001, 0),
+        ScientificNotation(-1.0000000004, 0), ScientificNotation(9.9999999996, 0),
+        ScientificNotation(inf, 0),  ScientificNotation(-inf, 0),    ScientificNotation(inf, 5),
+        ScientificNotation(std::nan(""), 0), ScientificNotation(std::nan(""), 2),
+    };
+    for (const ScientificNotation a : values) {
+        for (const ScientificNotation b : values) {
+            const Plain pa{a.Mantissa(), a.Order()};
+            const Plain pb{b.Mantissa(), b.Order()};
+            EXPECT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
+            EXPECT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
+            EXPECT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
+            EXPECT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
+        }
     }
 }
 

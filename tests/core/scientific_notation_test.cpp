@@ -143,6 +143,51 @@ TEST(ScientificNotationTest, ComparisonsLetTheOrderDecideFirst) {
     EXPECT_TRUE(ScientificNotation(-3) < ScientificNotation());
 }
 
+// What each comparison answers where signs, zeros and the ends of the order range meet.
+struct ComparisonCase {
+    const char* what;
+    ScientificNotation a;
+    ScientificNotation b;
+    bool greater, less, greaterOrEqual, lessOrEqual;
+};
+
+class ScientificNotationComparisonTest : public ::testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(ScientificNotationComparisonTest, AnswersAsTheOrderThenTheRoundedMantissaSay) {
+    const ComparisonCase& c = GetParam();
+    EXPECT_EQ(c.a > c.b, c.greater) << c.what;
+    EXPECT_EQ(c.a < c.b, c.less) << c.what;
+    EXPECT_EQ(c.a >= c.b, c.greaterOrEqual) << c.what;
+    EXPECT_EQ(c.a <= c.b, c.lessOrEqual) << c.what;
+}
+
+constexpr int kTop = std::numeric_limits<int>::max();
+constexpr int kBottom = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ScientificNotationComparisonTest,
+    ::testing::Values(
+        ComparisonCase{"equal mantissas, larger order", Scn(3, 8), Scn(3, 7), true, false, true, false},
+        ComparisonCase{"equal mantissas, smaller order", Scn(3, -8), Scn(3, -7), false, true, false, true},
+        ComparisonCase{"the same value", Scn(3, 7), Scn(3, 7), false, false, true, true},
+        // A negative amount at a larger order still wins on the order.
+        ComparisonCase{"negative at a larger order", Scn(-2, 5), Scn(2, 3), true, false, true, false},
+        ComparisonCase{"both negative, same order", Scn(-2, 5), Scn(-3, 5), true, false, true, false},
+        ComparisonCase{"negative beside zero", Scn(-2, 5), ScientificNotation(), false, true, false, true},
+        ComparisonCase{"zero beside negative", Scn(0, 9), Scn(-2, -5), true, false, true, false},
+        ComparisonCase{"zero at a high order beside a small amount", Scn(0, 50), Scn(1, -3), false, true, false, true},
+        ComparisonCase{"small amount beside a zero at a high order", Scn(1, -3), Scn(0, 50), true, false, true, false},
+        ComparisonCase{"zeros at different orders", Scn(0, 50), Scn(0, -50), false, false, true, true},
+        ComparisonCase{"saturated top beside a large amount", Scn(1, kTop), Scn(9.9, kTop - 1), true, false, true, false},
+        ComparisonCase{"both at the saturated top", Scn(9.5, kTop), Scn(2, kTop), true, false, true, false},
+        ComparisonCase{"saturated bottom beside one", Scn(9.5, kBottom), Scn(1, 0), false, true, false, true},
+        ComparisonCase{"saturated bottom beside zero", Scn(9.5, kBottom), ScientificNotation(), true, false, true, false},
+        ComparisonCase{"top beside bottom", Scn(1, kTop), Scn(9, kBottom), true, false, true, false},
+        ComparisonCase{"half a billionth rounds to even", Scn(1.0000000005, 3), Scn(1, 3), false, false, true, true},
+        // 3.0000000015 is exactly half-way in doubles too: it rounds up to the even 3.000000002.
+        ComparisonCase{"half-way rounds up to even", Scn(3.0000000015, 3), Scn(3.000000001, 3), true, false, true, false},
+        ComparisonCase{"half-way rounded up equals the even neighbour", Scn(3.0000000015, 3), Scn(3.000000002, 3), false, false, true, true}));
+
 TEST(ScientificNotationTest, Powers) {
     const ScientificNotation x = Scn(3.7, 12);
     ExpectScn(ScientificNotation::Pow(x, 0), 1, 0);

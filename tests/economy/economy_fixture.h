@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <vector>
 
 #include "core/scientific_notation.h"
@@ -35,10 +34,5 @@ struct SmallEconomy {
     KnowledgeResourceCollection knowledges;
     ResearchResourceCollection researches;
 };
-
-// A big number as a double, for comparing amounts with hand-computed ones.
-inline double AsDouble(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
 
 }  // namespace Game::Testing

@@ -17,8 +17,8 @@ TEST(GameStatistics, CountsCoinsEarnedNotSpentFactoriesBuiltOnceAndTheBestMinute
     coins.Add(ScientificNotation(50.0));
     ASSERT_TRUE(coins.TrySpend(ScientificNotation(120.0)));
     coins.Add(ScientificNotation(30.0));
-    EXPECT_DOUBLE_EQ(AsDouble(statistics.CoinsEarnedThisRun()), 80.0) << "spending is not earning";
-    EXPECT_DOUBLE_EQ(AsDouble(statistics.CoinsEarnedInAll()), 80.0);
+    EXPECT_DOUBLE_EQ(statistics.CoinsEarnedThisRun().ToDouble(), 80.0) << "spending is not earning";
+    EXPECT_DOUBLE_EQ(statistics.CoinsEarnedInAll().ToDouble(), 80.0);
 
     economy.factories.GetItem(1)->Upgrade(3);  // already built
     economy.factories.GetItem(2)->Upgrade(1);  // built now
@@ -32,7 +32,7 @@ TEST(GameStatistics, CountsCoinsEarnedNotSpentFactoriesBuiltOnceAndTheBestMinute
     statistics.Advance(60.0);
     coins.Add(ScientificNotation(10.0));
     statistics.Advance(30.0);
-    EXPECT_DOUBLE_EQ(AsDouble(statistics.BestCoinsPerMinute()), 500.0);
+    EXPECT_DOUBLE_EQ(statistics.BestCoinsPerMinute().ToDouble(), 500.0);
     EXPECT_DOUBLE_EQ(statistics.SecondsPlayed(), 151.0);
     statistics.Advance(-5.0);
     EXPECT_DOUBLE_EQ(statistics.SecondsPlayed(), 151.0) << "time never runs backward";
@@ -48,9 +48,9 @@ TEST(GameStatistics, GoThroughTheSaveAndThePrestigeResetIntoTheNextRun) {
 
     const Data::StatisticsSavedData data = statistics.GetData();
     EXPECT_DOUBLE_EQ(data.SecondsPlayed, 3610.0);
-    EXPECT_DOUBLE_EQ(AsDouble(data.CoinsEarnedThisRun.ToScn()), 3000.0);
-    EXPECT_DOUBLE_EQ(AsDouble(data.CoinsEarnedInAll.ToScn()), 51000.0);
-    EXPECT_DOUBLE_EQ(AsDouble(data.BestCoinsPerMinute.ToScn()), 1000.0) << "the minute under way is better already";
+    EXPECT_DOUBLE_EQ(data.CoinsEarnedThisRun.ToScn().ToDouble(), 3000.0);
+    EXPECT_DOUBLE_EQ(data.CoinsEarnedInAll.ToScn().ToDouble(), 51000.0);
+    EXPECT_DOUBLE_EQ(data.BestCoinsPerMinute.ToScn().ToDouble(), 1000.0) << "the minute under way is better already";
 
     Data::SavedData old = StartingSavedData().GetData();
     old.Statistics = data;

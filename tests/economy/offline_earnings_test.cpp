@@ -17,7 +17,6 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::AsDouble;
 
 class FakeAnimation final : public QuelLibrary::UI::IWindowAnimation {
 public:
@@ -88,9 +87,9 @@ TEST_F(OfflineEarningsTest, TheRewardIsFortyPercentOfTheIncomeOfTheTimeAway) {
           Case{5 * 24h, 6 * 48 * 12, 5 * 48 * 12, 2880 * 2}}) {
         const auto reward = Make().CalculateReward(SavedAgo(c.away));
         EXPECT_EQ(reward.MaxSeconds, 7200);
-        EXPECT_DOUBLE_EQ(AsDouble(reward.Coins), c.coins);
-        EXPECT_DOUBLE_EQ(AsDouble(reward.KnowledgePoints), c.knowledgePoints);
-        EXPECT_DOUBLE_EQ(AsDouble(reward.ResearchPoints), c.researchPoints);
+        EXPECT_DOUBLE_EQ(reward.Coins.ToDouble(), c.coins);
+        EXPECT_DOUBLE_EQ(reward.KnowledgePoints.ToDouble(), c.knowledgePoints);
+        EXPECT_DOUBLE_EQ(reward.ResearchPoints.ToDouble(), c.researchPoints);
     }
 }
 
@@ -139,9 +138,9 @@ TEST_F(OfflineEarningsTest, ThePayoutIsMultipliedAtMostOnceAndPaidOnce) {
         EXPECT_FALSE(offer.HasOffer()) << "taken, nothing is pending";
         EXPECT_FALSE(payout.Pay());
         EXPECT_FALSE(payout.MultiplyReward(2));
-        EXPECT_DOUBLE_EQ(AsDouble(wallet.Coins().Value()), 6 * 12 * 12 * c.factor);
-        EXPECT_DOUBLE_EQ(AsDouble(wallet.KnowledgePoints().Value()), 5 * 12 * 12 * c.factor);
-        EXPECT_DOUBLE_EQ(AsDouble(fresh.researches.GetItem(3)->CurrentPoints()), 720 * 2 * c.factor);
+        EXPECT_DOUBLE_EQ(wallet.Coins().Value().ToDouble(), 6 * 12 * 12 * c.factor);
+        EXPECT_DOUBLE_EQ(wallet.KnowledgePoints().Value().ToDouble(), 5 * 12 * 12 * c.factor);
+        EXPECT_DOUBLE_EQ(fresh.researches.GetItem(3)->CurrentPoints().ToDouble(), 720 * 2 * c.factor);
     }
 }
 
@@ -150,17 +149,17 @@ TEST_F(OfflineEarningsTest, StretchesAwayAddUpToOneOfferOfAtMostTwoHoursAndItIsS
     ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(30min)));
     ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(1h)));
     EXPECT_EQ(pending.Reward().TotalSeconds, 5400);
-    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().Coins), 6 * 36 * 12);
+    EXPECT_DOUBLE_EQ(pending.Reward().Coins.ToDouble(), 6 * 36 * 12);
     ASSERT_TRUE(earnings.MeasureAbsence(SavedAgo(2h))) << "the part up to the cap is added";
     EXPECT_EQ(pending.Reward().TotalSeconds, 7200);
-    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().Coins), 6 * 48 * 12);
-    EXPECT_DOUBLE_EQ(AsDouble(pending.Reward().ResearchPoints), 2880 * 2);
+    EXPECT_DOUBLE_EQ(pending.Reward().Coins.ToDouble(), 6 * 48 * 12);
+    EXPECT_DOUBLE_EQ(pending.Reward().ResearchPoints.ToDouble(), 2880 * 2);
     EXPECT_FALSE(earnings.MeasureAbsence(SavedAgo(1h))) << "an offer at the cap takes no more";
 
     const PendingOfflineEarnings loaded(pending.GetData());
     EXPECT_EQ(loaded.Reward().TotalSeconds, 7200);
-    EXPECT_DOUBLE_EQ(AsDouble(loaded.Reward().Coins), 6 * 48 * 12);
-    EXPECT_DOUBLE_EQ(AsDouble(loaded.Reward().KnowledgePoints), 5 * 48 * 12);
+    EXPECT_DOUBLE_EQ(loaded.Reward().Coins.ToDouble(), 6 * 48 * 12);
+    EXPECT_DOUBLE_EQ(loaded.Reward().KnowledgePoints.ToDouble(), 5 * 48 * 12);
     EXPECT_FALSE(PendingOfflineEarnings(Data::OfflineEarningsSavedData{}).HasOffer()) << "an old save has none";
     EXPECT_EQ(PendingOfflineEarnings(Data::OfflineEarningsSavedData{1e9, {}, {}, {}}).Reward().TotalSeconds, 7200);
     pending.Take();

@@ -9,7 +9,6 @@
 namespace Game {
 namespace {
 
-using Testing::AsDouble;
 using Testing::SmallEconomy;
 
 TEST(ProfitCalculatorsTest, MinutesOfIncomeFromTheCurrentEconomy) {
@@ -33,11 +32,11 @@ TEST(ProfitCalculatorsTest, MinutesOfIncomeFromTheCurrentEconomy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SmallEconomy economy(c.factories, c.knowledges, c.researchLevel);
-        EXPECT_DOUBLE_EQ(AsDouble(CoinProfitCalculator(economy.factories).Calculate(c.minutes)), c.coins);
-        EXPECT_DOUBLE_EQ(AsDouble(KnowledgePointsProfitCalculator(economy.knowledges).Calculate(c.minutes)),
+        EXPECT_DOUBLE_EQ(CoinProfitCalculator(economy.factories).Calculate(c.minutes).ToDouble(), c.coins);
+        EXPECT_DOUBLE_EQ(KnowledgePointsProfitCalculator(economy.knowledges).Calculate(c.minutes).ToDouble(),
                          c.knowledgePoints);
         EXPECT_DOUBLE_EQ(
-            AsDouble(ResearchProfitCalculator(economy.researches.ResearchLevel()).Calculate(c.minutes)),
+            ResearchProfitCalculator(economy.researches.ResearchLevel()).Calculate(c.minutes).ToDouble(),
             c.researchPoints);
     }
 }
@@ -46,16 +45,16 @@ TEST(ProfitCalculatorsTest, ReadTheLiveStateIncludingSellPriceBoostersAtEachCall
     SmallEconomy economy({{1, 1}});
     const CoinProfitCalculator coins(economy.factories);
     const ResearchProfitCalculator research(economy.researches.ResearchLevel());
-    EXPECT_DOUBLE_EQ(AsDouble(coins.Calculate(1)), 36);
+    EXPECT_DOUBLE_EQ(coins.Calculate(1).ToDouble(), 36);
 
     Booster prestige(2.0, true);
     economy.factories.GetItem(1)->SellPrice().BoosterGroup().Add(prestige);
-    EXPECT_DOUBLE_EQ(AsDouble(coins.Calculate(1)), 72);
+    EXPECT_DOUBLE_EQ(coins.Calculate(1).ToDouble(), 72);
     economy.factories.GetItem(2)->Upgrade(1);
-    EXPECT_DOUBLE_EQ(AsDouble(coins.Calculate(1)), 72 + 240);
+    EXPECT_DOUBLE_EQ(coins.Calculate(1).ToDouble(), 72 + 240);
 
     economy.researches.ResearchLevel().Upgrade();
-    EXPECT_DOUBLE_EQ(AsDouble(research.Calculate(1)), 120);
+    EXPECT_DOUBLE_EQ(research.Calculate(1).ToDouble(), 120);
 }
 
 }  // namespace

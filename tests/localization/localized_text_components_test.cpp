@@ -2,7 +2,6 @@
 
 #include "engine/application.h"
 #include "engine/widgets/text.h"
-#include "localization/editable_localized_text.h"
 #include "localization/localization.h"
 #include "localization/localized_text.h"
 #include "localization/multi_value_localized_text.h"
@@ -49,28 +48,6 @@ TEST_F(TextComponentsTest, LocalizedTextWithoutAKeyYetKeepsItsTextAndLogsNothing
     EXPECT_TRUE(fakes.log.Lines.empty()) << fakes.log.Lines.front();
     localized->SetKey("coins");
     EXPECT_EQ("монеты", text->GetText());
-}
-
-TEST_F(TextComponentsTest, EditableTextPlacesItsValueAndIsToldToAddItAgain) {
-    auto* text = TextObject("Level");
-    auto* editable = text->GameObject().AddComponent<EditableLocalizedText>("LEVEL");
-    int told = 0;
-    auto subscription = editable->OnChangeLocaliazation.Subscribe([&] { ++told; });
-    struct Case {
-        EditableLocalizedText::PlacementType placement;
-        const char* expected;
-    };
-    for (const Case c : {Case{EditableLocalizedText::PlacementType::End, "Level 10"},
-                         Case{EditableLocalizedText::PlacementType::Start, "10 Level"}}) {
-        editable->AddValue("10", c.placement);
-        EXPECT_EQ(c.expected, text->GetText());
-    }
-    Loc().SetLanguage(30);
-    EXPECT_EQ("Уровень", text->GetText());
-    EXPECT_EQ(1, told);
-    text->GameObject().SetActive(false);
-    text->GameObject().SetActive(true);
-    EXPECT_EQ(2, told);
 }
 
 TEST_F(TextComponentsTest, MultiValueTextJoinsPartsWithoutSeparatorsAndAppendsItsValue) {

@@ -6,7 +6,6 @@
 
 #include "localization/minutes_converter.h"
 #include "localization/time_hours_converter.h"
-#include "localization/time_minutes_converter.h"
 #include "engine/application.h"
 #include "localization/localization.h"
 #include "support/fake_services.h"
@@ -77,15 +76,8 @@ TEST_F(TimeConverterTest, HoursMinutesAndSecondsWriteTheUnitsOfTheLanguage) {
     };
     for (const Case& c : hourCases) EXPECT_EQ(hours.GetStringTime(c.input), c.text) << c.input;
 
-    const Game::TimeMinutesConverter minutes;
-    const Case minuteCases[] = {
-        {125, "2m 05s"}, {5, "0m 05s"}, {7200, "120m 00s"}, {-125, "-2m -05s"},
-    };
-    for (const Case& c : minuteCases) EXPECT_EQ(minutes.GetStringTime(c.input), c.text) << c.input;
-
     QuelLibrary::LocalizationSpace::Localization::Instance()->SetLanguage(30);
     EXPECT_EQ(hours.GetStringTime(1174), "00ч : 19мин : 34с");
-    EXPECT_EQ(minutes.GetStringTime(125), "2мин 05с");
 }
 
 TEST(FixedUnitConvertersTest, TwoDigitNumbersKeepTheSignInFront) {

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/data_path.h"
@@ -154,6 +156,98 @@ TEST(JsonPreferences, WritesOnDestructionWhenChanged) {
     Testing::MemoryLog log;
     { JsonPreferences(files, log).SetInt("Sound", 0); }
     EXPECT_EQ(files.Content["/data/Preferences.json"], R"({"Sound":0})");
+}
+
+// A durable write flushes the disk twice, so the file is written only when its text would
+// change. The file below is spaced as no write of the store's would space it: a run that
+// leaves it byte for byte as it was wrote nothing.
+TEST(JsonPreferences, WritesOnlyWhatChangesTheFile) {
+    constexpr const char* spaced = R"({ "Language": 10, "Music": 1, "Sound": 1 })";
+    struct Case {
+        const char* what;
+        std::function<void(JsonPreferences&)> run;
+        const char* file;  // nullptr: left as it was
+    };
+    const std::vector<Case> cases{
+        {"nothing set", [](JsonPreferences&) {}, nullptr},
+        {"the values it holds set again, and saved",
+         [](JsonPreferences& p) {
+             p.SetInt("Language", 10);
+             p.SetInt("Music", 1);
+             p.Save();
+         },
+         nullptr},
+        {"changed and changed back",
+         [](JsonPreferences& p) {
+             p.SetInt("Sound", 0);
+             p.SetInt("Sound", 1);
+         },
+         nullptr},
+        {"a change", [](JsonPreferences& p) { p.SetInt("Sound", 0); }, R"({"Language":10,"Music":1,"Sound":0})"},
+        {"a key deleted", [](JsonPreferences& p) { p.DeleteKey("Music"); }, R"({"Language":10,"Sound":1})"},
+        {"the same number as a text", [](JsonPreferences& p) { p.SetString("Sound", "1"); },
+         R"({"Language":10,"Music":1,"Sound":"1"})"},
+    };
+    for (const Case& c : cases) {
+        Testing::MemoryFiles files;
+        Testing::MemoryLog log;
+        files.Content["/data/Preferences.json"] = spaced;
+        {
+            JsonPreferences prefs(files, log);
+            c.run(prefs);
+        }
+        EXPECT_EQ(files.Content["/data/Preferences.json"], c.file != nullptr ? c.file : spaced) << c.what;
+        EXPECT_TRUE(log.Lines.empty()) << c.what;
+    }
+}
+
+TEST(JsonPreferences, AnIntegerSettingReplacesTheSameNumberWrittenAsAFraction) {
+    Testing::MemoryFiles files;
+    Testing::MemoryLog log;
+    files.Content["/data/Preferences.json"] = R"({"Music":1.0})";
+    { JsonPreferences(files, log).SetInt("Music", 1); }
+    EXPECT_EQ(files.Content["/data/Preferences.json"], R"({"Music":1})");
+    EXPECT_EQ(JsonPreferences(files, log).GetInt("Music", -1), 1);
+}
+
+TEST(JsonPreferences, ANewFolderGetsNoFileUntilSomethingIsSet) {
+    Testing::MemoryFiles files;
+    Testing::MemoryLog log;
+    {
+        JsonPreferences prefs(files, log);
+        prefs.Save();
+    }
+    EXPECT_FALSE(files.Exists("/data/Preferences.json"));
+}
+
+// A change whose write failed is still pending: it is written at the next Save or at the end,
+// and once written it is not written again.
+TEST(JsonPreferences, AFailedWriteIsTriedAgainAndASuccessfulOneIsNotRepeated) {
+    Testing::MemoryFiles files;
+    Testing::MemoryLog log;
+    {
+        JsonPreferences prefs(files, log);
+        prefs.SetInt("Sound", 0);
+        files.FailNextWrite = true;
+        prefs.Save();
+        EXPECT_FALSE(files.Exists("/data/Preferences.json"));
+        ASSERT_EQ(log.Lines.size(), 1u);
+        prefs.Save();
+        EXPECT_EQ(files.Content["/data/Preferences.json"], R"({"Sound":0})");
+        // Every write fails from now on: one more attempt would be logged.
+        files.FailEveryWrite = true;
+        prefs.SetInt("Sound", 0);
+        prefs.Save();
+    }
+    EXPECT_EQ(log.Lines.size(), 1u);
+    files.FailEveryWrite = false;
+    {
+        JsonPreferences prefs(files, log);
+        prefs.SetInt("Music", 0);
+        files.FailNextWrite = true;
+        prefs.Save();
+    }
+    EXPECT_EQ(files.Content["/data/Preferences.json"], R"({"Music":0,"Sound":0})");
 }
 
 TEST(DirectoryAssets, LoadsWithOrWithoutExtensionListsSortedAndStaysInsideRoot) {

@@ -101,7 +101,7 @@ TEST_F(FactoryTest, PriceFollowsTheLevelAndSellPriceStartsAtTheCatalogueValue) {
     Load({}, {{1, 10}});
     FactoryResource& factory = Factory(1);
     EXPECT_NEAR(
-        factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
+        factory.PriceUpgrade().Value().ToDouble(),
         100 * std::pow(1.07, 10), 1e-6);
     int upgraded = 0;
     auto s = factory.Upgraded.Subscribe([&](FactoryResource& f) {
@@ -111,7 +111,7 @@ TEST_F(FactoryTest, PriceFollowsTheLevelAndSellPriceStartsAtTheCatalogueValue) {
     factory.Upgrade(5);
     EXPECT_EQ(upgraded, 1);
     EXPECT_NEAR(
-        factory.PriceUpgrade().Value().Mantissa() * std::pow(10, factory.PriceUpgrade().Value().Order()),
+        factory.PriceUpgrade().Value().ToDouble(),
         100 * std::pow(1.07, 15), 1e-6);
     EXPECT_DOUBLE_EQ(Factory(2).SellPrice().Value().Mantissa(), 9.0);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,10 +19,6 @@ namespace {
 // the ingredients stop mattering.
 constexpr double LowestMarkUp = 1.3;
 constexpr double HighestMarkUp = 4.0;
-
-double ToDouble(ScientificNotation value) {
-    return value.Mantissa() * std::pow(10.0, value.Order());
-}
 
 struct Economy {
     std::map<int, int> Tier;       // 1 for a raw resource, else one more than its deepest ingredient
@@ -45,10 +40,10 @@ Economy Read(const std::vector<Data::CraftResourceConfig>& catalogue) {
     for (const auto& config : catalogue) {
         tierOf(tierOf, config.Id());
         e.Name[config.Id()] = config.Name();
-        e.Pay[config.Id()] = ToDouble(config.SellPrice()) * config.CountProduction();
+        e.Pay[config.Id()] = config.SellPrice().ToDouble() * config.CountProduction();
         double inputs = 0.0;
         for (const auto& line : config.Recipe())
-            inputs += ToDouble(byId.at(line.Id)->SellPrice()) * line.Count;
+            inputs += byId.at(line.Id)->SellPrice().ToDouble() * line.Count;
         e.Inputs[config.Id()] = inputs;
     }
     return e;

@@ -22,7 +22,7 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 class KnowledgeTest : public ::testing::Test {
 protected:
@@ -59,7 +59,7 @@ TEST_F(KnowledgeTest, EveryCompletedCycleAddsFivePointsPerLevelDoubledByTheBoost
 
         CompleteCycle();
         CompleteCycle();
-        EXPECT_DOUBLE_EQ(ToDouble(wallet.Value()), 2 * c.perCycle) << c.level << " " << c.booster;
+        EXPECT_DOUBLE_EQ(RoundedDouble(wallet.Value()), 2 * c.perCycle) << c.level << " " << c.booster;
         EXPECT_EQ(adds, 2) << "an accrual of zero still reaches the wallet";
     }
 }
@@ -71,10 +71,10 @@ TEST_F(KnowledgeTest, PointsFollowTheLevelAtTheMomentOfTheCycleAndStopWithThePay
     knowledge.Upgrade();
     knowledge.Upgrade();
     CompleteCycle();
-    EXPECT_DOUBLE_EQ(ToDouble(knowledgePoints.Value()), 10.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(knowledgePoints.Value()), 10.0);
     payer.reset();
     CompleteCycle();
-    EXPECT_DOUBLE_EQ(ToDouble(knowledgePoints.Value()), 10.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(knowledgePoints.Value()), 10.0);
 }
 
 TEST_F(KnowledgeTest, KnowledgeLevelIsBoughtWithKnowledgePointsAtAGrowingPrice) {
@@ -85,7 +85,7 @@ TEST_F(KnowledgeTest, KnowledgeLevelIsBoughtWithKnowledgePointsAtAGrowingPrice) 
     ScnCurrency short49(ScientificNotation(49.0));
     buy(short49);
     EXPECT_EQ(knowledge.Level(), 0);
-    EXPECT_DOUBLE_EQ(ToDouble(short49.Value()), 49.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(short49.Value()), 49.0);
 
     ScnCurrency exact50(ScientificNotation(50.0));
     std::vector<KnowledgeResource*> upgraded;
@@ -93,16 +93,16 @@ TEST_F(KnowledgeTest, KnowledgeLevelIsBoughtWithKnowledgePointsAtAGrowingPrice) 
     buy(exact50);
     EXPECT_EQ(knowledge.Level(), 1);
     EXPECT_EQ(knowledge.Points(), 5);
-    EXPECT_DOUBLE_EQ(ToDouble(exact50.Value()), 0.0);
-    EXPECT_DOUBLE_EQ(ToDouble(knowledge.Price().Value()), 52.5);
+    EXPECT_DOUBLE_EQ(RoundedDouble(exact50.Value()), 0.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(knowledge.Price().Value()), 52.5);
     EXPECT_EQ(upgraded, std::vector<KnowledgeResource*>{&knowledge});
 }
 
 TEST_F(KnowledgeTest, LoadedLevelsSetPointsAndPrices) {
     KnowledgeResource knowledge(Data::KnowledgeResourceSavedData{77, 10, 3}, *resources.GetItem(2));
     EXPECT_EQ(knowledge.Points(), 50);
-    EXPECT_NEAR(ToDouble(knowledge.Price().Value()), 50 * std::pow(1.05, 10), 1e-5);
-    EXPECT_NEAR(ToDouble(knowledge.KnowledgeResourceLevel().Price().Value()), 250 * std::pow(1.13, 3), 1e-5);
+    EXPECT_NEAR(RoundedDouble(knowledge.Price().Value()), 50 * std::pow(1.05, 10), 1e-5);
+    EXPECT_NEAR(RoundedDouble(knowledge.KnowledgeResourceLevel().Price().Value()), 250 * std::pow(1.13, 3), 1e-5);
     EXPECT_EQ(knowledge.GetData(), (Data::KnowledgeResourceSavedData{2, 10, 3}));  // the id is the resource's
 
     KnowledgeResource corrupt(Data::KnowledgeResourceSavedData{2, -4, -1}, *resources.GetItem(2));
@@ -128,7 +128,7 @@ TEST_F(KnowledgeTest, BonusUpgradeRaisesTheFactorySellPriceAtOnce) {
     KnowledgeResourceLevel level(3);
     ScnBoosterValue& sellPrice = factories.GetItem(1)->SellPrice();
     sellPrice.BoosterGroup().Add(level.ProfitMultiplier());
-    EXPECT_DOUBLE_EQ(ToDouble(sellPrice.Value()), 8.0 * 1.15);
+    EXPECT_DOUBLE_EQ(RoundedDouble(sellPrice.Value()), 8.0 * 1.15);
 
     std::vector<std::string> events;
     auto p = level.ProfitMultiplier().ValueChanged.Subscribe([&](double) { events.push_back("profit"); });
@@ -139,8 +139,8 @@ TEST_F(KnowledgeTest, BonusUpgradeRaisesTheFactorySellPriceAtOnce) {
     });
     level.Upgrade();
     EXPECT_EQ(events, (std::vector<std::string>{"discount", "profit", "upgraded"}));
-    EXPECT_DOUBLE_EQ(ToDouble(sellPrice.Value()), 8.0 * 1.2);
-    EXPECT_NEAR(ToDouble(level.Price().Value()), 250 * std::pow(1.13, 4), 1e-5);
+    EXPECT_DOUBLE_EQ(RoundedDouble(sellPrice.Value()), 8.0 * 1.2);
+    EXPECT_NEAR(RoundedDouble(level.Price().Value()), 250 * std::pow(1.13, 4), 1e-5);
 }
 
 TEST_F(KnowledgeTest, CollectionTakesTheFirstRecordOfEachResourceAndDropsUnknownIds) {

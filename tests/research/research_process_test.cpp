@@ -18,7 +18,7 @@ namespace Game {
 namespace {
 
 using Testing::ResourceSpec;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 // A research window's worth of set-up: the process and the selector, fed with a
 // state for every given resource, as the window does for each factory still at level 0.
@@ -46,7 +46,7 @@ protected:
     void Run(int steps, float seconds = 1.0f) {
         for (int i = 0; i < steps; ++i) process->Advance(seconds);
     }
-    double Points(int id) const { return ToDouble(researches->GetItem(id)->CurrentPoints()); }
+    double Points(int id) const { return RoundedDouble(researches->GetItem(id)->CurrentPoints()); }
     int ActiveId() const { return process->ActiveResource() ? process->ActiveResource()->Id() : 0; }
     std::vector<int> ListedIds() const {
         std::vector<int> ids;

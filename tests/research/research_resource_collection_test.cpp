@@ -13,7 +13,7 @@ namespace Game {
 namespace {
 
 using Testing::MakeCatalogue;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 class ResearchCollectionTest : public ::testing::Test {
 protected:
@@ -30,9 +30,9 @@ TEST_F(ResearchCollectionTest, BuildsOneEntryPerResourceFromTheFirstMatchingReco
     EXPECT_EQ(researches.Count(), 4u);
     EXPECT_EQ(researches.GetItem(42), nullptr);  // not in the catalogue: dropped
     EXPECT_TRUE(researches.GetItem(1)->IsResearched());
-    EXPECT_DOUBLE_EQ(ToDouble(researches.GetItem(3)->CurrentPoints()), 200.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(researches.GetItem(3)->CurrentPoints()), 200.0);
     EXPECT_FALSE(researches.GetItem(3)->IsResearched());
-    EXPECT_DOUBLE_EQ(ToDouble(researches.GetItem(2)->CurrentPoints()), 0.0);
+    EXPECT_DOUBLE_EQ(RoundedDouble(researches.GetItem(2)->CurrentPoints()), 0.0);
 
     const auto data = researches.GetData();
     EXPECT_EQ(data.ResearchLevel, 7);
@@ -46,7 +46,7 @@ class AccrualTest : public ResearchCollectionTest {
 protected:
     std::vector<double> Points() const {
         std::vector<double> points;
-        for (const ResearchResource& research : researches) points.push_back(ToDouble(research.CurrentPoints()));
+        for (const ResearchResource& research : researches) points.push_back(RoundedDouble(research.CurrentPoints()));
         return points;
     }
     ResearchResourceCollection researches{Data::ResearchResourceCollectionSavedData{0, {{4, true, {5.0, 1}}}},
@@ -68,7 +68,7 @@ TEST_F(AccrualTest, LumpIsPouredInCatalogueOrderSkippingResearchedOnes) {
         AccrualResearchPoints lumps(fresh);
         for (double lump : c.lumps) lumps.Accrual(ScientificNotation(lump));
         std::vector<double> points;
-        for (const ResearchResource& research : fresh) points.push_back(ToDouble(research.CurrentPoints()));
+        for (const ResearchResource& research : fresh) points.push_back(RoundedDouble(research.CurrentPoints()));
         EXPECT_EQ(points, c.expected) << c.name;
     }
 }

@@ -14,7 +14,7 @@ namespace Game {
 namespace {
 
 using Testing::MakeCatalogue;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 Data::ResearchResourceSavedData Saved(bool researched, double mantissa, int order = 0) {
     return Data::ResearchResourceSavedData{1, researched, {mantissa, order}};
@@ -31,7 +31,7 @@ TEST(ResearchResourceTest, SavedPointsLoadClampedIntoTheTarget) {
                           Case{"Negative", Saved(false, -3.0, 1), 0.0},
                           Case{"NotANumber", Saved(false, std::numeric_limits<double>::quiet_NaN()), 0.0}}) {
         ResearchResource research(c.saved, config);
-        EXPECT_DOUBLE_EQ(ToDouble(research.CurrentPoints()), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(RoundedDouble(research.CurrentPoints()), c.expected) << c.name;
         EXPECT_FALSE(research.IsResearched()) << c.name;  // creation never completes a research
     }
 }
@@ -50,7 +50,7 @@ TEST(ResearchResourceTest, AddGathersPointsUpToTheTargetAndCompletesOnce) {
     std::vector<std::pair<double, double>> progress;
     int researched = 0;
     auto p = research.OnChangePointsProgress.Subscribe(
-        [&](ScientificNotation current, ScientificNotation target) { progress.emplace_back(ToDouble(current), ToDouble(target)); });
+        [&](ScientificNotation current, ScientificNotation target) { progress.emplace_back(RoundedDouble(current), RoundedDouble(target)); });
     auto r = research.Researched.Subscribe([&](ResearchResource& done) {
         EXPECT_EQ(&done, &research);
         ++researched;

@@ -18,7 +18,7 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::ToDouble;
+using Testing::RoundedDouble;
 
 TEST(ResearchSpeedLevelBonusTest, StepsEvery5And25And50And100Levels) {
     ResearchSpeedLevelBonus bonus;
@@ -32,7 +32,7 @@ TEST(ResearchResourceLevelTest, LoadsAtLeastLevelOneWithItsPrice) {
     for (const auto& [saved, value, price] : cases) {
         ResearchResourceLevel level(saved);
         EXPECT_EQ(level.Value(), value) << saved;
-        EXPECT_NEAR(ToDouble(level.PriceUpgrade()), price, 1e-9) << saved;
+        EXPECT_NEAR(RoundedDouble(level.PriceUpgrade()), price, 1e-9) << saved;
     }
 }
 
@@ -41,7 +41,7 @@ TEST(ResearchResourceLevelTest, UpgradeRaisesThePriceThenTheLevel) {
     std::vector<int> values;
     auto sub = level.ValueChanged.Subscribe([&](int v) {
         values.push_back(v);
-        EXPECT_NEAR(ToDouble(level.PriceUpgrade()), 66.125 * 1.15, 1e-9);  // price already moved
+        EXPECT_NEAR(RoundedDouble(level.PriceUpgrade()), 66.125 * 1.15, 1e-9);  // price already moved
     });
     level.Upgrade();
     EXPECT_EQ(values, std::vector<int>{4});

@@ -38,8 +38,6 @@ inline std::vector<Data::CraftResourceConfig> MakeCatalogue(std::initializer_lis
 
 // A big number as a double rounded to millionths, so amounts built by different sums of the
 // same parts compare equal in tests.
-inline double ToDouble(ScientificNotation value) {
-    return std::round(value.Mantissa() * std::pow(10.0, value.Order()) * 1e6) / 1e6;
-}
+inline double RoundedDouble(ScientificNotation value) { return std::round(value.ToDouble() * 1e6) / 1e6; }
 
 }  // namespace Game::Testing

@@ -17,7 +17,6 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::AsDouble;
 using Authored = ExtendedRewardData<int>;
 using Priced = ExtendedRewardData<RewardObject>;
 
@@ -28,7 +27,7 @@ Priced PricedEntry(RewardType type, RewardObject count) {
     return Priced("icon", RewardData<RewardObject>(type, count));
 }
 double Big(const Priced& reward) {
-    return AsDouble(std::get<ScientificNotation>(reward.RewardData().Count()));
+    return (std::get<ScientificNotation>(reward.RewardData().Count())).ToDouble();
 }
 
 // The priced entry has this type and this whole-number count (or no count for -1), and the icon.
@@ -88,9 +87,9 @@ TEST_F(RewardsTest, CreditingPaysEachKindWhereItBelongs) {
          PricedEntry(RewardType::CoinBooster, 30), PricedEntry(RewardType::KnowledgeBooster, 5),
          PricedEntry(static_cast<RewardType>(60), 5), PricedEntry(RewardType::Null, RewardObject())});
     EXPECT_EQ(currency.Gems().Value(), 17);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 250);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.KnowledgePoints().Value()), 40);
-    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 30);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 250);
+    EXPECT_DOUBLE_EQ(currency.KnowledgePoints().Value().ToDouble(), 40);
+    EXPECT_DOUBLE_EQ(economy.researches.GetItem(3)->CurrentPoints().ToDouble(), 30);
     EXPECT_EQ(boosters.GetItem(BoosterType::Coin).EndTime(), clock.Now() + 30min);
     EXPECT_EQ(boosters.GetItem(BoosterType::Knowledge).EndTime(), clock.Now() + 5min);
     EXPECT_FALSE(boosters.GetItem(BoosterType::Research).IsActive());
@@ -147,16 +146,16 @@ TEST_F(RewardsTest, ADailyBonusDayIsPricedAndPaidInOnePass) {
     ExpectWhole(paid[5], RewardType::Null, -1, "odd");
 
     EXPECT_EQ(currency.Gems().Value(), 13);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 144);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.KnowledgePoints().Value()), 60);
-    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 2 * 60);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 144);
+    EXPECT_DOUBLE_EQ(currency.KnowledgePoints().Value().ToDouble(), 60);
+    EXPECT_DOUBLE_EQ(economy.researches.GetItem(3)->CurrentPoints().ToDouble(), 2 * 60);
     EXPECT_EQ(boosters.GetItem(BoosterType::AutoTrade).EndTime(), clock.Now() + 45min);
 
     // Paying the same day again after an ad gives the same amounts, not re-priced ones.
     economy.factories.GetItem(2)->Upgrade(3);
     accrual.AccrueRewards(paid);
     EXPECT_EQ(currency.Gems().Value(), 16);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 288);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 288);
 }
 
 TEST_F(RewardsTest, AnEmptyDayPaysNothing) {

@@ -11,9 +11,9 @@
 #include "app/daily_bonus_calendar.h"
 #include "app/game_info.h"
 #include "app/game_initializer.h"
+#include "core/state_tutorial.h"
 #include "scenes/screens_world.h"
 #include "screens/rewards/reward_daily_bonus.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 namespace {

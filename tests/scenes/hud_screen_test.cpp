@@ -19,9 +19,6 @@
 #include "scenes/screen_finger.h"
 #include "scenes/screens_world.h"
 #include "scenes/widgets.h"
-#include "screens/resource_window/factory_resource_level_display.h"
-#include "ui/multiplier.h"
-#include "ui/switch_two_entities.h"
 
 namespace Game::Testing {
 namespace {
@@ -111,35 +108,6 @@ TEST_F(HudScreenTest, TheSwitchShowsTheResourceBeingBuilt) {
     EXPECT_EQ(world.Find("Icon", &button)->GetComponent<engine::Image>()->Sprite(), "resource_wood");
     info->AutoBuilding().AutoBuildingActivity().SetActive(false);
     EXPECT_EQ(world.Find("Icon", &button)->GetComponent<engine::Image>()->Sprite(), "auto_building");
-}
-
-TEST_F(HudScreenTest, TheCompactLevelBlockPricesTheMultipliersLevelsAndBuysThem) {
-    FactoryResource& wood = *info->Factories().GetItem(1);
-    wood.Upgrade(2);
-    engine::GameObject& block = Scenes::Node(*world.Screens().canvas, "LevelBlock", Scenes::At({0.5f, 0.5f}, {600, 400}));
-    block.SetActive(false);
-    engine::Text& level = Scenes::Label(block, "Level", Scenes::Row(0, 60), Scenes::Look::Body());
-    engine::Text& count = Scenes::Label(block, "Count", Scenes::Row(60, 60), Scenes::Look::Body());
-    Scenes::ButtonParts upgrade = Scenes::TextButton(block, "Upgrade", Scenes::Row(130, 130));
-    Scenes::ButtonParts step = Scenes::TextButton(block, "Step", Scenes::Row(270, 130));
-    auto* multiplier = step.object->AddComponent<QuelLibrary::UI::Multiplier>(step.button);
-    auto* activity = upgrade.object->AddComponent<QuelLibrary::UI::SwitchButtonActivity>(upgrade.button);
-    auto* display = block.AddComponent<FactoryResourceLevelDisplay>(
-        FactoryResourceLevelDisplay::Fields{&level, &count, upgrade.label, multiplier, activity});
-    auto& coins = info->Currency().Coins();
-    ASSERT_TRUE(coins.TrySpend(coins.Value()));
-    coins.Add(wood.PriceUpgrade().GetPriceForLevel(5));
-    display->Init(wood, coins);
-    block.SetActive(true);
-    EXPECT_EQ(level.GetText(), "Level: 2");
-    EXPECT_EQ(count.GetText(), "×" + std::to_string(2 * wood.CountProduction()));
-    step.button->Click();
-    EXPECT_EQ(upgrade.label->GetText(), wood.PriceUpgrade().GetPriceForLevel(5).ToString());
-    EXPECT_TRUE(upgrade.button->Interactable());
-    upgrade.button->Click();
-    EXPECT_EQ(wood.Level(), 7);
-    EXPECT_EQ(level.GetText(), "Level: 7");
-    EXPECT_FALSE(upgrade.button->Interactable()) << "nothing left to pay the next five with";
 }
 
 }  // namespace

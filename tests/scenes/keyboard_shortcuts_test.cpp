@@ -9,10 +9,10 @@
 
 #include "app/game_info.h"
 #include "app/game_scene.h"
+#include "core/state_tutorial.h"
 #include "scenes/screen_finger.h"
 #include "scenes/screens_world.h"
 #include "screens/map/factory_resource_window_creator.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game::Testing {
 namespace {

@@ -8,10 +8,10 @@
 #include "app/auto_player.h"
 #include "app/game_info.h"
 #include "app/game_scene.h"
+#include "core/state_tutorial.h"
 #include "engine/widgets/button.h"
 #include "scenes/game_screens.h"
 #include "screens_world.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game::Testing {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "app/game_info.h"
 #include "core/buy.h"
+#include "core/state_tutorial.h"
 #include "engine/game_object.h"
 #include "engine/widgets/transform.h"
 #include "production/factory_resource.h"
 #include "research/research_resource.h"
 #include "scenes/screens_world.h"
-#include "tutorial/state_tutorial.h"
 #include "screens/research_window/research_build_pulse.h"
 
 namespace Game::Testing {

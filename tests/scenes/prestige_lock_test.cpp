@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/game_info.h"
+#include "core/state_tutorial.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "scenes/screens_world.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_info.h"
+#include "core/state_tutorial.h"
 #include "engine/game_object.h"
 #include "production/factory_resource.h"
 #include "scenes/screens_world.h"
-#include "tutorial/state_tutorial.h"
 #include "ui/window_animation.h"
 
 namespace Game::Testing {

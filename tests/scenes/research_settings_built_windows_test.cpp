@@ -20,7 +20,7 @@
 #include "screens/resource_window/craft_resource_window.h"
 #include "support/memory_assets.h"
 #include "support/number_notation_guard.h"
-#include "tutorial/state_tutorial.h"
+#include "core/state_tutorial.h"
 
 namespace Game {
 namespace {

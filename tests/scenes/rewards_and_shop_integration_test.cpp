@@ -10,12 +10,12 @@
 
 #include "app/game_info.h"
 #include "core/scientific_notation_data.h"
+#include "core/state_tutorial.h"
 #include "engine/widgets/text.h"
 #include "persistence/file_saved_game.h"
 #include "scenes/screens_world.h"
 #include "screens/rewards/free_daily_chest_window.h"
 #include "screens/rewards/offline_earnings_window.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game {
 namespace {

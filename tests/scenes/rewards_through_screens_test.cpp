@@ -15,10 +15,10 @@
 #include "app/game_scene.h"
 #include "app/screen_auto_player.h"
 #include "app/simulation.h"
+#include "core/state_tutorial.h"
 #include "platform/directory_assets.h"
 #include "rewards/free_daily_chest_config.h"
 #include "support/content_dir.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game::Testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/directory_assets.h"
 #include "scenes/game_screens.h"
 #include "scenes/scene_host.h"
+#include "scenes/splash_scene.h"
 #include "support/content_dir.h"
 #include "support/fake_services.h"
 
@@ -45,8 +46,8 @@ struct ScreensWorld {
         settings.Host = &host;
         settings.Autoplay = modelAutoplay;
         app = std::make_unique<engine::Application>(
-            services,
-            std::map<int, engine::SceneBuilder>{{GameScene::SceneNumber, GameScene::Builder(settings)}});
+            services, std::map<int, engine::SceneBuilder>{
+                          {GameScene::SceneNumber, GameScene::Builder(Scenes::WireGameScene(settings))}});
         host.Attach(*app);
         app->LoadScene(GameScene::SceneNumber);
         app->ApplyPending();

@@ -33,7 +33,7 @@
 #include "screens/map/tap_on_craft_resource_production.h"
 #include "screens/resource_window/craft_resource_window.h"
 #include "tutorial/first_factory_upgrade.h"
-#include "tutorial/state_tutorial.h"
+#include "core/state_tutorial.h"
 #include "../analytics/fake_analytics_sdk.h"
 
 namespace Game::Testing {

@@ -10,7 +10,6 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Testing::AsDouble;
 
 InGameOfferData Good(std::string id, int time, int price, RewardType type = RewardType::Null) {
     return InGameOfferData{std::move(id), "", time, price, type, "icon_" + std::to_string(time)};
@@ -34,31 +33,31 @@ TEST_F(ShopPagesTest, TheCoinsPageRepricesItsGoodsEachTimeItIsShown) {
     auto& page = MakePage<CoinsPage>("Coins", GoodTemplate<CoinsShopItem>());
     page.Init(state, {Good("shop.coins.small", 30, 10), Good("shop.coins.large", 120, 30)});
     // One factory at level 1 sells 3 coins a cycle, 12 cycles a minute.
-    EXPECT_DOUBLE_EQ(3 * 12 * 30, AsDouble(page.Items().at(30)->Reward()));
+    EXPECT_DOUBLE_EQ(3 * 12 * 30, page.Items().at(30)->Reward().ToDouble());
     EXPECT_EQ(ScientificNotation(3.0 * 12 * 120).ToString(),
               page.Items().at(120)->GameObject().Child(2).GetComponent<engine::Text>()->GetText());
 
     economy.factories.GetItem(1)->Upgrade(1);
-    EXPECT_DOUBLE_EQ(3 * 12 * 30, AsDouble(page.Items().at(30)->Reward()));  // not while shown
+    EXPECT_DOUBLE_EQ(3 * 12 * 30, page.Items().at(30)->Reward().ToDouble());  // not while shown
     page.Hide();
     page.Show();
-    EXPECT_DOUBLE_EQ(6 * 12 * 30, AsDouble(page.Items().at(30)->Reward()));
+    EXPECT_DOUBLE_EQ(6 * 12 * 30, page.Items().at(30)->Reward().ToDouble());
     EXPECT_EQ(10, page.Items().at(30)->Price());  // the same gem price buys more
 }
 
 TEST_F(ShopPagesTest, TheResearchAndKnowledgePagesPriceByTheirOwnIncome) {
     auto& research = MakePage<ResearchPage>("Research", GoodTemplate<ResearchShopItem>());
     research.Init(state, {Good("shop.research.small", 10, 5)});
-    EXPECT_DOUBLE_EQ(10 * 2 * 60, AsDouble(research.Items().at(10)->Reward()));
+    EXPECT_DOUBLE_EQ(10 * 2 * 60, research.Items().at(10)->Reward().ToDouble());
     auto& knowledge = MakePage<KnowledgePage>("Knowledge", GoodTemplate<KnowledgeShopItem>());
     knowledge.Init(state, {Good("shop.knowledge.small", 10, 5)});
-    EXPECT_DOUBLE_EQ(5 * 12 * 10, AsDouble(knowledge.Items().at(10)->Reward()));
+    EXPECT_DOUBLE_EQ(5 * 12 * 10, knowledge.Items().at(10)->Reward().ToDouble());
     // A knowledge good keeps its template's picture.
     EXPECT_EQ("template_icon", knowledge.Items().at(10)->Sprite());
 
     ASSERT_TRUE(Buy(research.Items().at(10)->GameObject())->Click());
     EXPECT_EQ(45, currency.Gems().Value());
-    EXPECT_DOUBLE_EQ(10 * 2 * 60, AsDouble(economy.researches.GetItem(3)->CurrentPoints()));
+    EXPECT_DOUBLE_EQ(10 * 2 * 60, economy.researches.GetItem(3)->CurrentPoints().ToDouble());
 }
 
 TEST_F(ShopPagesTest, BuyingAGoodSpendsItsGemsCreditsOnceReportsAndConfirmsWithASave) {
@@ -84,7 +83,7 @@ TEST_F(ShopPagesTest, AGoodTheGemsDoNotCoverCreditsNothingAndKeepsTheGems) {
     Buy(page.Items().at(30)->GameObject())->Click();
     EXPECT_EQ(50, currency.Gems().Value());
     EXPECT_EQ(30, shortfall);
-    EXPECT_EQ(0.0, AsDouble(currency.Coins().Value()));
+    EXPECT_EQ(0.0, currency.Coins().Value().ToDouble());
     EXPECT_EQ(0, saves);
     EXPECT_FALSE(received->GameObject().ActiveSelf());
     EXPECT_TRUE(analytics.Names().empty());
@@ -156,7 +155,7 @@ TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHid
     Buy(item.GameObject())->Click();
     store->Confirm();
     EXPECT_EQ(80, currency.Gems().Value());
-    EXPECT_DOUBLE_EQ(3 * 12 * 10, AsDouble(currency.Coins().Value()));
+    EXPECT_DOUBLE_EQ(3 * 12 * 10, currency.Coins().Value().ToDouble());
     EXPECT_EQ(1, creditSaves);
     EXPECT_EQ(1, saves);
     EXPECT_EQ((std::vector<std::string>{"Purchase_Real_chest_small"}), analytics.Names());

@@ -20,9 +20,13 @@ struct FakeServices {
     MemoryAssets assets;
     MemoryLog log;
     FakeDevice device;
+    // The stand-in ad network's draws, apart from the game's.
+    ScriptedRandom standInRandom;
 
     Platform::Services Services() {
-        return Platform::Services{&clock, &random, &files, &preferences, &assets, &log, &device};
+        Platform::Services services{&clock, &random, &files, &preferences, &assets, &log, &device};
+        services.standInRandom = &standInRandom;
+        return services;
     }
 };
 

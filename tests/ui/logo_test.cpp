@@ -3,7 +3,6 @@
 #include "engine/application.h"
 #include "engine/widgets/image.h"
 #include "support/fake_services.h"
-#include "ui/extension.h"
 #include "ui/logo.h"
 
 namespace {
@@ -42,30 +41,6 @@ TEST_F(LogoTest, FadesInAfterHalfASecondThenOutThenLoadsTheGameScene) {
     RunFor(0.02f);
     EXPECT_EQ(1, app.SceneNumber());
     EXPECT_NE(nullptr, app.FindObject("Game"));
-}
-
-TEST(ExtensionTest, OneCoordinateSettersKeepTheOthersAndListDestroyEmptiesTheList) {
-    Game::Testing::FakeServices fakes;
-    engine::Application app{fakes.Services()};
-    auto& parent = app.CreateObject("Parent");
-    parent.AddComponent<engine::Transform>(engine::Vector3{10, 20, 30}, engine::Vector3{2, 2, 2});
-    auto& child = parent.CreateChild("Child");
-    auto* transform = child.AddComponent<engine::Transform>(engine::Vector3{1, 2, 3});
-    using QuelLibrary::Common::WidgetExtension;
-    WidgetExtension::SetLocalY(*transform, 5);
-    EXPECT_EQ((engine::Vector3{1, 5, 3}), transform->LocalPosition());
-    WidgetExtension::SetX(*transform, 0);  // world x 0 is local x -5 under the scaled parent
-    EXPECT_EQ((engine::Vector3{-5, 5, 3}), transform->LocalPosition());
-    EXPECT_FLOAT_EQ(30.0f, transform->Position().y);
-    auto* image = child.AddComponent<engine::Image>("x", engine::Color{0.1f, 0.2f, 0.3f, 1});
-    WidgetExtension::SetAlpha(*image, 0.4f);
-    EXPECT_EQ((engine::Color{0.1f, 0.2f, 0.3f, 0.4f}), image->GetColor());
-
-    std::vector<engine::Image*> entries{image, parent.CreateChild("Other").AddComponent<engine::Image>("y")};
-    QuelLibrary::Common::ListExtension::Destroy(entries);
-    EXPECT_TRUE(entries.empty());
-    app.ApplyPending();
-    EXPECT_EQ(0u, parent.ChildCount());
 }
 
 }  // namespace

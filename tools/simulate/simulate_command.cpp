@@ -33,6 +33,7 @@ struct SimulateOptions {
     double frameSeconds = 1.0 / 60.0;
     bool throughUi = false;
     bool inScene = false;
+    bool everyFrame = false;
     bool verbose = false;
 };
 
@@ -187,6 +188,7 @@ int RunSimulate(const SimulateOptions& options) {
         simulationOptions.Seed = options.seed;
         simulationOptions.FrameSeconds = options.frameSeconds;
         simulationOptions.ThroughScreens = options.throughUi;
+        simulationOptions.LargeSteps = !options.everyFrame;
         simulationOptions.DataPath = dataPath.string();
         simulationOptions.ContentPath = Game::Platform::DefaultContentPath();
         // Through the screens the run needs the game scene and a host; through model calls it
@@ -219,6 +221,9 @@ const Tools::CommandRegistration registration([](CLI::App& app, int& exitCode) {
     command->add_flag("--in-scene", options->inScene,
                       "Play the model-call autoplayer in the game scene (engine, run-long services) instead of the "
                       "game without a scene, to compare the two");
+    command->add_flag("--every-frame", options->everyFrame,
+                      "Play the game without a scene frame by frame instead of moving it past the frames in which "
+                      "only time is counted in one step (the same game, slower; to compare the two)");
     command->add_flag("--through-ui", options->throughUi,
                       "Play only through the screens (buttons pressed by name, taps on the map) instead of model calls");
     command->add_flag("--verbose", options->verbose,

@@ -92,6 +92,8 @@ GameCommand ParseGameCommand(int argc, char** argv) {
     headlessOptions.autosave = options.autosave;
     headlessOptions.playSeconds = options.playSeconds;
     headlessOptions.quitAfterFrames = quitAfterFrames;
+    headlessOptions.script = options.script;
+    headlessOptions.clock = options.clock;
     return command;
 }
 

@@ -6,13 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 
 namespace engine {
 class Graphic;
 }
 
 namespace Game::Desktop {
+
+using Hosts::DrawItem;
+using Hosts::ItemFingerprint;
 
 // Which parts of the screen a frame changes, from the frame before: every item that appeared,
 // went, moved or changed in any way a renderer reads damages where it was and where it is now.

@@ -45,7 +45,7 @@ PixelRect DesktopWindow::Area() const {
     int w = 0;
     int h = 0;
     Output(w, h);
-    return Letterbox(w, h);
+    return Hosts::Letterbox(w, h);
 }
 
 float DesktopWindow::PixelRatioX() const {

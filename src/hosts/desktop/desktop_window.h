@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/letterbox.h"
 
 namespace Game::Desktop {
+
+using Hosts::PixelRect;
 
 // The game's window and its renderer. High-density displays draw at their real pixel size, so
 // render pixels and window coordinates may differ; Output() is in render pixels.

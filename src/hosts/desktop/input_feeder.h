@@ -5,9 +5,11 @@
 #include <map>
 
 #include "engine/input/input.h"
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/letterbox.h"
 
 namespace Game::Desktop {
+
+using Hosts::PixelRect;
 
 // Window coordinates to the game's screen: render pixels inside the letterboxed area, y up
 // from its lower edge.

@@ -3,7 +3,7 @@
 //   chainworks [--window WxH] [--fullscreen] [--data-dir DIR] [--screenshot FILE [--frames N]]
 //              [--script FILE [--clock 2026-03-10T17:00:00Z]] [--autoplay] [--autosave SECONDS] [--play-seconds S]
 //   chainworks --headless [--autoplay[=ui]] [--data-dir DIR] [--autosave SECONDS] [--play-seconds S]
-//                         [--quit-after-frames N]
+//                         [--quit-after-frames N] [--script FILE [--clock 2026-03-10T17:00:00Z]]
 //
 // A window by default; --headless runs the same game with no window, for servers and CI.
 //

@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "hosts/desktop/image_painter.h"
+#include "hosts/desktop/rect_cuts.h"
 
 namespace Game::Desktop {
 namespace {
@@ -51,11 +52,6 @@ SDL_Rect Inside(const SDL_FRect& r) {
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 // Whether an image is a nine-slice panel, as DrawImage draws it.
 bool IsSliced(const engine::Image& image) {
     const engine::SliceBorder border = image.Border();
@@ -82,8 +78,9 @@ SDL_FRect Renderer::ScreenToSdl(const engine::Rect& rect) const {
             rect.width, rect.height};
 }
 
-bool Renderer::Clip(const SDL_FRect* part) {
+bool Renderer::Clip(const SDL_FRect* part, const SDL_Rect* within) {
     SDL_Rect clip = _limit;
+    if (within != nullptr && !SDL_IntersectRect(&clip, within, &clip)) return false;
     const SDL_FRect* viewport = _itemClip ? &*_itemClip : nullptr;
     for (const SDL_FRect* limit : {part, viewport}) {
         if (limit == nullptr) continue;
@@ -97,48 +94,60 @@ bool Renderer::Clip(const SDL_FRect* part) {
     return true;
 }
 
-SDL_Rect Renderer::OpaqueRect(const DrawItem& item) {
-    if (item.kind != DrawItem::Kind::Image || Channel(item.color.a) != 255) return {};
+void Renderer::AddOpaqueRects(const DrawItem& item, std::size_t index) {
+    if (item.kind != DrawItem::Kind::Image || Channel(item.color.a) != 255) return;
     const auto* image = static_cast<const engine::Image*>(item.graphic);
-    if (image->GetMaterial().GetFloat(RingArcParameter)) return {};
+    if (image->GetMaterial().GetFloat(RingArcParameter)) return;
     const bool filled = image->Type() == engine::ImageType::Filled;
     // A part-filled picture shows only part of its rectangle.
-    if (filled && image->FillAmount() < 1.0f) return {};
+    if (filled && image->FillAmount() < 1.0f) return;
     const SDL_FRect dst = ScreenToSdl(item.rect);
-    SDL_Rect opaque{};
+    SDL_Rect limit{_area.x, _area.y, _area.w, _area.h};
+    if (item.clip) {
+        const SDL_Rect viewport = Inside(ScreenToSdl(*item.clip));
+        if (!SDL_IntersectRect(&limit, &viewport, &limit)) return;
+    }
+    const auto add = [&](const SDL_Rect& rect) {
+        SDL_Rect opaque;
+        if (Empty(rect) || !SDL_IntersectRect(&rect, &limit, &opaque)) return;
+        _occluders.push_back(opaque);
+        _occluderItems.push_back(index);
+    };
     if (image->Sprite().empty() || (!(filled && image->GetFillMethod() == engine::FillMethod::Radial360) &&
                                     _sprites->IsSolidWhite(image->Sprite()))) {
-        opaque = Inside(dst);
+        add(Inside(dst));
     } else if (IsSliced(*image)) {
         const SpriteCache::Entry* entry = _sprites->Get(image->Sprite(), item.scale);
-        if (entry == nullptr) return {};
+        if (entry == nullptr) return;
         const engine::SliceBorder border = image->Border();
         const engine::SliceBorder target{border.left * item.scale, border.bottom * item.scale,
                                          border.right * item.scale, border.top * item.scale};
         const SDL_Rect place = PanelPlace(dst);
         const SliceCache::Panel* panel = _slices.Find(image->Sprite(), entry->w, entry->h, target, place.w, place.h);
-        if (panel == nullptr || Empty(panel->opaque)) return {};
-        opaque = {place.x + panel->opaque.x, place.y + panel->opaque.y, panel->opaque.w, panel->opaque.h};
-    } else {
-        return {};
+        if (panel == nullptr) return;
+        for (const SDL_Rect& part : panel->opaque) add({place.x + part.x, place.y + part.y, part.w, part.h});
     }
-    if (item.clip) {
-        const SDL_Rect viewport = Inside(ScreenToSdl(*item.clip));
-        if (!SDL_IntersectRect(&opaque, &viewport, &opaque)) return {};
-    }
-    const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
-    if (!SDL_IntersectRect(&opaque, &area, &opaque)) return {};
-    return opaque;
 }
 
 void Renderer::MeasureBounds(const DrawList& list) {
     const SDL_Rect area{_area.x, _area.y, _area.w, _area.h};
     const std::size_t count = list.Items().size();
     _bounds.assign(count, SDL_Rect{});
-    _opaque.assign(count, SDL_Rect{});
+    _itemGraphics.resize(count);
+    for (std::size_t i = 0; i < count; ++i) _itemGraphics[i] = list.Items()[i].graphic;
+    // Looks of items gone are dropped now and then.
+    if (_looks.size() > 2 * count + 64) {
+        std::unordered_map<const engine::Graphic*, Look> kept;
+        for (const engine::Graphic* graphic : _itemGraphics)
+            if (const auto found = _looks.find(graphic); found != _looks.end()) kept.insert(*found);
+        _looks = std::move(kept);
+    }
     _covered.assign(count, 0);
-    _holes.assign(count, SDL_Rect{});
-    std::vector<std::size_t> occluders;
+    _cutStart.assign(count, 0);
+    _cutCount.assign(count, 0);
+    _occluders.clear();
+    _occluderItems.clear();
+    _cuts.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const DrawItem& item = list.Items()[i];
         SDL_FRect dst = ScreenToSdl(item.rect);
@@ -156,26 +165,21 @@ void Renderer::MeasureBounds(const DrawList& list) {
         }
         if (!SDL_IntersectRect(&bounds, &area, &bounds)) continue;
         _bounds[i] = bounds;
-        _opaque[i] = OpaqueRect(item);
-        if (!Empty(_opaque[i])) occluders.push_back(i);
+        AddOpaqueRects(item, i);
     }
-    // Each item against the opaque parts drawn after it (a window's panels are few).
+    // Each item against the opaque parts drawn after it (a window's panels are few): hidden when
+    // together they leave nothing of it.
+    std::size_t later = 0;
     for (std::size_t i = 0; i < count; ++i) {
+        while (later < _occluderItems.size() && _occluderItems[later] <= i) ++later;
         if (Empty(_bounds[i])) continue;
-        long long best = 0;
-        for (auto it = std::upper_bound(occluders.begin(), occluders.end(), i); it != occluders.end(); ++it) {
-            const SDL_Rect& opaque = _opaque[*it];
-            if (Contains(opaque, _bounds[i])) {
-                _covered[i] = 1;
-                break;
-            }
-            SDL_Rect overlap;
-            if (SDL_IntersectRect(&opaque, &_bounds[i], &overlap) &&
-                static_cast<long long>(overlap.w) * overlap.h > best) {
-                best = static_cast<long long>(overlap.w) * overlap.h;
-                _holes[i] = opaque;
-            }
-        }
+        _cutStart[i] = _cuts.size();
+        for (std::size_t o = later; o < _occluders.size(); ++o)
+            if (SDL_HasIntersection(&_occluders[o], &_bounds[i])) _cuts.push_back(_occluders[o]);
+        _cutCount[i] = _cuts.size() - _cutStart[i];
+        if (_cutCount[i] == 0) continue;
+        CutAway(_bounds[i], _cuts.data() + _cutStart[i], _cutCount[i], _pieces);
+        _covered[i] = _pieces.empty() ? 1 : 0;
     }
 }
 
@@ -195,8 +199,30 @@ void Renderer::DrawAll(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer, back.r, back.g, back.b, 255);
     const SDL_Rect whole{0, 0, _outputW, _outputH};
     SDL_RenderFillRect(_renderer, &whole);
+    _drawingInParts = false;
+    _repaint.clear();
     DrawRegion(list, {_area.x, _area.y, _area.w, _area.h});
     FinishFrame();
+}
+
+void Renderer::TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const {
+    const std::size_t count = _bounds.size();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (SDL_Rect& region : regions)
+            for (std::size_t i = 0; i < count; ++i) {
+                const SDL_Rect& bounds = _bounds[i];
+                if (_covered[i] || Empty(bounds) || !SDL_HasIntersection(&bounds, &region)) continue;
+                SDL_Rect joint;
+                SDL_UnionRect(&region, &bounds, &joint);
+                if (SDL_RectEquals(&joint, &region)) continue;
+                const auto look = _looks.find(_itemGraphics[i]);
+                if (look == _looks.end() || !look->second.scaled) continue;
+                region = joint;
+                grown = true;
+            }
+        if (grown) regions = MergeRegions(std::move(regions));
+    }
 }
 
 bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
@@ -211,14 +237,22 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
         DrawAll(list);
         return true;
     }
-    if (damage.regions.empty()) {
+    std::vector<SDL_Rect> regions = damage.regions;
+    if (!_repaint.empty()) {
+        regions.insert(regions.end(), _repaint.begin(), _repaint.end());
+        _repaint.clear();
+        regions = MergeRegions(std::move(regions));
+    }
+    TakeWholeScaledItems(regions);
+    if (regions.empty()) {
         // Nothing drawn, but the caches still count the frame.
         FinishFrame();
         --_times.frames;
         return false;
     }
     const SDL_Color back = ToSdl(_background);
-    for (const SDL_Rect& region : damage.regions) {
+    _drawingInParts = true;
+    for (const SDL_Rect& region : regions) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, back.r, back.g, back.b, 255);
@@ -236,7 +270,9 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
         const DrawItem& item = list.Items()[i];
         // What a later opaque part hides entirely is not drawn at all.
         if (_covered[i] || !SDL_HasIntersection(&_bounds[i], &_limit)) continue;
-        _hole = _holes[i];
+        _itemIndex = i;
+        _itemCuts = _cuts.data() + _cutStart[i];
+        _itemCutCount = _cutCount[i];
         const SDL_FRect dst = ScreenToSdl(item.rect);
         if (item.clip)
             _itemClip = ScreenToSdl(*item.clip);
@@ -244,6 +280,7 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
             _itemClip.reset();
         if (!Clip(nullptr)) continue;
         const auto started = Clock::now();
+        _look = {};
         switch (item.kind) {
             case DrawItem::Kind::WorldSprite:
                 DrawWorldSprite(item, dst);
@@ -258,8 +295,16 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
                 _times.texts += Clock::now() - started;
                 break;
         }
+        // An item drawn from no texture, or clipped away whole, tells nothing new.
+        if (_look.texture == 0) continue;
+        const auto [seen, first] = _looks.try_emplace(item.graphic, _look);
+        if (!first && (seen->second.texture != _look.texture || seen->second.scaled != _look.scaled)) {
+            if (_drawingInParts) _repaint.push_back(_bounds[i]);
+            seen->second = _look;
+        }
     }
     _itemClip.reset();
+    _itemCutCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -297,6 +342,7 @@ bool Renderer::DrawExact(const std::string& sprite, const SDL_FRect& dst, engine
     SDL_SetTextureBlendMode(entry->texture, entry->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect place{std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(_renderer, entry->texture, nullptr, &place);
+    SetLook(entry->texture, false);
     return true;
 }
 
@@ -308,45 +354,36 @@ void Renderer::FillSolid(const SDL_FRect& dst, engine::Color tint) {
     // to whole pixels); the parts around the hole fill exactly those, each pixel once.
     const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
                          std::max(static_cast<int>(dst.h), 1)};
-    SDL_Rect hole;
-    if (c.a == 255 || Empty(_hole) || !SDL_IntersectRect(&_hole, &whole, &hole)) {
+    if (c.a == 255 || _itemCutCount == 0) {
         SDL_RenderFillRectF(_renderer, &dst);
         return;
     }
-    const int right = whole.x + whole.w;
-    const int bottom = whole.y + whole.h;
-    const SDL_Rect parts[] = {
-        {whole.x, whole.y, whole.w, hole.y - whole.y},
-        {whole.x, hole.y + hole.h, whole.w, bottom - (hole.y + hole.h)},
-        {whole.x, hole.y, hole.x - whole.x, hole.h},
-        {hole.x + hole.w, hole.y, right - (hole.x + hole.w), hole.h},
-    };
-    for (const SDL_Rect& part : parts)
-        if (!Empty(part)) SDL_RenderFillRect(_renderer, &part);
+    CutAway(whole, _itemCuts, _itemCutCount, _pieces);
+    for (const SDL_Rect& piece : _pieces) SDL_RenderFillRect(_renderer, &piece);
 }
 
-void Renderer::DrawPanel(const SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint) {
+void Renderer::DrawPanel(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint) {
+    const auto copy = [&](SDL_Texture* texture, const SDL_Rect& part) {
+        const SDL_Rect to{place.x + part.x, place.y + part.y, part.w, part.h};
+        SDL_RenderCopy(_renderer, texture, &part, &to);
+    };
     SDL_SetTextureColorMod(panel.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(panel.texture, tint.a);
-    // The opaque part at full opacity is copied (a blend at full alpha writes the source
-    // itself, tinted the same way), only the rest is blended.
-    const SDL_Rect& o = panel.opaque;
-    if (Empty(o) || tint.a != 255) {
-        SDL_SetTextureBlendMode(panel.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(_renderer, panel.texture, nullptr, &place);
+    SDL_SetTextureBlendMode(panel.texture, SDL_BLENDMODE_BLEND);
+    // Through the panel, everything is blended (the parts that show nothing add nothing).
+    if (tint.a != 255) {
+        for (const SDL_Rect& part : panel.opaque) copy(panel.texture, part);
+        for (const SDL_Rect& part : panel.soft) copy(panel.texture, part);
         return;
     }
-    const auto copy = [&](const SDL_Rect& part, SDL_BlendMode mode) {
-        if (Empty(part)) return;
-        const SDL_Rect to{place.x + part.x, place.y + part.y, part.w, part.h};
-        SDL_SetTextureBlendMode(panel.texture, mode);
-        SDL_RenderCopy(_renderer, panel.texture, &part, &to);
-    };
-    copy(o, SDL_BLENDMODE_NONE);
-    copy({0, 0, place.w, o.y}, SDL_BLENDMODE_BLEND);
-    copy({0, o.y + o.h, place.w, place.h - (o.y + o.h)}, SDL_BLENDMODE_BLEND);
-    copy({0, o.y, o.x, o.h}, SDL_BLENDMODE_BLEND);
-    copy({o.x + o.w, o.y, place.w - (o.x + o.w), o.h}, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& part : panel.soft) copy(panel.texture, part);
+    // A blend at full alpha writes the tinted source itself: the opaque parts are copied, from
+    // the copy with the tint in when there is one (or can be made) and tinted as copied if not.
+    const Uint32 rgb = (static_cast<Uint32>(tint.r) << 16) | (static_cast<Uint32>(tint.g) << 8) | tint.b;
+    SDL_Texture* opaque = rgb == 0xFFFFFFu ? panel.texture : _slices.TintedCopy(panel, rgb);
+    if (opaque == nullptr) opaque = panel.texture;
+    SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& part : panel.opaque) copy(opaque, part);
 }
 
 void Renderer::DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst) {
@@ -362,20 +399,29 @@ void Renderer::DrawTiles(const DrawItem& item, const std::string& sprite, const 
         ImagePainter::Placeholder(*_renderer, dst);
         return;
     }
-    // Tiles as large as the texture, so each is a plain copy; only those the region shows.
+    // Tiles as large as the texture, so each is a plain copy; only those the region shows
+    // around the opaque parts of later items.
+    SetLook(entry->texture, false);
     const float w = static_cast<float>(entry->w);
     const float h = static_cast<float>(entry->h);
-    const float left = std::max(dst.x, static_cast<float>(_limit.x));
-    const float top = std::max(dst.y, static_cast<float>(_limit.y));
-    const float right = std::min(dst.x + dst.w, static_cast<float>(_limit.x + _limit.w));
-    const float bottom = std::min(dst.y + dst.h, static_cast<float>(_limit.y + _limit.h));
-    const float startX = dst.x + std::floor((left - dst.x) / w) * w;
-    const float startY = dst.y + std::floor((top - dst.y) / h) * h;
-    for (float y = std::round(startY); y < bottom; y += h)
-        for (float x = std::round(startX); x < right; x += w) {
-            const SDL_FRect tile{x, y, w, h};
-            SDL_RenderCopyF(_renderer, entry->texture, nullptr, &tile);
-        }
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&_limit, &_bounds[_itemIndex], &shown)) return;
+    CutAway(shown, _itemCuts, _itemCutCount, _pieces);
+    for (const SDL_Rect& piece : _pieces) {
+        if (!Clip(nullptr, &piece)) continue;
+        const float left = std::max(dst.x, static_cast<float>(piece.x));
+        const float top = std::max(dst.y, static_cast<float>(piece.y));
+        const float right = std::min(dst.x + dst.w, static_cast<float>(piece.x + piece.w));
+        const float bottom = std::min(dst.y + dst.h, static_cast<float>(piece.y + piece.h));
+        const float startX = dst.x + std::floor((left - dst.x) / w) * w;
+        const float startY = dst.y + std::floor((top - dst.y) / h) * h;
+        for (float y = std::round(startY); y < bottom; y += h)
+            for (float x = std::round(startX); x < right; x += w) {
+                const SDL_FRect tile{x, y, w, h};
+                SDL_RenderCopyF(_renderer, entry->texture, nullptr, &tile);
+            }
+    }
+    Clip(nullptr);
 }
 
 void Renderer::DrawWorldSprite(const DrawItem& item, const SDL_FRect& dst) {
@@ -395,10 +441,12 @@ void Renderer::DrawWorldSprite(const DrawItem& item, const SDL_FRect& dst) {
     }
     // World sprites fill their size.
     if (!DrawExact(sprite->Sprite(), dst, item.color)) {
-        if (const auto* entry = Texture(sprite->Sprite(), dst, item.color))
+        if (const auto* entry = Texture(sprite->Sprite(), dst, item.color)) {
             ImagePainter::Simple(*_renderer, *entry->texture, dst);
-        else
+            SetLook(entry->texture, true);
+        } else {
             ImagePainter::Placeholder(*_renderer, dst);
+        }
     }
     // A building whose picture carries the ring's parameter gets the ring drawn around it.
     if (arc) DrawRing(*arc, dst, engine::Color::White(), item.scale);
@@ -484,6 +532,7 @@ void Renderer::DrawImage(const DrawItem& item, const SDL_FRect& rect) {
         if (!Clip(&part)) return;
     }
     if (filled && image->GetFillMethod() == engine::FillMethod::Radial360) {
+        SetLook(entry->texture, true);
         ImagePainter::Radial(*_renderer, *entry->texture, dst, image->GetFillOrigin(), image->FillClockwise(),
                              image->FillAmount(), ToSdl(item.color));
     } else if (sliced) {
@@ -493,14 +542,17 @@ void Renderer::DrawImage(const DrawItem& item, const SDL_FRect& rect) {
                                          border.right * item.scale, border.top * item.scale};
         // The parts meet on whole pixels, so the panel covers these.
         const SDL_Rect place = PanelPlace(dst);
-        if (const SliceCache::Panel* panel = _slices.Get(image->Sprite(), *entry->texture, entry->w, entry->h, source,
+        if (SliceCache::Panel* panel = _slices.Get(image->Sprite(), *entry->texture, entry->w, entry->h, source,
                                                          target, place.w, place.h)) {
             DrawPanel(*panel, place, ToSdl(item.color));
+            SetLook(panel->texture, false);
         } else {
             ImagePainter::Sliced(*_renderer, *entry->texture, entry->w, entry->h, source, target, dst);
+            SetLook(entry->texture, true);
         }
     } else {
         ImagePainter::Simple(*_renderer, *entry->texture, dst);
+        SetLook(entry->texture, true);
     }
     if (linear) Clip(nullptr);
 }

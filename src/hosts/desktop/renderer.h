@@ -3,20 +3,27 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "engine/widgets/geometry.h"
 #include "hosts/desktop/damage_tracker.h"
-#include "hosts/desktop/draw_list.h"
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/letterbox.h"
 #include "hosts/desktop/ring_arc_cache.h"
 #include "hosts/desktop/slice_cache.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
 
 namespace Game::Desktop {
+
+// The desktop draws the list every host collects, in the rectangles every host measures.
+using Hosts::DrawItem;
+using Hosts::DrawList;
+using Hosts::PixelRect;
 
 // Where a frame's drawing time went, accumulated until read.
 struct DrawTimes {
@@ -59,10 +66,11 @@ private:
     // Draws the items whose bounds meet `region` (output pixels), nothing outside it.
     void DrawRegion(const DrawList& list, const SDL_Rect& region);
     // Where each item can leave pixels (output pixels; empty when it draws nothing), where it
-    // surely leaves opaque ones, and which items a later opaque one hides entirely.
+    // surely leaves opaque ones, and which items later opaque ones hide entirely.
     void MeasureBounds(const DrawList& list);
-    // The output pixels an item surely covers with opaque ones (empty when none are known).
-    SDL_Rect OpaqueRect(const DrawItem& item);
+    // Adds the output pixels an item surely covers with opaque ones to `_occluders` (none when
+    // none are known).
+    void AddOpaqueRects(const DrawItem& item, std::size_t index);
     // Draws every item over the background, then counts the frame.
     void DrawAll(const DrawList& list);
     void FinishFrame();
@@ -70,17 +78,17 @@ private:
     void DrawWorldSprite(const DrawItem& item, const SDL_FRect& dst);
     void DrawRing(float arcOpen, const SDL_FRect& dst, engine::Color tint, float scale);
     void DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst);
-    void DrawPanel(const SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint);
-    // A blended fill leaves out `_hole`, the opaque part of a later item that covers it.
+    void DrawPanel(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint);
+    // A blended fill leaves out the opaque parts of later items over it.
     void FillSolid(const SDL_FRect& dst, engine::Color tint);
     // Copies the sprite unscaled when a texture of exactly the size of `dst` is ready; false
     // when it is not (the caller scales the nearest step).
     bool DrawExact(const std::string& sprite, const SDL_FRect& dst, engine::Color tint);
     // Sets the tint and returns the texture of the sprite at the size `dst` needs.
     const SpriteCache::Entry* Texture(const std::string& sprite, const SDL_FRect& dst, engine::Color tint);
-    // Limits drawing to the area, the item's scroll viewport and `part`; false when nothing
-    // of them is left.
-    bool Clip(const SDL_FRect* part);
+    // Limits drawing to the area, the item's scroll viewport, `part` and `within`; false when
+    // nothing of them is left.
+    bool Clip(const SDL_FRect* part, const SDL_Rect* within = nullptr);
     // The SDL rectangle of a screen rectangle of the area.
     SDL_FRect ScreenToSdl(const engine::Rect& rect) const;
 
@@ -99,13 +107,38 @@ private:
     SliceCache _slices;
     DamageTracker _damage;
     std::vector<SDL_Rect> _bounds;
-    std::vector<SDL_Rect> _opaque;
-    // Hidden under the opaque part of a later item: not drawn, and its changes change nothing.
+    std::vector<const engine::Graphic*> _itemGraphics;
+    // The opaque parts of every item, in drawing order, with the item each belongs to.
+    std::vector<SDL_Rect> _occluders;
+    std::vector<std::size_t> _occluderItems;
+    // Hidden under opaque parts of later items: not drawn, and its changes change nothing.
     std::vector<char> _covered;
-    // For each item, the largest opaque part of a later item over it (a shade behind a window
-    // is filled only around the window's panel).
-    std::vector<SDL_Rect> _holes;
-    SDL_Rect _hole{};
+    // For each item, the opaque parts of later items over it (`_cuts` from `_cutStart[i]`, with
+    // `_cutCount[i]` of them): a shade behind a window is filled only around the window's panels.
+    std::vector<SDL_Rect> _cuts;
+    std::vector<std::size_t> _cutStart;
+    std::vector<std::size_t> _cutCount;
+    // The item being drawn, and the opaque parts over it.
+    std::size_t _itemIndex = 0;
+    const SDL_Rect* _itemCuts = nullptr;
+    std::size_t _itemCutCount = 0;
+    std::vector<SDL_Rect> _pieces;
+    // How each item was last drawn: the texture it came from, and whether it was scaled (a
+    // scaled picture cut by a region's edge is sampled a little differently there). A picture
+    // whose texture changed while it was drawn only in part (a panel put together, a picture
+    // made at its exact size) is redrawn whole in the next frame; a region that cuts a scaled
+    // one takes all of it.
+    struct Look {
+        std::uintptr_t texture = 0;
+        bool scaled = false;
+    };
+    void SetLook(const void* texture, bool scaled) { _look = {reinterpret_cast<std::uintptr_t>(texture), scaled}; }
+    // Grows the regions until none cuts through an item drawn scaled.
+    void TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const;
+    std::unordered_map<const engine::Graphic*, Look> _looks;
+    Look _look;
+    bool _drawingInParts = false;
+    std::vector<SDL_Rect> _repaint;
     // The scroll view's viewport of the item being drawn, if any.
     std::optional<SDL_FRect> _itemClip;
     DrawTimes _times;

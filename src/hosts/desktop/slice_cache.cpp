@@ -1,5 +1,6 @@
 #include "hosts/desktop/slice_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,19 +13,98 @@ constexpr int BakedPerFrame = 8;
 // Larger panels would hold a lot of memory for one copy.
 constexpr int MaxSide = 4096;
 
-// Every pixel of the rectangle of `pixels` (w wide, ARGB) has full alpha.
-bool AllOpaque(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect) {
+// Bands of rows kept apart at most: each is one plain copy and up to two blended ones.
+constexpr std::size_t MaxBands = 8;
+
+Uint8 Alpha(const std::vector<Uint32>& pixels, int w, int x, int y) {
+    return static_cast<Uint8>(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] >> 24);
+}
+
+// Rows `y0` to `y1` whose pixels from `left` to `right` are all opaque.
+struct Band {
+    int y0, y1, left, right;
+    long long Opaque() const { return static_cast<long long>(std::max(0, right - left)) * (y1 - y0); }
+};
+
+// The rows of the panel in bands of the same opaque run (the longest of each row), joined
+// where joining gives up the fewest opaque pixels until few are left.
+std::vector<Band> OpaqueBands(const std::vector<Uint32>& pixels, int w, int h) {
+    std::vector<Band> bands;
+    for (int y = 0; y < h; ++y) {
+        int bestLeft = 0, bestRight = 0;
+        for (int x = 0; x < w;) {
+            if (Alpha(pixels, w, x, y) != 0xFF) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < w && Alpha(pixels, w, end, y) == 0xFF) ++end;
+            if (end - x > bestRight - bestLeft) bestLeft = x, bestRight = end;
+            x = end;
+        }
+        if (!bands.empty() && bands.back().left == bestLeft && bands.back().right == bestRight)
+            bands.back().y1 = y + 1;
+        else
+            bands.push_back({y, y + 1, bestLeft, bestRight});
+    }
+    while (bands.size() > MaxBands) {
+        std::size_t best = 0;
+        long long bestLoss = -1;
+        for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+            const Band joint{bands[i].y0, bands[i + 1].y1, std::max(bands[i].left, bands[i + 1].left),
+                             std::min(bands[i].right, bands[i + 1].right)};
+            const long long loss = bands[i].Opaque() + bands[i + 1].Opaque() - joint.Opaque();
+            if (bestLoss < 0 || loss < bestLoss) bestLoss = loss, best = i;
+        }
+        Band& a = bands[best];
+        const Band& b = bands[best + 1];
+        a = {a.y0, b.y1, std::max(a.left, b.left), std::min(a.right, b.right)};
+        if (a.right <= a.left) a.left = a.right = 0;
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+    return bands;
+}
+
+// The part of `rect` that is not wholly transparent; empty when all of it is.
+SDL_Rect Visible(const std::vector<Uint32>& pixels, int w, const SDL_Rect& rect) {
+    int x0 = rect.x + rect.w, y0 = rect.y + rect.h, x1 = rect.x, y1 = rect.y;
     for (int y = rect.y; y < rect.y + rect.h; ++y)
         for (int x = rect.x; x < rect.x + rect.w; ++x)
-            if ((pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] >> 24) != 0xFF)
-                return false;
-    return true;
+            if (Alpha(pixels, w, x, y) != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x + 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y + 1);
+            }
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
+}
+
+void Cut(SliceCache::Panel& panel, const std::vector<Uint32>& pixels, int w, int h) {
+    for (const Band& band : OpaqueBands(pixels, w, h)) {
+        const int rows = band.y1 - band.y0;
+        if (band.right > band.left) panel.opaque.push_back({band.left, band.y0, band.right - band.left, rows});
+        const SDL_Rect beside[] = {{0, band.y0, band.left, rows}, {band.right, band.y0, w - band.right, rows}};
+        for (const SDL_Rect& part : beside) {
+            if (part.w <= 0) continue;
+            const SDL_Rect visible = Visible(pixels, w, part);
+            if (visible.w > 0) panel.soft.push_back(visible);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void Destroy(SliceCache::Panel& panel) {
+    for (const SliceCache::Tinted& tinted : panel.tinted) SDL_DestroyTexture(tinted.texture);
+    SDL_DestroyTexture(panel.texture);
 }
 
 }  // namespace
 
 SliceCache::~SliceCache() {
-    for (auto& [key, baked] : _baked) SDL_DestroyTexture(baked.panel.texture);
+    for (auto& [key, baked] : _baked) Destroy(baked.panel);
 }
 
 SliceCache::Key SliceCache::KeyOf(const std::string& sprite, int textureW, int textureH, engine::SliceBorder target,
@@ -39,7 +119,7 @@ const SliceCache::Panel* SliceCache::Find(const std::string& sprite, int texture
     return found != _baked.end() ? &found->second.panel : nullptr;
 }
 
-const SliceCache::Panel* SliceCache::Get(const std::string& sprite, SDL_Texture& parts, int textureW, int textureH,
+SliceCache::Panel* SliceCache::Get(const std::string& sprite, SDL_Texture& parts, int textureW, int textureH,
                                          engine::SliceBorder source, engine::SliceBorder target, int w, int h) {
     if (w <= 0 || h <= 0 || w > MaxSide || h > MaxSide) return nullptr;
     const Key key = KeyOf(sprite, textureW, textureH, target, w, h);
@@ -55,6 +135,40 @@ const SliceCache::Panel* SliceCache::Get(const std::string& sprite, SDL_Texture&
     const std::optional<Panel> panel = Bake(parts, textureW, textureH, source, target, w, h);
     if (!panel) return nullptr;
     return &(_baked[key] = {*panel, _frame}).panel;
+}
+
+SDL_Texture* SliceCache::TintedCopy(Panel& panel, Uint32 rgb) {
+    for (Tinted& tinted : panel.tinted)
+        if (tinted.rgb == rgb) {
+            tinted.lastUsed = _frame;
+            return tinted.texture;
+        }
+    if (_madeThisFrame >= BakedPerFrame) return nullptr;
+    ++_madeThisFrame;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(panel.texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (texture == nullptr) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_SetRenderTarget(_renderer, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    // The same tinted copy the frame would make of the opaque parts, made once.
+    SDL_SetTextureColorMod(panel.texture, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb));
+    SDL_SetTextureAlphaMod(panel.texture, 255);
+    SDL_SetTextureBlendMode(panel.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_renderer, panel.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    panel.tinted.push_back({rgb, texture, _frame});
+    return texture;
 }
 
 std::optional<SliceCache::Panel> SliceCache::Bake(SDL_Texture& parts, int textureW, int textureH,
@@ -88,21 +202,13 @@ std::optional<SliceCache::Panel> SliceCache::Bake(SDL_Texture& parts, int textur
     SDL_SetTextureColorMod(&parts, r, g, b);
     SDL_SetTextureAlphaMod(&parts, a);
     SDL_SetTextureBlendMode(&parts, blend);
-    // Where the panel lets nothing through: all of it, or the middle inside its borders.
-    Panel panel{texture, {}};
+    // Where the panel lets nothing through, and where it shows anything at all.
+    Panel panel{texture, {}, {}, {}};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0) {
-        const SDL_Rect whole{0, 0, w, h};
-        const int left = static_cast<int>(std::ceil(target.left)) + 1;
-        const int right = static_cast<int>(std::ceil(target.right)) + 1;
-        const int top = static_cast<int>(std::ceil(target.top)) + 1;
-        const int bottom = static_cast<int>(std::ceil(target.bottom)) + 1;
-        const SDL_Rect middle{left, top, w - left - right, h - top - bottom};
-        if (AllOpaque(pixels, w, whole))
-            panel.opaque = whole;
-        else if (middle.w > 0 && middle.h > 0 && AllOpaque(pixels, w, middle))
-            panel.opaque = middle;
-    }
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
+        Cut(panel, pixels, w, h);
+    else
+        panel.soft.push_back({0, 0, w, h});
     SDL_SetRenderTarget(_renderer, previous);
     SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -114,11 +220,20 @@ void SliceCache::EndFrame(int keepFrames) {
     for (auto it = _asked.begin(); it != _asked.end();) it = it->second + 1 < _frame ? _asked.erase(it) : std::next(it);
     for (auto it = _baked.begin(); it != _baked.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
-            SDL_DestroyTexture(it->second.panel.texture);
+            Destroy(it->second.panel);
             it = _baked.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        auto& tinted = it->second.panel.tinted;
+        for (auto t = tinted.begin(); t != tinted.end();) {
+            if (_frame - t->lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+                SDL_DestroyTexture(t->texture);
+                t = tinted.erase(t);
+            } else {
+                ++t;
+            }
+        }
+        ++it;
     }
     ++_frame;
 }

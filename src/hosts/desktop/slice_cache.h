@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/widgets/image.h"
 
@@ -14,21 +15,33 @@ namespace Game::Desktop {
 
 // Nine-slice panels put together once at the size they are shown at, so a frame copies one
 // picture instead of stretching nine parts (the software renderer stretches a blended part
-// through a scratch copy), with the part of it that lets nothing through found once, so a frame
-// copies that part without blending. Made for a size asked for in the frame before too, a few a
-// frame; a panel growing in an animation is drawn in its parts meanwhile.
+// through a scratch copy). Made for a size asked for in the frame before too, a few a frame; a
+// panel growing in an animation is drawn in its parts meanwhile.
 //
-// The tint stays out of the panel: the software renderer rounds a tinted blend differently
-// from a plain one, so a panel with its tint baked in would differ from the same panel tinted
-// at the draw by a step or two of a channel at its soft edges. Tinting the opaque part as it is
-// copied gives its pixels exactly.
+// A panel is cut once into parts where every pixel is opaque (copied without blending) and the
+// rest (blended), leaving out what is wholly transparent: a rounded panel blends little more
+// than its outline and its corners. The tint stays out of the panel itself, because the
+// software renderer rounds a tinted blend differently from a plain one: its soft parts are
+// blended tinted at the draw, as they always were. Its opaque parts, which a tinted copy only
+// multiplies, are kept in a tinted copy made by that same tinted copy, so copying them plain
+// gives the very pixels of the tinted copy at a fraction of the work.
 class SliceCache {
 public:
-    struct Panel {
+    struct Tinted {
+        Uint32 rgb = 0;
         SDL_Texture* texture = nullptr;
-        // The part of the panel (its own pixels) where every pixel is opaque: copied without
-        // blending, and hiding whatever lies under it. Empty when there is none.
-        SDL_Rect opaque{};
+        std::uint64_t lastUsed = 0;
+    };
+    struct Panel {
+        // The panel untinted.
+        SDL_Texture* texture = nullptr;
+        // Parts (the panel's own pixels) where every pixel is opaque: copied without blending,
+        // and hiding whatever lies under them. Bands from top to bottom.
+        std::vector<SDL_Rect> opaque;
+        // The rest of it, except what is wholly transparent: blended.
+        std::vector<SDL_Rect> soft;
+        // Its opaque parts with a tint in, one per tint it is drawn with.
+        std::vector<Tinted> tinted;
     };
 
     explicit SliceCache(SDL_Renderer& renderer) : _renderer(&renderer) {}
@@ -38,11 +51,14 @@ public:
 
     // The panel of `sprite` (its texture `parts`, textureW x textureH, borders `source` in
     // texture pixels and `target` in render pixels) at w x h pixels, untinted; null until made.
-    const Panel* Get(const std::string& sprite, SDL_Texture& parts, int textureW, int textureH,
-                     engine::SliceBorder source, engine::SliceBorder target, int w, int h);
+    Panel* Get(const std::string& sprite, SDL_Texture& parts, int textureW, int textureH, engine::SliceBorder source,
+               engine::SliceBorder target, int w, int h);
     // The same panel if it is made already; never makes one.
     const Panel* Find(const std::string& sprite, int textureW, int textureH, engine::SliceBorder target, int w,
                       int h) const;
+    // The panel whose opaque parts are tinted `rgb` (0xRRGGBB, not white): a copy of it made
+    // by the renderer's own tinted copy; null while it is not made (within the frame's budget).
+    SDL_Texture* TintedCopy(Panel& panel, Uint32 rgb);
     void EndFrame(int keepFrames = 600);
 
 private:

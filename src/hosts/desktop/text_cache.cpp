@@ -6,9 +6,15 @@
 #include <cmath>
 
 #include "engine/widgets/text.h"
-#include "hosts/desktop/text_layout.h"
+#include "hosts/shared/text_layout.h"
 
 namespace Game::Desktop {
+
+using Hosts::LayoutText;
+using Hosts::LineSegment;
+using Hosts::MeasureText;
+using Hosts::TextBlock;
+using Hosts::TextLine;
 namespace {
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }

@@ -19,32 +19,22 @@
 #include <optional>
 #include <string>
 
-#include "analytics/analytics_service.h"
-#include "analytics/json_lines_analytics_sdk.h"
 #include "app/game_scene.h"
 #include "engine/application.h"
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
-#include "hosts/desktop/draw_list.h"
 #include "hosts/desktop/fonts.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
 #include "hosts/desktop/renderer.h"
-#include "hosts/desktop/script_player.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
+#include "hosts/shared/draw_list.h"
+#include "hosts/shared/host_services.h"
+#include "hosts/shared/hosted_game.h"
+#include "hosts/shared/script_player.h"
 #include "hosts/web/browser_platform.h"
-#include "platform/directory_assets.h"
-#include "platform/disk_files.h"
-#include "platform/host_device.h"
-#include "platform/json_preferences.h"
-#include "platform/standard_random.h"
-#include "platform/stderr_log.h"
-#include "platform/system_clock.h"
-#include "scenes/frame_step.h"
-#include "scenes/scene_host.h"
-#include "scenes/splash_scene.h"
 
 namespace Game::Web {
 namespace {
@@ -69,9 +59,13 @@ public:
     // The object's rectangle in canvas pixels (x, y down from the top, w, h), for the page's tests.
     std::string Locate(const std::string& name);
     bool Paused() const { return _paused; }
-    int Syncs() const { return _files ? _files->Syncs() : 0; }
+    int Syncs() const { return _files != nullptr ? _files->Syncs() : 0; }
 
 private:
+    // SDL, the canvas's window and the text library; false (and a line on the console) when
+    // the page cannot give them.
+    bool OpenCanvas();
+
     struct SdlLibraries {
         ~SdlLibraries() {
             if (ttf) TTF_Quit();
@@ -85,37 +79,33 @@ private:
 
     SdlLibraries _libraries;
     Desktop::DesktopWindow _window;
-    Platform::StderrLog _log;
     std::optional<Desktop::Fonts> _fonts;
-    Platform::SystemClock _clock;
-    Platform::StandardRandom _random;
-    std::unique_ptr<IndexedDbFiles> _files;
-    std::optional<Platform::JsonPreferences> _preferences;
-    std::optional<Platform::DirectoryAssets> _assets;
-    Platform::HostDevice _device;
+    std::unique_ptr<Hosts::HostServices> _services;
+    // The data folder's files, as the services hold them.
+    IndexedDbFiles* _files = nullptr;
     std::unique_ptr<Desktop::MixerAudio> _audio;
     NewTabUrlOpener _urlOpener;
     BrowserClipboard _clipboard;
     std::optional<NoReminders> _reminders;
-    std::optional<Analytics::JsonLinesAnalyticsSdk> _analytics;
-    std::optional<Analytics::ScopedAnalyticsSdk> _analyticsSdk;
-    std::optional<Scenes::SceneHost> _host;
-    std::optional<engine::Application> _app;
-    std::optional<Scenes::FrameStep> _step;
+    std::optional<Hosts::HostedGame> _game;
+    // The game's host, application and frame step (in _game).
+    Scenes::SceneHost* _host = nullptr;
+    engine::Application* _app = nullptr;
+    Scenes::FrameStep* _step = nullptr;
     std::optional<Desktop::ArtLoader> _art;
     std::optional<Desktop::SpriteCache> _sprites;
     std::optional<Desktop::TextCache> _texts;
     std::optional<Desktop::Renderer> _renderer;
     Desktop::InputFeeder _feeder;
-    Desktop::DrawList _list;
-    Desktop::PixelRect _area{};
+    Hosts::DrawList _list;
+    Hosts::PixelRect _area{};
     std::optional<std::uint64_t> _shown;
     bool _paused = false;
     bool _quit = false;
     Clock::time_point _previous;
 };
 
-bool WebGame::Start() {
+bool WebGame::OpenCanvas() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // A finger is also the primary pointer; the mouse is no finger (as on the desktop).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -142,7 +132,11 @@ bool WebGame::Start() {
         return false;
     }
     _libraries.ttf = true;
+    return true;
+}
 
+bool WebGame::Start() {
+    if (!OpenCanvas()) return false;
     const std::string content = ContentFolder;
     const auto fontFolder = Desktop::Fonts::FindFolder(content);
     if (!fontFolder) {
@@ -150,43 +144,57 @@ bool WebGame::Start() {
         return false;
     }
     _fonts.emplace(*fontFolder);
+    std::string error;
     if (!_fonts->Check(error)) {
         std::cerr << "chainworks: " << error << "\n";
         return false;
     }
-    _files = std::make_unique<IndexedDbFiles>(std::make_unique<Platform::DiskFiles>(DataFolder));
-    _preferences.emplace(*_files, _log);
-    _assets.emplace(content);
-    _audio = Desktop::MixerAudio::Open(content, _log);
-    Platform::Services services{&_clock, &_random, _files.get(), &*_preferences, &*_assets, &_log, &_device};
+    Hosts::HostStart start;
+    start.dataPath = DataFolder;
+    start.contentPath = content;
+    // The page holds the origin's game lock before it starts the game.
+    start.lockDataFolder = false;
+    start.wrapFiles = [this](std::unique_ptr<Platform::IFiles> disk) {
+        auto files = std::make_unique<IndexedDbFiles>(std::move(disk));
+        _files = files.get();
+        return std::unique_ptr<Platform::IFiles>(std::move(files));
+    };
+    _services = Hosts::HostServices::Start(start, error);
+    if (!_services) {
+        std::cerr << "chainworks: " << error << "\n";
+        return false;
+    }
+    Platform::ILog& log = _services->Log();
+    _audio = Desktop::MixerAudio::Open(content, log);
+    Platform::Services& services = _services->Services();
     services.audio = _audio.get();
     services.urlOpener = &_urlOpener;
     services.clipboard = &_clipboard;
     PageClipboard() = &_clipboard;
-    services.notifications = &_reminders.emplace(_log);
-    _analytics.emplace(*_files, _clock);
-    _analyticsSdk.emplace(*_analytics);
+    services.notifications = &_reminders.emplace(log);
 
     _area = _window.Area();
-    _host.emplace(engine::Screen{static_cast<float>(_area.w), static_cast<float>(_area.h),
-                                 {0.0f, 0.0f, static_cast<float>(_area.w), static_cast<float>(_area.h)}});
-    GameSceneSettings settings;
-    settings.Host = &*_host;
-    _app.emplace(services, Scenes::GameScenes(settings));
-    _host->Attach(*_app);
-    _step.emplace(*_app, *_host);
+    _game.emplace(services,
+                  engine::Screen{static_cast<float>(_area.w), static_cast<float>(_area.h),
+                                 {0.0f, 0.0f, static_cast<float>(_area.w), static_cast<float>(_area.h)}},
+                  GameSceneSettings{});
+    _host = &_game->Host();
+    _app = &_game->App();
+    _step = &_game->Step();
 
     _art.emplace(content + "/Art");
-    _sprites.emplace(*_window.Renderer(), *_art, _log);
+    _sprites.emplace(*_window.Renderer(), *_art, log);
     _texts.emplace(*_window.Renderer(), *_fonts);
     _renderer.emplace(*_window.Renderer(), *_sprites, *_texts);
-    _renderer->SetBackground(Desktop::MapBackground(*_assets, *_art));
-    _renderer->SetTiledSprite(Desktop::MapGround(*_assets), Desktop::GroundTileUnits);
+    _renderer->SetBackground(Desktop::MapBackground(_services->Assets(), *_art));
+    _renderer->SetTiledSprite(Desktop::MapGround(_services->Assets()), Desktop::GroundTileUnits);
     try {
-        _app->LoadScene(Scenes::SplashSceneNumber);
-        _app->ApplyPending();
+        if (const auto problem = _game->Begin()) {
+            std::cerr << "chainworks: " << *problem << "\n";
+            return false;
+        }
     } catch (const std::exception& failure) {
-        std::cerr << "chainworks: the game's content cannot be used: " << failure.what() << "\n";
+        std::cerr << "chainworks: the game cannot start: " << failure.what() << "\n";
         return false;
     }
     std::cout << "Chainworks " << CHAINWORKS_VERSION << ", save in IndexedDB"
@@ -217,7 +225,7 @@ void WebGame::Frame() {
     _clipboard.Deliver();
 
     // The game's screen is the letterboxed area of the canvas.
-    const Desktop::PixelRect area = _window.Area();
+    const Hosts::PixelRect area = _window.Area();
     if (!(area == _area)) forceDraw = true;
     _area = area;
     _step->Fit(static_cast<float>(_area.w), static_cast<float>(_area.h));
@@ -258,10 +266,10 @@ void WebGame::Quit() {
 
 std::string WebGame::Locate(const std::string& name) {
     if (!_app) return {};
-    const engine::GameObject* object = Desktop::FindShown(*_app, name);
+    const engine::GameObject* object = Hosts::FindShown(*_app, name);
     if (object == nullptr) return {};
     const auto rect =
-        Desktop::ObjectScreenRect(*_app, *object, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
+        Hosts::ObjectScreenRect(*_app, *object, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
     if (!rect) return {};
     const float top = static_cast<float>(_area.y + _area.h) - (rect->y + rect->height);
     return std::to_string(static_cast<float>(_area.x) + rect->x) + " " + std::to_string(top) + " " +

@@ -15,7 +15,7 @@
 #include "persistence/records/research_saved_data.h"
 #include "persistence/records/session_saved_data.h"
 #include "persistence/records/statistics_saved_data.h"
-#include "persistence/records/tutorial_saved_data.h"
+#include "core/tutorial_saved_data.h"
 
 #include <cstdint>
 #include <string>

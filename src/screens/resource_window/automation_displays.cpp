@@ -3,12 +3,9 @@
 #include <string>
 
 #include "automation/auto_building.h"
-#include "core/buy.h"
-#include "core/number_notation.h"
 #include "automation/auto_trade_resource.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "screens/resource_window/buy_block.h"
 #include "ui/required.h"
 
 namespace Game {
@@ -19,11 +16,8 @@ void RequireCounted(const CountedBuyFields& f, const engine::Component& owner, c
     Required(f.tmpBought, owner, self, "bought text");
     Required(f.tmpActive, owner, self, "active text");
     Required(f.tmpScale, owner, self, "scale text");
-    Required(f.tmpPrice, owner, self, "price text");
     Required(f.addButton, owner, self, "add button");
     Required(f.subButton, owner, self, "sub button");
-    Required(f.buyButtonSwitcher, owner, self, "buy switch");
-    Required(f.buyButton, owner, self, "buy button");
 }
 
 std::string Scale(int active, int bought) { return std::to_string(active) + "/" + std::to_string(bought); }
@@ -39,7 +33,7 @@ void AutoTradeDisplay::Awake() {
     _clicks.push_back(_fields.subButton->OnClick.Subscribe([this] {
         if (_autoTrade != nullptr) _autoTrade->SubActiveMerchants();
     }));
-    _clicks.push_back(_fields.buyButton->OnClick.Subscribe([this] { Buy(); }));
+    _buy.Awake(*this, "AutoTradeDisplay");
 }
 
 void AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
@@ -50,35 +44,27 @@ void AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
 void AutoTradeDisplay::OnShow() {
     _shown.clear();
     if (_autoTrade == nullptr || _currency == nullptr) return;
-    OnLevelChanged(_autoTrade->Level());
-    OnCoinsChanged(_currency->Value());
-    _shown.push_back(_autoTrade->ActiveMerchantsChanged.Subscribe([this](AutoTradeResource&) { RenderActive(); }));
-    _shown.push_back(_autoTrade->LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
-    _shown.push_back(_currency->ValueChanged.Subscribe([this](ScientificNotation coins) { OnCoinsChanged(coins); }));
-    _shown.push_back(NumberNotationChanged().Subscribe([this](NumberNotation) {
-        _fields.tmpPrice->SetText(_autoTrade->UpgradePrice().ToString());
-    }));
+    AutoTradeResource& item = *_autoTrade;
+    _buy.Bind(*_currency, item, [&item] { return item.UpgradePrice(); }, item.LevelChanged);
+    OnLevelChanged(item.Level());
+    _buy.Show();
+    _shown.push_back(item.ActiveMerchantsChanged.Subscribe([this](AutoTradeResource&) { RenderActive(); }));
+    _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
+}
+
+void AutoTradeDisplay::OnHide() {
+    _shown.clear();
+    _buy.Hide();
 }
 
 void AutoTradeDisplay::OnLevelChanged(int level) {
     _fields.tmpBought->SetText(std::to_string(level));
-    _fields.tmpPrice->SetText(_autoTrade->UpgradePrice().ToString());
     RenderActive();
 }
 
 void AutoTradeDisplay::RenderActive() {
     _fields.tmpActive->SetText(std::to_string(_autoTrade->ActiveMerchants()));
     _fields.tmpScale->SetText(Scale(_autoTrade->ActiveMerchants(), _autoTrade->Level()));
-}
-
-void AutoTradeDisplay::OnCoinsChanged(ScientificNotation coins) {
-    ShowAffordable(*_fields.buyButtonSwitcher, coins, _autoTrade->UpgradePrice());
-}
-
-void AutoTradeDisplay::Buy() {
-    if (_autoTrade == nullptr || _currency == nullptr) return;
-    if (!TryBuy(*_currency, _autoTrade->UpgradePrice(), *_autoTrade)) return;
-    OnCoinsChanged(_currency->Value());
 }
 
 // --- auto-building ---
@@ -91,7 +77,7 @@ void AutoBuildingDisplay::Awake() {
     _clicks.push_back(_fields.subButton->OnClick.Subscribe([this] {
         if (_autoBuilding != nullptr) _autoBuilding->SubTargetLevel();
     }));
-    _clicks.push_back(_fields.buyButton->OnClick.Subscribe([this] { Buy(); }));
+    _buy.Awake(*this, "AutoBuildingDisplay");
 }
 
 void AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
@@ -102,35 +88,27 @@ void AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
 void AutoBuildingDisplay::OnShow() {
     _shown.clear();
     if (_autoBuilding == nullptr || _currency == nullptr) return;
-    OnLevelChanged(_autoBuilding->Level());
-    OnCoinsChanged(_currency->Value());
-    _shown.push_back(_autoBuilding->TargetLevelChanged.Subscribe([this](AutoBuilding&) { RenderTarget(); }));
-    _shown.push_back(_autoBuilding->LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
-    _shown.push_back(_currency->ValueChanged.Subscribe([this](ScientificNotation coins) { OnCoinsChanged(coins); }));
-    _shown.push_back(NumberNotationChanged().Subscribe([this](NumberNotation) {
-        _fields.tmpPrice->SetText(_autoBuilding->UpgradePrice().ToString());
-    }));
+    AutoBuilding& item = *_autoBuilding;
+    _buy.Bind(*_currency, item, [&item] { return item.UpgradePrice(); }, item.LevelChanged);
+    OnLevelChanged(item.Level());
+    _buy.Show();
+    _shown.push_back(item.TargetLevelChanged.Subscribe([this](AutoBuilding&) { RenderTarget(); }));
+    _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
+}
+
+void AutoBuildingDisplay::OnHide() {
+    _shown.clear();
+    _buy.Hide();
 }
 
 void AutoBuildingDisplay::OnLevelChanged(int level) {
     _fields.tmpBought->SetText(std::to_string(level));
-    _fields.tmpPrice->SetText(_autoBuilding->UpgradePrice().ToString());
     RenderTarget();
 }
 
 void AutoBuildingDisplay::RenderTarget() {
     _fields.tmpActive->SetText(std::to_string(_autoBuilding->TargetLevel()));
     _fields.tmpScale->SetText(Scale(_autoBuilding->TargetLevel(), _autoBuilding->Level()));
-}
-
-void AutoBuildingDisplay::OnCoinsChanged(ScientificNotation coins) {
-    ShowAffordable(*_fields.buyButtonSwitcher, coins, _autoBuilding->UpgradePrice());
-}
-
-void AutoBuildingDisplay::Buy() {
-    if (_autoBuilding == nullptr || _currency == nullptr) return;
-    if (!TryBuy(*_currency, _autoBuilding->UpgradePrice(), *_autoBuilding)) return;
-    OnCoinsChanged(_currency->Value());
 }
 
 // --- the page ---

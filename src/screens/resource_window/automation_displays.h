@@ -2,18 +2,16 @@
 
 #include <vector>
 
-#include "core/currency.h"
 #include "base/event.h"
+#include "core/currency.h"
 #include "core/scientific_notation.h"
 #include "engine/component.h"
+#include "screens/resource_window/buy_block.h"
 
 namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-namespace QuelLibrary::UI {
-class Switch;
-}
 
 namespace Game {
 
@@ -26,33 +24,30 @@ struct CountedBuyFields {
     engine::Text* tmpBought = nullptr;  // merchants / the auto-building limit
     engine::Text* tmpActive = nullptr;  // working merchants / the target level
     engine::Text* tmpScale = nullptr;   // "2/3"
-    engine::Text* tmpPrice = nullptr;
     engine::Button* addButton = nullptr;
     engine::Button* subButton = nullptr;
-    QuelLibrary::UI::Switch* buyButtonSwitcher = nullptr;
-    engine::Button* buyButton = nullptr;
+    BuyFields buy;
 };
 
 // Merchants of the shown resource: how many are bought and working, and the next one's price.
 class AutoTradeDisplay final : public engine::Component {
 public:
-    explicit AutoTradeDisplay(CountedBuyFields fields) : _fields(fields) {}
+    explicit AutoTradeDisplay(CountedBuyFields fields) : _fields(fields), _buy(fields.buy) {}
 
     void Construct(ICurrency<ScientificNotation>& currency) { _currency = &currency; }
     void Awake() override;
     void Init(AutoTradeResource& autoTrade);
     void OnShow() override;
-    void OnHide() override { _shown.clear(); }
-    void Buy();
+    void OnHide() override;
 
 private:
     void OnLevelChanged(int level);
     void RenderActive();
-    void OnCoinsChanged(ScientificNotation coins);
 
     CountedBuyFields _fields;
     AutoTradeResource* _autoTrade = nullptr;
     ICurrency<ScientificNotation>* _currency = nullptr;
+    BuyBlock _buy;
     std::vector<Subscription> _clicks;
     std::vector<Subscription> _shown;
 };
@@ -61,23 +56,22 @@ private:
 // level's price.
 class AutoBuildingDisplay final : public engine::Component {
 public:
-    explicit AutoBuildingDisplay(CountedBuyFields fields) : _fields(fields) {}
+    explicit AutoBuildingDisplay(CountedBuyFields fields) : _fields(fields), _buy(fields.buy) {}
 
     void Construct(ICurrency<ScientificNotation>& currency) { _currency = &currency; }
     void Awake() override;
     void Init(AutoBuilding& autoBuilding);
     void OnShow() override;
-    void OnHide() override { _shown.clear(); }
-    void Buy();
+    void OnHide() override;
 
 private:
     void OnLevelChanged(int level);
     void RenderTarget();
-    void OnCoinsChanged(ScientificNotation coins);
 
     CountedBuyFields _fields;
     AutoBuilding* _autoBuilding = nullptr;
     ICurrency<ScientificNotation>* _currency = nullptr;
+    BuyBlock _buy;
     std::vector<Subscription> _clicks;
     std::vector<Subscription> _shown;
 };

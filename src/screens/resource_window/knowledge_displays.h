@@ -2,18 +2,15 @@
 
 #include <vector>
 
-#include "core/currency.h"
 #include "base/event.h"
+#include "core/currency.h"
 #include "core/scientific_notation.h"
 #include "engine/component.h"
+#include "screens/resource_window/buy_block.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
-namespace QuelLibrary::UI {
-class Switch;
-}
 
 namespace Game {
 
@@ -23,38 +20,29 @@ namespace UI {
 class ScnValueDisplay;
 }
 
-// The buy texts and button shared by the two knowledge blocks.
-struct KnowledgeBuyFields {
-    engine::Text* price = nullptr;
-    QuelLibrary::UI::Switch* buyButtonSwitcher = nullptr;
-    engine::Button* buyButton = nullptr;
-};
-
 // The resource's knowledge level and the knowledge points it yields per cycle, with its buy.
 class KnowledgePointsDisplay final : public engine::Component {
 public:
     struct Fields {
         engine::Text* level = nullptr;
         engine::Text* profit = nullptr;
-        KnowledgeBuyFields buy;
+        BuyFields buy;
     };
-    explicit KnowledgePointsDisplay(Fields fields) : _fields(fields) {}
+    explicit KnowledgePointsDisplay(Fields fields) : _fields(fields), _buy(fields.buy) {}
 
     void Construct(ICurrency<ScientificNotation>& currency) { _currency = &currency; }
     void Awake() override;
     void Open(KnowledgeResource& knowledgeResource);
     void OnShow() override;
-    void OnHide() override { _shown.clear(); }
-    void Buy();
+    void OnHide() override;
 
 private:
     void Render();
-    void OnPriceChanged(ScientificNotation price);
 
     Fields _fields;
     KnowledgeResource* _knowledgeResource = nullptr;
     ICurrency<ScientificNotation>* _currency = nullptr;
-    Subscription _clicked;
+    BuyBlock _buy;
     std::vector<Subscription> _shown;
 };
 
@@ -65,25 +53,23 @@ public:
         engine::Text* tmpLevel = nullptr;
         engine::Text* tmpDiscount = nullptr;
         engine::Text* tmpMultiplierProfit = nullptr;
-        KnowledgeBuyFields buy;
+        BuyFields buy;
     };
-    explicit KnowledgeLevelDisplay(Fields fields) : _fields(fields) {}
+    explicit KnowledgeLevelDisplay(Fields fields) : _fields(fields), _buy(fields.buy) {}
 
     void Construct(ICurrency<ScientificNotation>& currency) { _currency = &currency; }
     void Awake() override;
     void Open(KnowledgeResourceLevel& knowledgeLevel);
     void OnShow() override;
-    void OnHide() override { _shown.clear(); }
-    void Buy();
+    void OnHide() override;
 
 private:
     void Render();
-    void OnPriceChanged(ScientificNotation price);
 
     Fields _fields;
     KnowledgeResourceLevel* _knowledgeLevel = nullptr;
     ICurrency<ScientificNotation>* _currency = nullptr;
-    Subscription _clicked;
+    BuyBlock _buy;
     std::vector<Subscription> _shown;
 };
 

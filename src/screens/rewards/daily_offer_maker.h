@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/event.h"
+#include "core/offer_maker.h"
 #include "engine/component.h"
 #include "rewards/daily_offer.h"
 #include "rewards/daily_offer_selector.h"
-#include "rewards/offer_maker.h"
 
 namespace engine {
 class Button;

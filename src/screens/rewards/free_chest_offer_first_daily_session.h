@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/event.h"
+#include "core/offer_maker.h"
 #include "platform/clock.h"
 #include "platform/preferences.h"
-#include "rewards/offer_maker.h"
 #include "screens/rewards/reward_game_state.h"
 
 namespace QuelLibrary::UI {

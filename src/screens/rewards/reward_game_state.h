@@ -6,6 +6,7 @@
 
 #include "boosters/booster_collection.h"
 #include "core/game_currency.h"
+#include "core/state_tutorial.h"
 #include "economy/prestige.h"
 #include "economy/session.h"
 #include "production/factory_resource_collection.h"
@@ -14,7 +15,6 @@
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_offer.h"
 #include "rewards/free_daily_chest.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game::UI {
 

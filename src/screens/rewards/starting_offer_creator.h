@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "core/offer_maker.h"
+#include "core/state_tutorial.h"
 #include "engine/component.h"
-#include "rewards/offer_maker.h"
 #include "rewards/offer_queue.h"
-#include "tutorial/state_tutorial.h"
 
 namespace Game::UI {
 

@@ -12,6 +12,8 @@
 namespace Game::Desktop {
 namespace {
 
+using Hosts::DrawList;
+
 TEST(MergeRegions, JoinsOverlapsAndCloseNeighboursAndKeepsDistantPartsApart) {
     struct Case {
         std::vector<SDL_Rect> regions;

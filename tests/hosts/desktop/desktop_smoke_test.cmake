@@ -4,7 +4,9 @@
 #     partly by keyboard, the research window, settings muted by M, Russian, quit) checks its
 #     frames and exits 0; the save tool accepts
 #     the save it leaves;
-#  2. with no display at all the game says so in one line, exits 2 and writes nothing.
+#  2. with no display at all the game says so in one line, exits 2 and writes nothing;
+#  3. cipher settings that cannot key the saves stop the window's start in one line naming the
+#     file (exit 1), before anything is drawn or saved, as they stop the start without a window.
 # Called by ctest with GAME, TOOLS, CONTENT, SCRIPT, SUPPRESSIONS and WORK (a scratch folder).
 
 foreach(name GAME TOOLS CONTENT SCRIPT WORK)
@@ -95,6 +97,18 @@ if(NOT errors MATCHES "no display; use --headless or set SDL_VIDEODRIVER")
 endif()
 if(EXISTS "${WORK}/no-display")
   message(FATAL_ERROR "a start with no display wrote into its data folder")
+endif()
+
+file(WRITE "${WORK}/bad_cipher.json" "{\"KeyLength\": 4294967424}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env "CHAINWORKS_CONTENT_DIR=${CONTENT}" SDL_VIDEODRIVER=dummy
+          SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "LSAN_OPTIONS=suppressions=${SUPPRESSIONS}"
+          "CHAINWORKS_CIPHER_CONFIG=${WORK}/bad_cipher.json"
+          "${GAME}" --data-dir "${WORK}/bad-cipher" --screenshot "${WORK}/bad_cipher.png" --frames 2
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT result EQUAL 1 OR NOT errors MATCHES "bad_cipher.json" OR EXISTS "${WORK}/bad_cipher.png"
+   OR EXISTS "${WORK}/bad-cipher/SavedGame.quel")
+  message(FATAL_ERROR "a window started on unusable cipher settings gave ${result}\n${output}\n${errors}")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")

@@ -13,9 +13,9 @@
 
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
-#include "hosts/desktop/draw_list.h"
+#include "hosts/shared/draw_list.h"
 #include "hosts/desktop/fonts.h"
-#include "hosts/desktop/text_layout.h"
+#include "hosts/shared/text_layout.h"
 #include "localization/language.h"
 #include "scenes/every_window.h"
 #include "scenes/screens_world.h"
@@ -24,6 +24,12 @@
 
 namespace Game::Desktop {
 namespace {
+
+using Hosts::DrawItem;
+using Hosts::DrawList;
+using Hosts::LayoutText;
+using Hosts::MeasureText;
+using Hosts::TextBlock;
 
 using QuelLibrary::LocalizationSpace::LanguageEnglish;
 using QuelLibrary::LocalizationSpace::LanguageRussian;

@@ -1,4 +1,4 @@
-#include "hosts/desktop/letterbox.h"
+#include "hosts/shared/letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 
 namespace Game::Desktop {
 namespace {
+
+using Hosts::PixelRect;
 
 struct LetterboxCase {
     int w;
@@ -22,7 +24,7 @@ TEST(Letterbox, FitsThePortraitReferenceCentredWithBarsOnTheLongSide) {
         {1920, 1080, {656, 0, 608, 1080}}, // a landscape monitor
         {0, 960, {0, 0, 0, 0}},            // a minimised window has no area
     };
-    for (const auto& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.expected) << c.w << "x" << c.h;
+    for (const auto& c : cases) EXPECT_EQ(Hosts::Letterbox(c.w, c.h), c.expected) << c.w << "x" << c.h;
 }
 
 TEST(WindowSize, ReadsWidthByHeightAndRefusesNonsense) {

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +52,9 @@ protected:
         std::ofstream(folder / "production_ring.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)";
         std::ofstream(folder / "broken.svg") << "not a picture";
+        // A panel as the game's are: rounded, with a soft half-transparent outline.
+        std::ofstream(folder / "panel.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect x="3" y="3" width="94" height="94" rx="24" fill="#ffffff" stroke="#000000" stroke-opacity="0.5" stroke-width="4"/><rect x="30" y="30" width="40" height="40" fill="#c08040"/></svg>)";
         surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
         sprites.emplace(*sdl, ArtLoader(folder.string()), fakes.log);
@@ -83,7 +88,7 @@ protected:
     void DrawFrame(PixelRect area = {0, 0, W, H}) {
         list.Collect(app, {static_cast<float>(area.w), static_cast<float>(area.h)});
         renderer->Draw(list, area, W, H);
-        ASSERT_TRUE(picture.Read(*sdl));
+        ASSERT_TRUE(ReadPicture(*sdl, picture));
     }
 
     // One folder per test process: ctest runs these tests side by side, and one removing a
@@ -164,7 +169,7 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     label->SetText("99 coins");
     list.Collect(app, {W, H});
     EXPECT_TRUE(renderer->DrawChanges(list, {0, 0, W, H}, W, H));
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     const Picture changed = picture;
     EXPECT_EQ(changed.At(MarkX, MarkY), 0xFFFF00FFu) << "the unchanged part was not drawn again";
 
@@ -195,7 +200,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsUnderItAndItsChanges) {
     ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
     list.Collect(app, {W, H});
     EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the ring under the panel damages nothing";
-    ASSERT_TRUE(picture.Read(*sdl));
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
     EXPECT_EQ(picture.At(MarkX, MarkY), 0xFFFF00FFu);
 
     // Drawn whole: the panel's colour inside, the shaded background around it.
@@ -206,6 +211,73 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsUnderItAndItsChanges) {
     // Right beside the panel on every side, the shade is as far from it.
     for (const auto& [x, y] : {std::pair{98, 450}, std::pair{401, 450}, std::pair{250, 298}, std::pair{250, 601}})
         EXPECT_EQ(Pixel(x, y), shaded) << x << "," << y;
+}
+
+// The largest difference of a colour channel between two pictures of the same size.
+int LargestDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                                                 static_cast<int>((b.pixels[i] >> shift) & 0xFF)));
+    return largest;
+}
+
+// A panel is drawn in its parts the first time it shows, then from the panel put together once
+// (a tinted one with its opaque parts from a copy with the tint in): a tinted panel keeps its
+// pixels exactly, soft edges and all. An untinted one is blended by SDL's plain blend, which
+// rounds a step differently from one copy to the next at its outline, as it always did.
+TEST_F(RendererTest, APanelFromTheCacheHasThePixelsOfItsParts) {
+    // Under the panel, colours for its soft edges to blend with.
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    AddImage("white", 100, 500, 500, 500).SetColor({0.9f, 0.1f, 0.6f, 1.0f});
+    auto& panel = AddImage("panel", 200, 600, 600, 600);
+    panel.SetBorder({30, 30, 30, 30});
+    const struct {
+        engine::Color tint;
+        int largestDifference;
+    } cases[] = {
+        {{0.85f, 0.6f, 0.35f, 1.0f}, 0},
+        {{0.5f, 0.7f, 1.0f, 0.6f}, 0},
+        {engine::Color::White(), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.tint.r << " " << c.tint.g << " " << c.tint.b << " " << c.tint.a);
+        panel.SetColor(c.tint);
+        // A new renderer: nothing of the panel is made yet.
+        renderer.emplace(*sdl, *sprites, *texts);
+        renderer->SetBackground({0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
+        DrawFrame();
+        const Picture inParts = picture;
+        for (int i = 0; i < 3; ++i) DrawFrame();
+        EXPECT_LE(LargestDifference(inParts, picture), c.largestDifference);
+        EXPECT_NE(Pixel(101, 450), Pixel(150, 450)) << "the panel's outline is drawn";
+    }
+}
+
+// Whatever lies under a panel's opaque parts changes nothing on the screen, close to its edges
+// too (inside its borders), and the shade behind it is filled only around them.
+TEST_F(RendererTest, WhatLiesUnderAPanelUpToItsOutlineIsHidden) {
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    // Between the panel's outline and the inner edge of its border.
+    auto& ring = AddImage("production_ring", 214, 880, 16, 16);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 300.0f);
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0, 0, 0, 0.5f});
+    AddImage("panel", 200, 600, 600, 600).SetBorder({30, 30, 30, 30});
+    // Twice, so the panel is put together (as a window's is while it opens).
+    DrawFrame();
+    DrawFrame();
+    list.Collect(app, {W, H});
+    ASSERT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H));
+    SDL_RenderFlush(sdl);
+    ring.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
+    list.Collect(app, {W, H});
+    EXPECT_FALSE(renderer->DrawChanges(list, {0, 0, W, H}, W, H)) << "the ring under the panel's border damages nothing";
+    ASSERT_TRUE(picture.Read(*sdl));
+    const Picture parts = picture;
+    DrawFrame();
+    EXPECT_EQ(LargestDifference(parts, picture), 0) << "the same picture as drawing everything";
+    EXPECT_NE(Pixel(50, 50), 0xFF33804Du) << "the background is shaded";
 }
 
 TEST_F(RendererTest, AMissingOrBrokenSpriteIsAPlaceholderLoggedOnce) {

@@ -198,7 +198,7 @@ TEST_F(DailyBonusWindowTest, TheAdPaysTheShownAmountsOnceMore) {
     ads.Shows[0]();
     ads.Shows[0]();  // an ad network that reports the reward twice
     EXPECT_EQ(currency.Gems().Value(), 2);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 2 * AsDouble(firstCoins));
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 2 * firstCoins.ToDouble());
     const auto names = analyticsSdk.Names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Ads_Daily_Bonus"), 1);
 }

@@ -80,28 +80,28 @@ TEST_F(OfflineEarningsWindowTest, ThreeDaysAwayCountAsTwoHours) {
 
 TEST_F(OfflineEarningsWindowTest, TakingPaysOnceHoweverOftenItIsTapped) {
     OpenAfter(30min);
-    const double offered = AsDouble(window->Offer()->Coins);
+    const double offered = window->Offer()->Coins.ToDouble();
     ASSERT_GT(offered, 0);
     takeButton->Click();
     takeButton->Click();
     closeButton->Click();
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), offered);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), offered);
     EXPECT_FALSE(IsOpen());
     EXPECT_EQ(closed, 1);
 }
 
 TEST_F(OfflineEarningsWindowTest, AnAdDoublesOnceAndALateAdPaysNothing) {
     OpenAfter(30min);
-    const double offered = AsDouble(window->Offer()->Coins);
+    const double offered = window->Offer()->Coins.ToDouble();
     watched.Invoke();
     watched.Invoke();
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 2 * offered);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 2 * offered);
     EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(OfflineEarningsWindowTest, GemsTripleOnceAndAShortfallSpendsNothing) {
     OpenAfter(30min);
-    const double offered = AsDouble(window->Offer()->Coins);
+    const double offered = window->Offer()->Coins.ToDouble();
     currency.Gems().Add(19);
     buyButton->Click();
     EXPECT_EQ(currency.Gems().Value(), 19);
@@ -111,7 +111,7 @@ TEST_F(OfflineEarningsWindowTest, GemsTripleOnceAndAShortfallSpendsNothing) {
     buyButton->Click();
     buyButton->Click();
     EXPECT_EQ(currency.Gems().Value(), 20);
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 3 * offered);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 3 * offered);
     const auto names = analyticsSdk.Names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Purchase_InGame_Offline_Earnings"), 1);
 }
@@ -119,23 +119,23 @@ TEST_F(OfflineEarningsWindowTest, GemsTripleOnceAndAShortfallSpendsNothing) {
 TEST_F(OfflineEarningsWindowTest, ResearchPointsGoToTheResearchPool) {
     // 30 minutes at research level 1: 0.4 x 1800 s = 720 points, doubled by an ad.
     OpenAfter(30min);
-    EXPECT_DOUBLE_EQ(AsDouble(window->Offer()->ResearchPoints), 720);
+    EXPECT_DOUBLE_EQ(window->Offer()->ResearchPoints.ToDouble(), 720);
     watched.Invoke();
-    EXPECT_DOUBLE_EQ(AsDouble(economy.researches.GetItem(3)->CurrentPoints()), 1440);
+    EXPECT_DOUBLE_EQ(economy.researches.GetItem(3)->CurrentPoints().ToDouble(), 1440);
 }
 
 TEST_F(OfflineEarningsWindowTest, AnOfferThatGrowsWhileShownIsPaidAsGrownInTheSameSaveThatClearsIt) {
     OpenAfter(30min);
-    const double first = AsDouble(window->Offer()->Coins);
+    const double first = window->Offer()->Coins.ToDouble();
     // The game is suspended while the ad plays: ten more minutes away join the offer shown.
     fakes.clock.Advance(10min);
     ASSERT_TRUE(earnings->MeasureAbsence(Platform::ToFileTime(fakes.clock.Now() - 10min)));
     EXPECT_EQ(currentTime->GetText(), "40m") << "the window follows the offer";
-    const double grown = AsDouble(window->Offer()->Coins);
+    const double grown = window->Offer()->Coins.ToDouble();
     EXPECT_DOUBLE_EQ(grown, first * 4 / 3);
     EXPECT_EQ(saves, 0);
     watched.Invoke();
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), 2 * grown);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), 2 * grown);
     EXPECT_EQ(saves, 1) << "one save holds the payment and the cleared offer";
     EXPECT_FALSE(pending.HasOffer());
 }

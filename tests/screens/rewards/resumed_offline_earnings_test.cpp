@@ -53,9 +53,9 @@ TEST_F(ResumedOfflineEarningsTest, APauseOfAMinuteOrMoreIsOfferedThroughTheWindo
     Suspend(10min);
     ASSERT_NE(window->Offer(), nullptr);
     EXPECT_DOUBLE_EQ(window->Offer()->TotalSeconds, 600);
-    const double offered = AsDouble(window->Offer()->Coins);
+    const double offered = window->Offer()->Coins.ToDouble();
     take->Click();
-    EXPECT_DOUBLE_EQ(AsDouble(currency.Coins().Value()), offered);
+    EXPECT_DOUBLE_EQ(currency.Coins().Value().ToDouble(), offered);
     EXPECT_EQ(queue.Current(), nullptr);
 }
 

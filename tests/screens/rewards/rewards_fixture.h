@@ -10,6 +10,7 @@
 #include "analytics/fake_analytics_sdk.h"
 #include "boosters/booster_collection.h"
 #include "core/game_currency.h"
+#include "core/state_tutorial.h"
 #include "economy/economy_fixture.h"
 #include "economy/prestige.h"
 #include "economy/session.h"
@@ -27,7 +28,6 @@
 #include "screens/rewards/reward_game_state.h"
 #include "screens/rewards/reward_offer_item.h"
 #include "support/fake_services.h"
-#include "tutorial/state_tutorial.h"
 #include "ui/window_animations.h"
 
 namespace Game::Testing {

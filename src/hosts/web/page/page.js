@@ -87,21 +87,33 @@ var chainworksPage = (function () {
     return found;
   }
   function writeClosingCopy() {
+    var files;
     try {
-      var files = folderFiles(DATA, []).map(function (path) {
+      files = folderFiles(DATA, []).map(function (path) {
         return { path: path, text: bytesToText(FS.readFile(path, { encoding: "binary" })) };
       });
-      var copy = { generation: ++generation, files: {}, kept: [] };
+    } catch (error) {
+      console.error("chainworks: the save folder cannot be read for its closing copy:", error);
+      return;
+    }
+    files.sort(function (a, b) { return a.text.length - b.text.length; });
+    var number = ++generation;
+    // A browser with less room than that: the smallest files (the saves) first.
+    for (var budget = CLOSING_COPY_BUDGET; budget >= CLOSING_COPY_BUDGET / 64; budget /= 8) {
+      var copy = { generation: number, files: {}, kept: [] };
       var total = 0;
-      files.sort(function (a, b) { return a.text.length - b.text.length; }).forEach(function (file) {
+      files.forEach(function (file) {
         total += file.text.length;
-        if (total <= CLOSING_COPY_BUDGET) copy.files[file.path] = file.text;
+        if (total <= budget) copy.files[file.path] = file.text;
         else copy.kept.push(file.path);
       });
-      localStorage.setItem(CLOSING_COPY, JSON.stringify(copy));
-      closingCopyNumber = copy.generation;
-    } catch (error) {
-      console.error("chainworks: no closing copy of the save folder:", error);
+      try {
+        localStorage.setItem(CLOSING_COPY, JSON.stringify(copy));
+        closingCopyNumber = number;
+        return;
+      } catch (error) {
+        if (budget / 8 < CLOSING_COPY_BUDGET / 64) console.error("chainworks: no closing copy of the save folder:", error);
+      }
     }
   }
   function closingCopyStored(stored) {
@@ -181,6 +193,8 @@ var chainworksPage = (function () {
     if (!started) return;
     Module._chainworks_pause(1);
     writeClosingCopy();
+    // A copy started after the closing copy lets a page that lives on drop it.
+    sync();
   }
   function back() { if (started) Module._chainworks_pause(0); }
 
