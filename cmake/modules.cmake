@@ -1,9 +1,10 @@
-# chainworks_module(<name> [FOLDERS <folders...>] DEPS <targets...>)
-# Builds src/<folder>/*.cpp of each folder (by default the one named <name>) into the static
-# library chainworks_<name>. A library whose folders have only headers still gets a library, so
+# chainworks_module(<name> [FOLDERS <folders...>] [EXCLUDE <sub-folders...>] DEPS <targets...>)
+# Builds src/<folder>/*.cpp of each folder (by default the one named <name>), less the
+# sub-folders EXCLUDE names (relative to src/, each built as a library of its own), into the
+# static library chainworks_<name>. A library whose folders have only headers still gets a library, so
 # callers can link it. The floors the folders sit on are written once, in scripts/check_layers.py.
 function(chainworks_module name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS" ${ARGN})
   if(NOT ARG_FOLDERS)
     set(ARG_FOLDERS ${name})
   endif()
@@ -11,6 +12,9 @@ function(chainworks_module name)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
     list(APPEND sources ${folder_sources})
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${excluded}/")
   endforeach()
   set(anchor ${CMAKE_BINARY_DIR}/module_anchors/${name}.cpp)
   if(NOT EXISTS ${anchor})

@@ -75,7 +75,7 @@ file(GLOB_RECURSE web_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set(web_link_options
   -sENVIRONMENT=web -sINITIAL_MEMORY=67108864 -lidbfs.js -sFORCE_FILESYSTEM=1
   "SHELL:--pre-js ${web_page}/page.js"
-  "-sEXPORTED_FUNCTIONS=_main,_chainworks_pause,_chainworks_quit,_chainworks_resize,_chainworks_locate,_chainworks_clipboard_answer"
+  "-sEXPORTED_FUNCTIONS=_main,_chainworks_frame,_chainworks_pause,_chainworks_quit,_chainworks_resize,_chainworks_locate,_chainworks_drawn,_chainworks_clipboard_answer"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS")
 # The same game with its functions' names kept, for bench/web/page_sizes.py (built on request:
 # cmake --build --preset web --target chainworks_web_names).

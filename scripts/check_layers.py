@@ -4,7 +4,9 @@ two folders include each other (even on one floor).
 
 The floors, bottom to top. A file may include its own floor or any floor below it. A name
 with a slash is a sub-folder that sits on another floor than its parent: the saved records
-are plain data, beside the core values they hold, so the model below persistence can use them.
+are plain data, beside the core values they hold, so the model below persistence can use them;
+the live part of localization is made of engine components, so it sits above the engine that
+the rest of localization is below.
 
     scripts/check_layers.py [ROOT]     (ROOT defaults to the project folder)
 """
@@ -19,11 +21,13 @@ FLOORS = [
     # The game model. production, research and automation refer to each other both ways and
     # are built as one library. The model runs on the game scope's ticker, never on the engine.
     ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
+    ["localization"],  # translation tables, languages, and what a text is rendered through
     ["engine"],  # scene objects, widgets, tweens, input, camera
-    ["localization"],  # translations, and the text components that show them
+    ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["scenes", "app"],  # the scene builders and the composition of the game
+    ["scenes", "app"],  # the scene builders and the composition of the game (app goes below scenes
+    # once the autoplayers and the simulator leave app)
     ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
 ]
@@ -33,7 +37,9 @@ KNOT = {"production", "research", "automation"}
 # Pairs that still include each other both ways and are being taken apart. The check refuses
 # any other pair, and a listed pair that no longer includes both ways must leave the list.
 OWED = {
-    frozenset({"app", "scenes"}),  # the scene builds its screens; the autoplayers sit in app
+    # The scene takes its screens from the scenes floor now; what still ties the pair is the
+    # through-the-screens autoplayer and the simulator, which sit in app and use the screens.
+    frozenset({"app", "scenes"}),
 }
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 

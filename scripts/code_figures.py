@@ -7,8 +7,8 @@
   places on a floor of their own) that hold at least one source file;
 - include arrows: ordered folder pairs (A, B), A != B, where a file of A includes a file of B,
   with the number of include lines behind them;
-- arrows running up: arrows whose target sits above the source in the order below (the house
-  plan's order, bottom to top), which is what the layering is meant to reach;
+- arrows running up: arrows whose target sits above the source in the floors of
+  scripts/check_layers.py, which is what the layering is meant to reach;
 - mutual pairs: folder pairs that include each other;
 - the largest files (lines) and the largest functions (lines from a definition that starts at
   the left margin to its closing brace at the left margin; a heuristic that sees the functions
@@ -19,21 +19,10 @@ import re
 import sys
 from collections import defaultdict
 
-# Bottom to top. Folders on one row are one floor.
-ORDER = [
-    ["platform"],
-    ["base"],
-    ["core", "persistence/records"],
-    ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
-    ["localization"],
-    ["engine"],
-    ["ui"],
-    ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["scenes", "app"],
-    ["play"],
-    ["hosts/shared"],
-    ["hosts", "tools"],
-]
+# The floors of the layering check, bottom to top: the project holds the order once.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_layers import FLOORS as ORDER  # noqa: E402
+
 FLOOR = {name: index for index, names in enumerate(ORDER) for name in names}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 SOURCE = (".h", ".hpp", ".cpp")

@@ -4,8 +4,8 @@
 
 #include "boosters/booster_type.h"
 #include "base/event.h"
-#include "localization/time_converter.h"
 #include "engine/component.h"
+#include "localization/live/time_converter.h"
 
 namespace QuelLibrary::Ads {
 class AdsRewardActivator;

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "app/game_scene.h"
-#include "localization/time_converter.h"
 #include "economy/coin_profit_calculator.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
+#include "localization/live/time_converter.h"
 #include "research/research_resource_selector.h"
 #include "research/research_speed.h"
 

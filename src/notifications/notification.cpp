@@ -1,6 +1,6 @@
 #include "notifications/notification.h"
 
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "notifications/reminders_content.h"
 #include "platform/services.h"
 

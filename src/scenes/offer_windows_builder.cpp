@@ -4,7 +4,7 @@
 #include "app/game_info.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "platform/services.h"
 #include "rewards/daily_offer_selector.h"
 #include "scenes/game_screens.h"

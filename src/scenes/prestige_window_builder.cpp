@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
-#include "localization/multi_value_localized_text.h"
+#include "localization/live/multi_value_localized_text.h"
 #include "scenes/game_screens.h"
 #include "scenes/reward_windows_builder.h"
 #include "screens/rewards/closed_obtain_prestige.h"

@@ -4,7 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/dont_destroy_on_load.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "scenes/ads_services.h"
 #include "notifications/notification.h"
 #include "scenes/sound_content.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/object_template.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "platform/services.h"
 #include "scenes/game_screens.h"
 #include "scenes/owned_template.h"

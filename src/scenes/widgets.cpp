@@ -9,7 +9,7 @@
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "ui/switch.h"
 #include "ui/switchers.h"
 #include "ui/window_animations.h"

@@ -6,7 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "production/factory_resource_collection.h"
 #include "research/knowledge_resource_collection.h"
 #include "research/research_resource_collection.h"

@@ -6,8 +6,8 @@
 #include "analytics/analytics_service.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/plural.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
+#include "localization/live/plural.h"
 #include "ui/iap_buy_button.h"
 
 namespace Game {

@@ -4,8 +4,8 @@
 
 #include "core/currency.h"
 #include "engine/component.h"
+#include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
 #include "platform/purchasing.h"
 #include "rewards/offer_data.h"
 #include "shop/shop_item_events.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 
 namespace Game {
 

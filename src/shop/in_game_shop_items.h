@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/scientific_notation.h"
+#include "localization/live/localization_value.h"
+#include "localization/live/minutes_converter.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
-#include "localization/minutes_converter.h"
 #include "shop/in_game_shop_item.h"
 
 namespace Game {

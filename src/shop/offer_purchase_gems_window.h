@@ -5,8 +5,8 @@
 
 #include "core/currency.h"
 #include "engine/component.h"
+#include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
 #include "platform/purchasing.h"
 #include "rewards/offer_data.h"
 
@@ -36,7 +36,7 @@ public:
         ReceivedShopItemWindow* receivedShopItemWindow = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
         engine::Image* icon = nullptr;
-        engine::Text* tmpReward = nullptr;
+        engine::Text* rewardText = nullptr;
         Purchasing::IapBuyButton* iapBuyButton = nullptr;
     };
     explicit OfferPurchaseGemsWindow(Fields fields) : _fields(fields) {}

@@ -1,7 +1,7 @@
 #include "shop/received_shop_item_window.h"
 
 #include "engine/widgets/image.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 
 namespace Game {
 

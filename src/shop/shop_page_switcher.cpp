@@ -2,7 +2,7 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "shop/shop_page.h"
 
 namespace Game {
@@ -32,9 +32,9 @@ void ShopPageSwitcher::SetActivePage(ShopPage& page) {
 }
 
 void ShopPageSwitcher::ChangeLocalization() {
-    if (_tmpNamePage == nullptr || _activePage == nullptr) return;
+    if (_pageNameText == nullptr || _activePage == nullptr) return;
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
-        _tmpNamePage->SetText(localization->GetValue(_activePage->NamePageKeyLoc()));
+        _pageNameText->SetText(localization->GetValue(_activePage->NamePageKeyLoc()));
 }
 
 }  // namespace Game

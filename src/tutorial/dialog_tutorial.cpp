@@ -1,7 +1,7 @@
 #include "tutorial/dialog_tutorial.h"
 
-#include "localization/localization.h"
-#include "engine/widgets/text_sink.h"
+#include "localization/live/localization.h"
+#include "localization/text_sink.h"
 
 namespace Game::Tutorial {
 

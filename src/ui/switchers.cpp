@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "ui/required.h"
 #include "ui/switch.h"
 

@@ -3,14 +3,14 @@
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 
 namespace QuelLibrary::UI {
 
 Window::Window(Fields fields)
     : _keyLocalizationNameWindow(std::move(fields.keyLocalizationNameWindow)),
-      _tmpNameWindow(fields.tmpNameWindow),
+      _windowNameText(fields.windowNameText),
       _closeButton(fields.closeButton) {}
 
 void Window::Awake() {
@@ -29,9 +29,9 @@ void Window::Close(std::function<void()> callback) {
 }
 
 void Window::ChangeLocalization() {
-    if (_tmpNameWindow == nullptr) return;
+    if (_windowNameText == nullptr) return;
     if (auto* localization = LocalizationSpace::Localization::Instance())
-        _tmpNameWindow->SetText(localization->GetValue(_keyLocalizationNameWindow));
+        _windowNameText->SetText(localization->GetValue(_keyLocalizationNameWindow));
 }
 
 void Window::ShowRoot() { GameObject().SetActive(true); }

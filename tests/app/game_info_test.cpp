@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "app/game_initializer.h"
-#include "localization/localization.h"
 #include "app_test_world.h"
+#include "localization/live/localization.h"
 #include "persistence/starting_saved_data.h"
 
 namespace Game::Testing {

@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/switch.h"
 #include "ui/switch_two_entities.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/application.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "support/fake_notification_service.h"
 #include "support/fake_services.h"
 

@@ -18,7 +18,7 @@
 #include "core/number_notation.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "localization/translation_table.h"
 #include "scenes/every_window.h"
 #include "scenes/screens_world.h"

@@ -10,7 +10,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "scenes/built_resources_builder.h"
 #include "scenes/language_window_builder.h"
 #include "scenes/research_window_builder.h"

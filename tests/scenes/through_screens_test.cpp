@@ -19,7 +19,7 @@
 #include "core/state_tutorial.h"
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "scenes/game_screens.h"
 #include "scenes/screen_finger.h"
 #include "screens/resource_window/craft_resource_window.h"

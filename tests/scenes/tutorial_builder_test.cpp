@@ -21,7 +21,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/transform.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "production/craft_resource.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource.h"

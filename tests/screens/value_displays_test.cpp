@@ -4,7 +4,7 @@
 
 #include "core/currency.h"
 #include "core/game_currency.h"
-#include "localization/time_converter.h"
+#include "localization/live/time_converter.h"
 #include "core/timer.h"
 #include "ui/frame_timer.h"
 #include "engine/application.h"

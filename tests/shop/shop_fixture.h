@@ -15,7 +15,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/object_template.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "rewards/purchase_processor.h"
 #include "shop/chest_shop_item.h"
 #include "shop/gems_item.h"

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "ui/switch.h"
 #include "ui/switch_two_entities.h"
 #include "ui/switchers.h"

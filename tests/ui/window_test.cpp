@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/loading_window.h"
 #include "ui/movable_side_ui.h"
 #include "ui/ui_fixture.h"

@@ -1,10 +1,11 @@
 // Plays the web build in headless Chromium at a phone's size, as a player would, and checks
 // what the screen shows at each step by reading its pixels:
-//   the splash, the map, the tutorial's taps on the wood factory, a purchase, the research
-//   window; a reload brings the save back from IndexedDB, also when the page is closed before
-//   IndexedDB stores its last save, and an older copy never rolls it back; a second tab is refused; with the
-//   server gone, a reload is served by the service worker; the manifest is what an install needs;
-//   the saves page copies and pastes its code through the browser's clipboard, or a prompt.
+//   the splash, the map (a still one is not drawn again), the tutorial's taps on the wood
+//   factory, a purchase, the research window; a reload brings the save back from IndexedDB,
+//   also when the page is closed before IndexedDB stores its last save, and an older copy never
+//   rolls it back; a second tab is refused; with the server gone, a reload is served by the
+//   service worker; the manifest is what an install needs; the saves page copies and pastes its
+//   code through the browser's clipboard, or a prompt; the settings in Russian.
 //
 //   node tests/web/play.mjs [DIST] [SHOTS]
 //     DIST   the page's folder (default build/web/dist)
@@ -194,6 +195,30 @@ try {
         `the canvas has the phone's device pixels (${canvas.w} x ${canvas.h}, CSS ${canvas.cssW})`);
   const scrolls = await page.evaluate(() => document.scrollingElement.scrollHeight <= window.innerHeight);
   check(scrolls, "the page does not scroll");
+
+  // A still screen is not drawn again: the new game's map while the first research runs has
+  // nothing on it that changes. Once the map has settled after its entry (no frame drawn for
+  // half a second), a whole second draws nothing, and the canvas still shows the map.
+  const still = await page.evaluate(async () => {
+    const game = window.chainworks;
+    const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    const end = performance.now() + 4000;
+    let last = game.drawn();
+    let since = performance.now();
+    while (performance.now() < end && performance.now() - since < 500) {
+      await pause(50);
+      if (game.drawn() !== last) {
+        last = game.drawn();
+        since = performance.now();
+      }
+    }
+    const before = game.drawn();
+    await pause(1000);
+    return { settled: performance.now() - since >= 500, drawn: game.drawn() - before, total: game.drawn() };
+  });
+  check(still.settled && still.drawn === 0 && still.total > 0,
+        `the still map draws no frame in a second (${still.drawn} drawn; ${still.total} since the start)`);
+  check(colours(await frame(page), screen) > 50, "the map not drawn again is still on the canvas");
 
   // The first factory's research ends (some seconds of play) and it stands on the map: the
   // tutorial asks for a tap on it. Tapped until its window opens, as a player would.

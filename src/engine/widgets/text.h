@@ -6,7 +6,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/text_style.h"
-#include "engine/widgets/text_sink.h"
+#include "localization/text_sink.h"
 
 namespace engine {
 

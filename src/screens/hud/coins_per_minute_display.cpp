@@ -4,7 +4,7 @@
 #include "economy/sales_income_calculator.h"
 #include "engine/widgets/text.h"
 #include "localization/ilocalization.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "production/factory_resource_collection.h"
 #include "ui/required.h"
 

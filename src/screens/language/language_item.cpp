@@ -1,7 +1,7 @@
 #include "screens/language/language_item.h"
 
 #include "engine/widgets/button.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 #include "ui/switch.h"
 

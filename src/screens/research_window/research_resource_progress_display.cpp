@@ -3,7 +3,7 @@
 #include "core/number_notation.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "research/research_resource.h"
 #include "ui/required.h"
 
@@ -23,7 +23,7 @@ float Share(ScientificNotation current, ScientificNotation target) {
 
 void ResearchResourceProgressDisplay::Awake() {
     QuelLibrary::UI::Required(_fillProgress, *this, "ResearchResourceProgressDisplay", "fill image");
-    QuelLibrary::UI::Required(_tmpProgress, *this, "ResearchResourceProgressDisplay", "progress text");
+    QuelLibrary::UI::Required(_progressText, *this, "ResearchResourceProgressDisplay", "progress text");
 }
 
 void ResearchResourceProgressDisplay::Init(ResearchResource& researchResource) {
@@ -60,14 +60,14 @@ void ResearchResourceProgressDisplay::Follow() {
 
 void ResearchResourceProgressDisplay::RenderProgress(ScientificNotation current, ScientificNotation target) {
     _fillProgress->SetFillAmount(Share(current, target));
-    _tmpProgress->SetText(current.ToString() + "/" + target.ToString());
+    _progressText->SetText(current.ToString() + "/" + target.ToString());
 }
 
 void ResearchResourceProgressDisplay::ChangeLocalization() {
     if (_researchResource == nullptr || !_researchResource->IsResearched()) return;
     _fillProgress->SetFillAmount(1.0f);
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
-        _tmpProgress->SetText(localization->GetValue(KeyResearched));
+        _progressText->SetText(localization->GetValue(KeyResearched));
 }
 
 }  // namespace Game::UI

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "localization/time_converter.h"
 #include "engine/game_object.h"
 #include "engine/widgets/object_template.h"
+#include "localization/live/time_converter.h"
 #include "production/factory_resource_collection.h"
 #include "production/state_resource.h"
 #include "research/research_resource_collection.h"

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <limits>
 
-#include "localization/time_converter.h"
 #include "engine/widgets/text.h"
+#include "localization/live/time_converter.h"
 #include "research/research_resource.h"
 #include "ui/required.h"
 
 namespace Game::UI {
 
 void ResearchTimeLeftDisplay::Awake() {
-    QuelLibrary::UI::Required(_tmpTimeLeft, *this, "ResearchTimeLeftDisplay", "text");
+    QuelLibrary::UI::Required(_timeLeftText, *this, "ResearchTimeLeftDisplay", "text");
 }
 
 void ResearchTimeLeftDisplay::Init(ResearchResource& research, IValue<float>& researchSpeed,
@@ -66,7 +66,7 @@ void ResearchTimeLeftDisplay::Render(bool force) {
     const int seconds = SecondsLeft(*_research, _researchSpeed->Value());
     if (!force && seconds == _shownSeconds) return;
     _shownSeconds = seconds;
-    _tmpTimeLeft->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
+    _timeLeftText->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
 }
 
 }  // namespace Game::UI

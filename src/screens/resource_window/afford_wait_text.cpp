@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "economy/profit_calculator.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "automation/auto_trade_collection.h"
 #include "research/knowledge_resource_collection.h"
 #include "engine/game_object.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "platform/log.h"
 #include "platform/services.h"
 #include "production/consumption_resource.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "localization/multi_value_localized_text.h"
+#include "localization/live/multi_value_localized_text.h"
 #include "ui/required.h"
 
 namespace Game::UI {

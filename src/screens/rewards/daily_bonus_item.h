@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/component.h"
+#include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
 #include "rewards/daily_bonus_config.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ public:
         engine::Image* smallIcon = nullptr;
         // The claimed mark.
         engine::GameObject* passIcon = nullptr;
-        engine::Text* tmpCount = nullptr;
-        engine::Text* tmpDay = nullptr;
+        engine::Text* countText = nullptr;
+        engine::Text* dayText = nullptr;
         // The cell's frame, if any: its sprite tells a taken day, the day on offer and a later one.
         engine::Image* frame = nullptr;
     };

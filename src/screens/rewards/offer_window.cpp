@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 #include "screens/rewards/reward_offer_item.h"
 #include "ui/required.h"
 #include "ui/window_animation.h"
@@ -56,10 +56,10 @@ void OfferWindow::Show(const OfferData& offer, std::vector<ExtendedRewardData<Re
     if (_fields.name != nullptr) _fields.name->SetKey(offer.Name);
     if (_fields.icon != nullptr) _fields.icon->SetSprite(offer.Icon);
     _productId = offer.ProductId;
-    if (_fields.tmpPrice != nullptr) {
+    if (_fields.priceText != nullptr) {
         const Platform::StoreProduct* product =
             _storeListener != nullptr ? _storeListener->FindProduct(_productId) : nullptr;
-        _fields.tmpPrice->SetText(product != nullptr ? product->DisplayPrice : std::string());
+        _fields.priceText->SetText(product != nullptr ? product->DisplayPrice : std::string());
     }
     _rewards = std::move(rewards);
     _isIssued = false;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/object_template.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 #include "rewards/accrual_reward_daily_bonus.h"
 #include "screens/rewards/reward_ads.h"
 #include "screens/rewards/reward_game_state.h"
@@ -25,7 +25,7 @@ class ReceivedDailyBonusItem;
 class ReceivedDailyBonusWindow final : public QuelLibrary::UI::EmergingWindow {
 public:
     struct Items {
-        engine::Text* tmpDay = nullptr;
+        engine::Text* dayText = nullptr;
         const engine::ObjectTemplate* itemTemplate = nullptr;
         engine::GameObject* parentItems = nullptr;
         engine::Button* continueButton = nullptr;

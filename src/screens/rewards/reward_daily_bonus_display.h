@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/event.h"
-#include "localization/time_hours_converter.h"
 #include "engine/component.h"
+#include "localization/live/time_hours_converter.h"
 #include "rewards/daily_bonus_collection.h"
 #include "rewards/daily_bonus_config.h"
 
@@ -27,7 +27,7 @@ public:
         engine::GameObject* rewardPanel = nullptr;
         engine::GameObject* timerPanel = nullptr;
         engine::Image* icon = nullptr;
-        engine::Text* tmpCount = nullptr;
+        engine::Text* countText = nullptr;
         Game::Timer* timer = nullptr;
         TimerDisplay* timerDisplay = nullptr;
     };

@@ -3,8 +3,8 @@
 #include "core/number_notation.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
-#include "localization/plural.h"
+#include "localization/live/localization.h"
+#include "localization/live/plural.h"
 #include "ui/required.h"
 
 namespace Game::UI {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "base/event.h"
-#include "localization/minutes_converter.h"
 #include "engine/component.h"
-#include "localization/dynamic_localization.h"
+#include "localization/live/dynamic_localization.h"
+#include "localization/live/minutes_converter.h"
 #include "rewards/extended_reward_data.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
-#include "localization/plural.h"
+#include "localization/live/localization.h"
+#include "localization/live/plural.h"
 #include "platform/clipboard.h"
 #include "ui/required.h"
 

@@ -6,7 +6,7 @@
 #include "core/number_notation.h"
 #include "economy/game_statistics.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "ui/required.h"
 
 namespace Game::UI {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/event.h"
-#include "localization/minutes_converter.h"
 #include "engine/component.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
+#include "localization/live/minutes_converter.h"
 
 namespace engine {
 class Text;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "economy/earned_prestige.h"
-#include "localization/multi_value_localized_text.h"
+#include "localization/live/multi_value_localized_text.h"
 #include "screens/rewards/rewards_fixture.h"
 
 namespace Game::Testing {

@@ -1,8 +1,8 @@
 #include "screens/rewards/reward_offer_item.h"
 
-#include "localization/minutes_converter.h"
 #include "core/number_notation.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
+#include "localization/live/minutes_converter.h"
 #include "screens/rewards/rewards_fixture.h"
 #include "support/number_notation_guard.h"
 

@@ -11,7 +11,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "screens/language/language_item.h"
 #include "screens/language/language_window.h"
 #include "screens/settings/number_notation_preference.h"

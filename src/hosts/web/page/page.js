@@ -183,11 +183,37 @@ var chainworksPage = (function () {
     var size = canvasSize();
     canvas.style.width = size[0] + "px";
     canvas.style.height = size[1] + "px";
-    if (Module.calledRun && Module._chainworks_resize) Module._chainworks_resize(size[0], size[1]);
+    if (Module.calledRun && Module._chainworks_resize) {
+      Module._chainworks_resize(size[0], size[1]);
+      wake();
+    }
   }
 
   var started = false;
   var firstFrameAt = null;
+
+  // The game's frames: at the browser's animation frames while its screen changes, else after
+  // the rest the game asks for (a still screen needs no animation frames, which cost the main
+  // thread even when nothing is drawn). Input during a rest brings the next frame at once.
+  var resting = null;
+  function frame() {
+    var rest = Module._chainworks_frame();
+    if (rest > 0) {
+      resting = setTimeout(function () {
+        resting = null;
+        frame();
+      }, rest);
+    } else if (rest === 0) {
+      requestAnimationFrame(frame);
+    }
+  }
+  function wake() {
+    if (resting === null) return;
+    clearTimeout(resting);
+    resting = null;
+    requestAnimationFrame(frame);
+  }
+
   // The pause saves before it returns; the closing copy then holds that save.
   function leave() {
     if (!started) return;
@@ -196,7 +222,11 @@ var chainworksPage = (function () {
     // A copy started after the closing copy lets a page that lives on drop it.
     sync();
   }
-  function back() { if (started) Module._chainworks_pause(0); }
+  function back() {
+    if (!started) return;
+    Module._chainworks_pause(0);
+    wake();
+  }
 
   Module.chainworksSync = sync;
 
@@ -233,11 +263,15 @@ var chainworksPage = (function () {
   };
   Module.chainworksStarted = function () {
     started = true;
+    requestAnimationFrame(frame);
     // The game's first frame runs in the next animation frame; this one comes right after it.
     requestAnimationFrame(function () {
       requestAnimationFrame(function () { firstFrameAt = performance.now(); });
     });
     say("");
+    ["pointerdown", "pointermove", "touchstart", "touchmove", "wheel", "keydown"].forEach(function (name) {
+      document.addEventListener(name, wake, { capture: true, passive: true });
+    });
     window.addEventListener("resize", fitCanvas);
     document.addEventListener("visibilitychange", function () {
       if (document.visibilityState === "hidden") leave();
@@ -248,9 +282,26 @@ var chainworksPage = (function () {
   };
   Module.chainworksFailed = function () { say("The game could not start in this browser."); };
 
+  // The game draws only what changed since the last frame, over the picture already on the
+  // canvas, and draws nothing when nothing changed: the canvas must keep its pixels between
+  // frames, which a WebGL context does only when asked at its creation. SDL's context is then
+  // this one (a canvas has one WebGL context). `?full-redraw` leaves it to SDL, whose context
+  // loses its pixels, so every changed frame is drawn whole (for comparing the two).
+  function keepCanvasPixels() {
+    if (/[?&]full-redraw\b/.test(location.search)) return;
+    try {
+      document.getElementById("canvas").getContext("webgl", {
+        alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: true,
+      });
+    } catch (error) {
+      // No WebGL: SDL draws in software into pixels of its own, which keep.
+    }
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     fitCanvas();
+    keepCanvasPixels();
     addRunDependency("chainworks-save-folder");
     function open() {
       FS.mkdir("/data");
@@ -291,6 +342,8 @@ var chainworksPage = (function () {
     started: function () { return started; },
     // Milliseconds from the page's navigation to the end of the game's first frame.
     firstFrame: function () { return firstFrameAt; },
+    // Frames the game has drawn since it started (a frame with nothing changed draws none).
+    drawn: function () { return started ? Module._chainworks_drawn() : 0; },
     refused: function () { return Module.chainworksRefused === true; },
     // The rectangle of a shown object in CSS pixels of the page, or null: for the page's tests.
     locate: function (name) {

@@ -1,7 +1,7 @@
-#include "localization/multi_value_localized_text.h"
+#include "localization/live/multi_value_localized_text.h"
 
 #include "engine/game_object.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -1,8 +1,8 @@
-#include "localization/minutes_converter.h"
+#include "localization/live/minutes_converter.h"
 
 #include <cstdlib>
 
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/itime_converter.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 #include <fmt/format.h>
 

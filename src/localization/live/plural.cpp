@@ -1,9 +1,9 @@
-#include "localization/plural.h"
+#include "localization/live/plural.h"
 
 #include <cctype>
 
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -1,13 +1,13 @@
-#include "localization/time_converter.h"
+#include "localization/live/time_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "localization/minutes_converter.h"
-#include "localization/time_hours_converter.h"
 #include "engine/application.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
+#include "localization/live/minutes_converter.h"
+#include "localization/live/time_hours_converter.h"
 #include "support/fake_services.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "base/event.h"
 #include "localization/ilocalization.h"
 #include "localization/localization_data.h"
-#include "engine/widgets/text_sink.h"
+#include "localization/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -1,14 +1,14 @@
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "localization/dynamic_localization.h"
+#include "localization/live/dynamic_localization.h"
 #include "localization/language.h"
 #include "localization/localization_item.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 #include "core/number_culture.h"
 #include "support/fake_services.h"
 

@@ -1,6 +1,6 @@
-#include "localization/dynamic_localization.h"
+#include "localization/live/dynamic_localization.h"
 
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/itime_converter.h"
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
-#include "localization/localization_value.h"
+#include "localization/live/localization_value.h"
 
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

@@ -1,7 +1,7 @@
-#include "localization/localized_text.h"
+#include "localization/live/localized_text.h"
 
 #include "engine/game_object.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

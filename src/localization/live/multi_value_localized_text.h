@@ -6,7 +6,7 @@
 
 #include "base/event.h"
 #include "engine/component.h"
-#include "engine/widgets/text_sink.h"
+#include "localization/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {
 

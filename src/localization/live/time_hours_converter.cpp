@@ -1,4 +1,4 @@
-#include "localization/time_hours_converter.h"
+#include "localization/live/time_hours_converter.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "localization/time_converter.h"
+#include "localization/live/time_converter.h"
 
 namespace Game {
 

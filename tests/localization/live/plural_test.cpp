@@ -1,4 +1,4 @@
-#include "localization/plural.h"
+#include "localization/live/plural.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/application.h"
 #include "localization/language.h"
-#include "localization/localization.h"
+#include "localization/live/localization.h"
 #include "support/fake_services.h"
 
 namespace {

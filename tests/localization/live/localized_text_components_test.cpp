@@ -2,9 +2,9 @@
 
 #include "engine/application.h"
 #include "engine/widgets/text.h"
-#include "localization/localization.h"
-#include "localization/localized_text.h"
-#include "localization/multi_value_localized_text.h"
+#include "localization/live/localization.h"
+#include "localization/live/localized_text.h"
+#include "localization/live/multi_value_localized_text.h"
 #include "support/fake_services.h"
 
 namespace {
