@@ -38,7 +38,7 @@
 #include <unistd.h>
 
 #include "app/game_scene.h"
-#include "app/simulation.h"
+#include "simulation/simulation.h"
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"

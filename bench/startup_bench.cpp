@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "app/game_scene.h"
-#include "app/simulation.h"
+#include "simulation/simulation.h"
 #include "engine/application.h"
 #include "persistence/converter_saved_game.h"
 #include "platform/data_path.h"

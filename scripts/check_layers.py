@@ -26,21 +26,15 @@ FLOORS = [
     ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["scenes", "app"],  # the scene builders and the composition of the game (app goes below scenes
-    # once the autoplayers and the simulator leave app)
+    ["app"],  # the game-state root and the composition of the game scene
+    ["scenes"],  # the scene builders, and the wiring that hands the game scene its screens
+    ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place
     ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
 ]
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
 # Folders that may include each other: production, research and automation are one library.
 KNOT = {"production", "research", "automation"}
-# Pairs that still include each other both ways and are being taken apart. The check refuses
-# any other pair, and a listed pair that no longer includes both ways must leave the list.
-OWED = {
-    # The scene takes its screens from the scenes floor now; what still ties the pair is the
-    # through-the-screens autoplayer and the simulator, which sit in app and use the screens.
-    frozenset({"app", "scenes"}),
-}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -54,7 +48,6 @@ def check(root):
     problems = []
     unknown = set()
     arrows = {}
-    seen = set()
     for top in ("src", "tools"):
         base = os.path.join(root, top)
         for folder, _, files in os.walk(base):
@@ -67,7 +60,6 @@ def check(root):
                 if own not in FLOOR:
                     unknown.add(own)
                     continue
-                seen.add(own)
                 with open(path, encoding="utf-8", errors="replace") as text:
                     for number, line in enumerate(text, 1):
                         match = INCLUDE.match(line)
@@ -82,15 +74,8 @@ def check(root):
     for (a, b), where in sorted(arrows.items()):
         if a >= b or (b, a) not in arrows or {a, b} <= KNOT:
             continue
-        if frozenset({a, b}) in OWED:
-            continue
         problems.append(f"{where}: {a} and {b} include each other (also {arrows[(b, a)]}); "
                         f"a pair of folders includes one way only")
-    for pair in sorted(OWED, key=sorted):
-        a, b = sorted(pair)
-        if {a, b} <= seen and ((a, b) not in arrows or (b, a) not in arrows):
-            problems.append(f"{a} and {b} no longer include each other: take the pair off OWED in "
-                            f"scripts/check_layers.py")
     for folder in sorted(unknown):
         problems.append(f"src/{folder}/: a folder with no floor; add it to FLOORS in scripts/check_layers.py")
     return problems

@@ -1,10 +1,8 @@
 #include "app/game_scene.h"
 
 #include "analytics/analytics_initializer.h"
-#include "app/auto_player.h"
 #include "app/device_clock_watcher.h"
 #include "app/game_initializer.h"
-#include "app/screen_auto_player.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "production/consumption_resource.h"
@@ -44,16 +42,6 @@ public:
 
 private:
     GameScope* _scope;
-};
-
-// The engine's frame moving the autoplayer, after the screens.
-class AutoPlayerDriver final : public engine::Component {
-public:
-    explicit AutoPlayerDriver(AutoPlayer& player) : _player(&player) {}
-    void Update(float deltaTime) override { _player->Advance(deltaTime); }
-
-private:
-    AutoPlayer* _player;
 };
 
 }  // namespace
@@ -109,13 +97,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
     if (!_researchQueueClaimed) QueueResearch();
     _initializer->Init();
 
-    if (settings.Autoplay && settings.AutoplayThroughScreens && _screens != nullptr) {
-        _screenPlayer = root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>();
-        _screenPlayer->Construct(*this, *_screens, *settings.Host);
-    } else if (settings.Autoplay) {
-        _autoPlayer = std::make_unique<AutoPlayer>(*this);
-        root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(*_autoPlayer);
-    }
+    if (settings.AttachPlayer) settings.AttachPlayer(*this, settings);
 }
 
 SceneServices GameScene::ScreensServices() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/auto_player.h"
+#include "app/auto_played_game.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
 #include "app/scene_services.h"
@@ -24,9 +24,8 @@ struct GameScreens;
 
 class AutoBuildingProcess;
 class FactoryResourceWindowCreator;
-class AutoPlayer;
-class ScreenAutoPlayer;
 class ConsumptionResource;
+class GameScene;
 class GameInitializer;
 class ISaveLoadSavedGame;
 class ResearchResourceSelector;
@@ -37,7 +36,7 @@ class StateResource;
 struct GameSceneSettings {
     // Seconds of play between periodic saves; 0 turns them off.
     double AutoSaveIntervalSeconds = 60.0;
-    // Let the autoplayer play.
+    // An autoplayer plays (see AttachPlayer).
     bool Autoplay = false;
     // The host's screen and input, which the screens and the through-screens autoplayer use.
     Scenes::SceneHost* Host = nullptr;
@@ -54,6 +53,9 @@ struct GameSceneSettings {
     // memory); null for the file. Every other save (pause, quit, a purchase, the prestige
     // reset) goes to the file, which is what a load reads.
     ISaveLoadSavedGame* PeriodicSaveStore = nullptr;
+    // Puts whoever plays in a person's place into the scene (the autoplayers sit above the
+    // scenes, so the host hands them in): called at the end of every build; null for a person.
+    std::function<void(GameScene& scene, const GameSceneSettings& settings)> AttachPlayer = nullptr;
 };
 
 // The game scene: the composition root (the game scope, whose ticker this scene moves every
@@ -100,10 +102,6 @@ public:
     void CloseOfferWindows() override;
     // Loads the game scene again at the end of the frame (after the prestige reset's write).
     void Reload() override;
-    // Null unless the autoplayer plays.
-    AutoPlayer* Player() const { return _autoPlayer.get(); }
-    // Null unless the autoplayer plays through the screens.
-    ScreenAutoPlayer* ScreenPlayer() const { return _screenPlayer; }
 
 private:
     void QueueResearch();
@@ -121,8 +119,6 @@ private:
     std::unique_ptr<Game::OfflineEarnings> _offlineEarnings;
     UI::OfflineEarningsWindow* _offlineEarningsOnScreen = nullptr;
     GameInitializer* _initializer = nullptr;
-    std::unique_ptr<AutoPlayer> _autoPlayer;
-    ScreenAutoPlayer* _screenPlayer = nullptr;
 };
 
 }  // namespace Game

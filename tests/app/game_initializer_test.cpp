@@ -2,10 +2,11 @@
 
 #include <chrono>
 
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 #include "app/game_initializer.h"
 #include "app_test_world.h"
 #include "persistence/starting_saved_data.h"
+#include "simulation/scene_players.h"
 
 namespace Game::Testing {
 namespace {
@@ -166,14 +167,16 @@ TEST_P(OfflineEarningsAtStartTest, TheAutoplayerTakesWhatTheTimeAwayIsWorth) {
     Data::SavedData data = StartingSavedData().GetData();
     data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - c.away);
     world.WriteSave(data);
-    world.Load(GameSceneSettings{0.0, true});
+    GameSceneSettings settings{0.0, false};
+    LetTheAutoplayerPlay(settings, false);
+    world.Load(settings);
     world.app->Frame(0.01f);
 
     // No factory is open and no knowledge bought: the floors of the income calculators.
     const GameInfo& info = world.Info();
     EXPECT_DOUBLE_EQ(info.Currency().Coins().Value().ToDouble(), 15.0 + 12.0 * c.minutes);
     EXPECT_DOUBLE_EQ(info.Currency().KnowledgePoints().Value().ToDouble(), 55.0 + 60.0 * c.minutes);
-    EXPECT_EQ(world.Scene().Player()->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
+    EXPECT_EQ(ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
 }
 
 // A clock moved back before the save, or under a minute away, pays nothing and breaks nothing.

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "app/simulation.h"
+#include "simulation/simulation.h"
 #include "persistence/file_saved_game.h"
 #include "persistence/saved_data_json.h"
 #include "app_test_world.h"

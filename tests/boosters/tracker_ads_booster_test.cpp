@@ -90,5 +90,26 @@ TEST_F(TrackerAdsBoosterTest, ABoosterCreatedByAnExpiryHandlerIsCheckedInTheSame
     EXPECT_EQ(boosters.Count(), 5u);
 }
 
+// A simulated run moves the game past the advances the tracker calls quiet without making
+// them: the quiet span must end before the moment a running booster would expire, and at that
+// moment the booster must still end.
+TEST_F(TrackerAdsBoosterTest, QuietUntilTheFirstRunningBoosterIsDue) {
+    tracker.Advance(0.016);
+    EXPECT_EQ(tracker.Quiet(0.016).Until, DateTime::max()) << "nothing runs, nothing can end";
+    boosters.GetItem(BoosterType::Knowledge).Add(30s);
+    boosters.GetItem(BoosterType::Research).Add(10s);
+    const DateTime researchEnd = boosters.GetItem(BoosterType::Research).EndTime();
+    const QuietSpan span = tracker.Quiet(0.016);
+    EXPECT_LT(span.Until, researchEnd);
+
+    clock.Set(span.Until);  // the last quiet moment: nothing ends
+    tracker.Advance(0.016);
+    EXPECT_TRUE(boosters.GetItem(BoosterType::Research).IsFlagged());
+    clock.Set(researchEnd);
+    tracker.Advance(0.016);
+    EXPECT_FALSE(boosters.GetItem(BoosterType::Research).IsFlagged());
+    EXPECT_EQ(tracker.Quiet(0.016).Until, boosters.GetItem(BoosterType::Knowledge).EndTime() - TimeSpan(1));
+}
+
 }  // namespace
 }  // namespace Game

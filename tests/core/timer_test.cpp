@@ -82,4 +82,27 @@ TEST_F(TimerTest, AClockSetBackMovesTheCountdownBackWithIt) {
     EXPECT_FALSE(timer->IsActive());
 }
 
+// A countdown nobody watches only waits for its end, so a simulated run may pass over the
+// advances before it; one whose ticks are shown is never skipped, and a stopped one never ends.
+TEST(TimerQuietTest, AnUnwatchedCountdownIsQuietUntilItsEnd) {
+    Game::Testing::FakeClock clock;
+    Game::Timer timer(clock);
+    EXPECT_EQ(timer.Quiet(0.016).Advances, Game::QuietSpan::Unbounded);
+    timer.StartTimer(clock.Now() + 3s);
+    const Game::QuietSpan span = timer.Quiet(0.016);
+    EXPECT_EQ(span.Until, timer.EndTime());
+    int stops = 0;
+    auto stopped = timer.Stoped.Subscribe([&stops] { ++stops; });
+    clock.Set(span.Until);
+    timer.Advance();
+    EXPECT_EQ(stops, 0) << "still quiet at the end itself";
+    clock.Advance(Game::TimeSpan(1));
+    timer.Advance();
+    EXPECT_EQ(stops, 1);
+
+    timer.StartTimer(clock.Now() + 3s);
+    auto watched = timer.Tick.Subscribe([](Game::TimeSpan) {});
+    EXPECT_EQ(timer.Quiet(0.016).Advances, 0);
+}
+
 }  // namespace

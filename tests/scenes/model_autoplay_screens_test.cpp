@@ -5,13 +5,14 @@
 
 #include <chrono>
 
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 #include "app/game_info.h"
 #include "app/game_scene.h"
 #include "core/state_tutorial.h"
 #include "engine/widgets/button.h"
 #include "scenes/game_screens.h"
 #include "screens_world.h"
+#include "simulation/scene_players.h"
 
 namespace Game::Testing {
 namespace {
@@ -29,7 +30,7 @@ TEST(ModelAutoplayWithScreens, ANewGameSkipsTheTutorialAndTheNextStartTakesTheTi
     ScreensWorld world;
     world.modelAutoplay = true;
     GameScene& scene = world.Load();
-    ASSERT_NE(scene.Player(), nullptr);
+    ASSERT_NE(ModelPlayerOf(scene), nullptr);
     EXPECT_FALSE(scene.Info().StateTutorial().IsNeed());
     world.Settle();
     engine::Button* research = ButtonNamed(*world.Screens().bottomBar, "ResearchButton");
@@ -42,8 +43,8 @@ TEST(ModelAutoplayWithScreens, ANewGameSkipsTheTutorialAndTheNextStartTakesTheTi
     scene.Info().SaveData();
     world.Restart(2h);
     world.Frames(600);
-    ASSERT_NE(world.Scene().Player(), nullptr);
-    EXPECT_EQ(world.Scene().Player()->Counts().OfflineEarnings, 1);
+    ASSERT_NE(ModelPlayerOf(world.Scene()), nullptr);
+    EXPECT_EQ(ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, 1);
 }
 
 }  // namespace

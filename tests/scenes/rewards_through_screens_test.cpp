@@ -13,12 +13,13 @@
 
 #include "app/game_info.h"
 #include "app/game_scene.h"
-#include "app/screen_auto_player.h"
-#include "app/simulation.h"
+#include "simulation/screen_auto_player.h"
+#include "simulation/simulation.h"
 #include "core/state_tutorial.h"
 #include "platform/directory_assets.h"
 #include "rewards/free_daily_chest_config.h"
 #include "support/content_dir.h"
+#include "simulation/scene_players.h"
 
 namespace Game::Testing {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(RewardsThroughScreensTest, TheAutoplayerTakesEveryRewardOfAStartThroughIt
     // Opened again two hours later, with the autoplayer on.
     Simulation again(Options(true, start + 2h));
     GameInfo& info = again.Scene().Info();
-    ScreenAutoPlayer* player = again.Scene().ScreenPlayer();
+    ScreenAutoPlayer* player = ScreenPlayerOf(again.Scene());
     ASSERT_NE(player, nullptr);
     const int gems = info.Currency().Gems().Value();
     again.Run(300.0);

@@ -17,6 +17,7 @@
 #include "scenes/splash_scene.h"
 #include "support/content_dir.h"
 #include "support/fake_services.h"
+#include "simulation/scene_players.h"
 
 namespace Game::Testing {
 
@@ -44,7 +45,7 @@ struct ScreensWorld {
         GameSceneSettings settings;
         settings.AutoSaveIntervalSeconds = 0.0;
         settings.Host = &host;
-        settings.Autoplay = modelAutoplay;
+        if (modelAutoplay) LetTheAutoplayerPlay(settings, false);
         app = std::make_unique<engine::Application>(
             services, std::map<int, engine::SceneBuilder>{
                           {GameScene::SceneNumber, GameScene::Builder(Scenes::WireGameScene(settings))}});

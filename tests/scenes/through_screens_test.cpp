@@ -12,8 +12,8 @@
 
 #include "app/game_info.h"
 #include "app/game_scene.h"
-#include "app/screen_auto_player.h"
-#include "app/simulation.h"
+#include "simulation/screen_auto_player.h"
+#include "simulation/simulation.h"
 #include "automation/auto_building.h"
 #include "automation/auto_trade_resource.h"
 #include "core/state_tutorial.h"

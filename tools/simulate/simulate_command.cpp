@@ -14,12 +14,13 @@
 
 #include <fmt/format.h>
 
-#include "app/auto_player.h"
-#include "app/screen_auto_player.h"
+#include "simulation/auto_player.h"
+#include "simulation/screen_auto_player.h"
 #include "app/number_option.h"
-#include "app/model_simulation.h"
-#include "app/simulation.h"
-#include "app/simulation_csv.h"
+#include "simulation/model_simulation.h"
+#include "simulation/scene_players.h"
+#include "simulation/simulation.h"
+#include "simulation/simulation_csv.h"
 #include "command_registry.h"
 #include "simulate/simulation_progress.h"
 #include "platform/data_path.h"
@@ -59,13 +60,14 @@ std::uint64_t StepsOf(const Game::Simulation& simulation) { return simulation.Fr
 std::uint64_t StepsOf(const Game::ModelSimulation& simulation) { return simulation.Steps(); }
 const Game::AutoPlayerCounts& CountsOf(const Game::Simulation& simulation) {
     const Game::GameScene& scene = simulation.Scene();
-    return scene.Player() != nullptr ? scene.Player()->Counts() : scene.ScreenPlayer()->Counts();
+    const Game::AutoPlayer* player = Game::ModelPlayerOf(scene);
+    return player != nullptr ? player->Counts() : Game::ScreenPlayerOf(scene)->Counts();
 }
 const Game::AutoPlayerCounts& CountsOf(const Game::ModelSimulation& simulation) {
     return simulation.Session().Player()->Counts();
 }
 const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::Simulation& simulation) {
-    return simulation.Scene().ScreenPlayer();
+    return Game::ScreenPlayerOf(simulation.Scene());
 }
 const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::ModelSimulation&) { return nullptr; }
 

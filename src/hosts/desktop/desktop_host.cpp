@@ -28,6 +28,7 @@
 #include "platform/spawn_process_runner.h"
 #include "platform/url_opener.h"
 #include "platform/user_timer_notifications.h"
+#include "simulation/scene_players.h"
 
 namespace Game {
 namespace {
@@ -178,8 +179,7 @@ int RunDesktop(const DesktopOptions& options) {
     const Hosts::PixelRect area = window.Area();
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    settings.Autoplay = options.autoplay;
-    settings.AutoplayThroughScreens = options.autoplayThroughScreens;
+    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     Hosts::HostedGame game(host->Services(),
                            engine::Screen{static_cast<float>(area.w), static_cast<float>(area.h),
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}},

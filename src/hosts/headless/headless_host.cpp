@@ -21,6 +21,7 @@
 #include "hosts/shared/hosted_game.h"
 #include "hosts/shared/script_run.h"
 #include "platform/url_opener.h"
+#include "simulation/scene_players.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    settings.Autoplay = options.autoplay;
-    settings.AutoplayThroughScreens = options.autoplayThroughScreens;
+    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     Hosts::HostedGame game(services->Services(), engine::Screen{}, settings);
     // Content that cannot be used stops the start in one line, before anything is saved: the
     // splash's content here, the game scene's when the splash hands over (in the frame loop).

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 #include "engine/component.h"
 
 namespace engine {

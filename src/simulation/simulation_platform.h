@@ -8,7 +8,7 @@
 
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
-#include "app/simulated_clock.h"
+#include "simulation/simulated_clock.h"
 #include "core/scientific_notation.h"
 #include "platform/directory_assets.h"
 #include "platform/disk_files.h"
@@ -45,7 +45,12 @@ struct SimulationOptions {
     // Where the run keeps its save and preferences (never the player's own folder).
     std::string DataPath;
     std::string ContentPath;
-    GameSceneSettings Scene{GameInitializer::DefaultAutoSaveIntervalSeconds, true};
+    GameSceneSettings Scene = [] {
+        GameSceneSettings settings;
+        settings.AutoSaveIntervalSeconds = GameInitializer::DefaultAutoSaveIntervalSeconds;
+        settings.Autoplay = true;
+        return settings;
+    }();
     // Play through the screens: the scene gets its screens on a 1080 x 1920 host and the
     // autoplayer presses their buttons instead of calling the model.
     bool ThroughScreens = false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/simulation_csv.h"
+#include "simulation/simulation_csv.h"
 
 namespace Game::Testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "app/memory_saved_game.h"
-#include "app_test_world.h"
+#include "simulation/memory_saved_game.h"
+#include "app/app_test_world.h"
 
 namespace Game::Testing {
 namespace {

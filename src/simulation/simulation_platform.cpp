@@ -1,4 +1,4 @@
-#include "app/simulation_platform.h"
+#include "simulation/simulation_platform.h"
 
 #include "app/game_info.h"
 #include "app/game_scope.h"

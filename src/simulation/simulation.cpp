@@ -1,9 +1,10 @@
-#include "app/simulation.h"
+#include "simulation/simulation.h"
 
 #include <stdexcept>
 
 #include "app/game_info.h"
 #include "scenes/splash_scene.h"
+#include "simulation/scene_players.h"
 
 namespace Game {
 
@@ -21,6 +22,7 @@ void Simulation::StartApplication() {
         settings.AutoplayThroughScreens = true;
     }
     settings.PeriodicSaveStore = &_periodicSaves;
+    if (settings.Autoplay) LetTheAutoplayerPlay(settings, settings.AutoplayThroughScreens);
     // Every load of the game scene (the first, the reload after a prestige reset, one a test
     // asks for) passes through here, so the kept scene is always the live one.
     engine::SceneBuilder build = GameScene::Builder(Scenes::WireGameScene(settings));

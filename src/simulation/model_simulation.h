@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/game_session.h"
-#include "app/memory_saved_game.h"
-#include "app/simulation_platform.h"
+#include "simulation/game_session.h"
+#include "simulation/memory_saved_game.h"
+#include "simulation/simulation_platform.h"
 
 namespace Game {
 

@@ -6,11 +6,12 @@
 
 #include <unistd.h>
 
-#include "app/model_simulation.h"
-#include "app/simulation.h"
-#include "app_test_world.h"
+#include "simulation/model_simulation.h"
+#include "simulation/simulation.h"
+#include "app/app_test_world.h"
 #include "persistence/saved_data_json.h"
 #include "support/content_dir.h"
+#include "simulation/scene_players.h"
 
 namespace Game::Testing {
 namespace {
@@ -116,7 +117,7 @@ TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
         expectSame("after a minute");
     }
     EXPECT_GT(model.Sample().OpenFactories, 1) << "the autoplayer built factories";
-    EXPECT_EQ(model.Session().Player()->Counts().Sales, scene.Scene().Player()->Counts().Sales);
+    EXPECT_EQ(model.Session().Player()->Counts().Sales, ModelPlayerOf(scene.Scene())->Counts().Sales);
     EXPECT_EQ(model.PeriodicSaves().Saves(), scene.PeriodicSaves().Saves());
 
     scene.Restart();

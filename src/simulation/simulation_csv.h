@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/simulation_platform.h"
+#include "simulation/simulation_platform.h"
 
 namespace Game {
 

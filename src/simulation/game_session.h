@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analytics/analytics_initializer.h"
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 #include "app/daily_bonus_calendar.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"

@@ -1,4 +1,4 @@
-#include "app/model_simulation.h"
+#include "simulation/model_simulation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/simulated_clock.h"
+#include "simulation/simulated_clock.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/simulation_csv.h"
+#include "simulation/simulation_csv.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "app/game_session.h"
+#include "simulation/game_session.h"
 
 #include <algorithm>
 #include <cmath>

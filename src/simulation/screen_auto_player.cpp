@@ -1,11 +1,11 @@
-#include "app/screen_auto_player.h"
+#include "simulation/screen_auto_player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <map>
 
-#include "app/autoplay_choices.h"
+#include "simulation/autoplay_choices.h"
 #include "app/game_scene.h"
 #include "automation/auto_building.h"
 #include "automation/auto_building_collection.h"

@@ -1,10 +1,10 @@
-#include "app/auto_player.h"
+#include "simulation/auto_player.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
-#include "app/autoplay_choices.h"
+#include "simulation/autoplay_choices.h"
 #include "app/daily_bonus_calendar.h"
 #include "app/game_scope.h"
 #include "app/headless_offline_earnings_window.h"
@@ -202,10 +202,12 @@ void AutoPlayer::UpgradeFactories() {
     GameInfo& info = Info();
     auto& coins = info.Currency().Coins();
     for (int bought = 0; bought < 50; ++bought) {
-        std::map<int, bool> wanted;
+        // The ingredients waited for: a few ids, looked through rather than kept in a tree,
+        // as this runs up to fifty times a decision.
+        std::vector<int> wanted;
         for (const FactoryResource& factory : info.Factories())
             if (factory.Level() > 0 && !factory.IsEnougntResources())
-                for (const auto& line : factory.Recipe()) wanted[line.Resource().Config().Id()] = true;
+                for (const auto& line : factory.Recipe()) wanted.push_back(line.Resource().Config().Id());
         FactoryResource* best = nullptr;
         double bestScore = 0.0;
         for (FactoryResource& factory : info.Factories()) {
@@ -214,7 +216,7 @@ void AutoPlayer::UpgradeFactories() {
             const ConsumptionResource* consumption = ConsumptionOf(factory.Id());
             const bool inDeficit = consumption != nullptr &&
                                    consumption->Consumption() > factory.CountProduction() * factory.Level();
-            if (wanted.contains(factory.Id()) || inDeficit) value = std::max(value, 1.0) * 2.0;
+            if (std::find(wanted.begin(), wanted.end(), factory.Id()) != wanted.end() || inDeficit) value = std::max(value, 1.0) * 2.0;
             const double score = value / std::max(factory.PriceUpgrade().Value().ToDouble(), 1e-9);
             if (score > bestScore) {
                 bestScore = score;

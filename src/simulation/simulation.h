@@ -6,8 +6,8 @@
 
 #include "app/game_initializer.h"
 #include "app/game_scene.h"
-#include "app/memory_saved_game.h"
-#include "app/simulation_platform.h"
+#include "simulation/memory_saved_game.h"
+#include "simulation/simulation_platform.h"
 #include "engine/application.h"
 #include "scenes/scene_host.h"
 

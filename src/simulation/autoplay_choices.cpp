@@ -1,4 +1,4 @@
-#include "app/autoplay_choices.h"
+#include "simulation/autoplay_choices.h"
 
 #include "app/game_info.h"
 #include "production/factory_resource.h"
