@@ -344,13 +344,14 @@ void Running(benchmark::State& state, bool windowOpen, const std::string& name) 
     if (windowOpen) state.counters["x_map_alone"] = Ratio(name, "MapAlone", w);
     screen.SavePicture(name == "MapAlone" ? "map_alone_changes" : "window_changes");
     // The same frame drawn whole, to compare with the one drawn in parts: "parts_vs_whole" is
-    // the number of pixels that differ, and must be 0. It is drawn a few times, so the pictures
-    // the caches dropped while nothing drew them (a panel, an icon at its exact size) are made
-    // again, as they were when the parts on the screen were drawn.
+    // the number of pixels that differ, and must be 0. A frame with nothing new comes first, so
+    // the whole frame finds the caches as the parts left them (a picture drawn in the last frame
+    // and again in the next is made at its exact size, not one drawn in the last frame alone).
+    frame();
     Game::Desktop::Picture parts;
     Game::Desktop::Picture whole;
     Game::Desktop::ReadPicture(*screen.sdl, parts);
-    for (int i = 0; i < 4; ++i) screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
+    screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
     Game::Desktop::ReadPicture(*screen.sdl, whole);
     std::size_t differing = 0;
     for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)

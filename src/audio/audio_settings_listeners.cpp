@@ -49,14 +49,14 @@ void AudioSettingsSwitch::OnChangeActivityMusic(bool isOn) {
 
 void AudioSettingsTextDisplay::Awake() {
     UI::Required(_audioSettingsDisplay, *this, "AudioSettingsTextDisplay", "audio settings display");
-    UI::Required(_tmpStatusSound, *this, "AudioSettingsTextDisplay", "sound status text");
-    UI::Required(_tmpStatusMusic, *this, "AudioSettingsTextDisplay", "music status text");
+    UI::Required(_soundStatusText, *this, "AudioSettingsTextDisplay", "sound status text");
+    UI::Required(_musicStatusText, *this, "AudioSettingsTextDisplay", "music status text");
 }
 void AudioSettingsTextDisplay::OnChangeActivitySound(bool isOn) {
-    Render(*_tmpStatusSound, "SOUND.", isOn);
+    Render(*_soundStatusText, "SOUND.", isOn);
 }
 void AudioSettingsTextDisplay::OnChangeActivityMusic(bool isOn) {
-    Render(*_tmpStatusMusic, "MUSIC.", isOn);
+    Render(*_musicStatusText, "MUSIC.", isOn);
 }
 
 void AudioSettingsTextDisplay::ChangeLocalization() {

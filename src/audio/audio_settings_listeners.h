@@ -78,9 +78,11 @@ private:
 class AudioSettingsTextDisplay final : public AudioSettingsListener,
                                        public LocalizationSpace::ILocalizationItem {
 public:
-    AudioSettingsTextDisplay(AudioSettingsDisplay* display, engine::Text* tmpStatusSound,
-                             engine::Text* tmpStatusMusic)
-        : AudioSettingsListener(display), _tmpStatusSound(tmpStatusSound), _tmpStatusMusic(tmpStatusMusic) {}
+    AudioSettingsTextDisplay(AudioSettingsDisplay* display, engine::Text* soundStatusText,
+                             engine::Text* musicStatusText)
+        : AudioSettingsListener(display),
+          _soundStatusText(soundStatusText),
+          _musicStatusText(musicStatusText) {}
 
     void Awake() override;
     // The language changed: both texts again, from the service's current choices.
@@ -93,8 +95,8 @@ protected:
 private:
     static void Render(engine::Text& text, const char* prefix, bool isOn);
 
-    engine::Text* _tmpStatusSound;
-    engine::Text* _tmpStatusMusic;
+    engine::Text* _soundStatusText;
+    engine::Text* _musicStatusText;
 };
 
 }  // namespace QuelLibrary::Audio

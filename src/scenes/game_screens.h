@@ -84,9 +84,9 @@ std::shared_ptr<GameScreens> BuildGameScreens(GameScope& scope, const SceneServi
 ScreensBuilder GameScreensBuilder(SceneHost& host);
 
 // The builders, one file each.
-void BuildMap(GameScreens& screens);             // scenes/map_screen.cpp
-void BuildHud(GameScreens& screens);             // scenes/hud_screen.cpp
-void BuildBottomBar(GameScreens& screens);       // scenes/bottom_bar_screen.cpp
-void BuildResourceWindow(GameScreens& screens);  // scenes/resource_window_screen.cpp
+void BuildMap(GameScreens& screens);             // scenes/map_builder.cpp
+void BuildHud(GameScreens& screens);             // scenes/hud_builder.cpp
+void BuildBottomBar(GameScreens& screens);       // scenes/bottom_bar_builder.cpp
+void BuildResourceWindow(GameScreens& screens);  // scenes/resource_window_builder.cpp
 
 }  // namespace Game::Scenes

@@ -19,14 +19,14 @@ void CurrencyDisplay::Construct(GameCurrency& currency) {
     _knowledgePoints->Init(currency.KnowledgePoints());
 }
 
-void CurrencyScnDisplay::Awake() { QuelLibrary::UI::Required(_tmpValue, *this, "CurrencyScnDisplay", "text"); }
+void CurrencyScnDisplay::Awake() { QuelLibrary::UI::Required(_valueText, *this, "CurrencyScnDisplay", "text"); }
 
 void CurrencyScnDisplay::Init(ICurrency<ScientificNotation>& currencyScn) {
     _currencyScn = &currencyScn;
-    _tmpValue->SetText(currencyScn.Value().ToString());
-    _valueChanged = currencyScn.ValueChanged.Subscribe([this](ScientificNotation value) { _tmpValue->SetText(value.ToString()); });
+    _valueText->SetText(currencyScn.Value().ToString());
+    _valueChanged = currencyScn.ValueChanged.Subscribe([this](ScientificNotation value) { _valueText->SetText(value.ToString()); });
     _notationChanged =
-        NumberNotationChanged().Subscribe([this](NumberNotation) { _tmpValue->SetText(_currencyScn->Value().ToString()); });
+        NumberNotationChanged().Subscribe([this](NumberNotation) { _valueText->SetText(_currencyScn->Value().ToString()); });
 }
 
 }  // namespace Game::UI

@@ -37,7 +37,7 @@ private:
 // or not).
 class CurrencyScnDisplay final : public engine::Component {
 public:
-    explicit CurrencyScnDisplay(engine::Text* tmpValue) : _tmpValue(tmpValue) {}
+    explicit CurrencyScnDisplay(engine::Text* valueText) : _valueText(valueText) {}
 
     void Init(ICurrency<ScientificNotation>& currencyScn);
     void Awake() override;
@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    engine::Text* _tmpValue;
+    engine::Text* _valueText;
     ICurrency<ScientificNotation>* _currencyScn = nullptr;
     Subscription _valueChanged;
     Subscription _notationChanged;

@@ -12,7 +12,7 @@ namespace Game::UI {
 
 void MultiplierDisplay::Awake() {
     QuelLibrary::UI::Required(_multiplier, *this, "MultiplierDisplay", "multiplier");
-    QuelLibrary::UI::Required(_tmpValue, *this, "MultiplierDisplay", "text");
+    QuelLibrary::UI::Required(_valueText, *this, "MultiplierDisplay", "text");
 }
 
 void MultiplierDisplay::OnShow() {
@@ -26,10 +26,10 @@ void MultiplierDisplay::OnShow() {
 void MultiplierDisplay::Render(int value) {
     if (value == QuelLibrary::UI::Multiplier::Max) {
         auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
-        _tmpValue->SetText(localization != nullptr ? localization->GetValue(MaxKey) : std::string("Max"));
+        _valueText->SetText(localization != nullptr ? localization->GetValue(MaxKey) : std::string("Max"));
         return;
     }
-    _tmpValue->SetText(fmt::format("×{0}", value));
+    _valueText->SetText(fmt::format("×{0}", value));
 }
 
 }  // namespace Game::UI

@@ -17,8 +17,8 @@ class MultiplierDisplay final : public engine::Component {
 public:
     static constexpr const char* MaxKey = "MULTIPLIER.MAX";
 
-    MultiplierDisplay(QuelLibrary::UI::Multiplier* multiplier, engine::Text* tmpValue)
-        : _multiplier(multiplier), _tmpValue(tmpValue) {}
+    MultiplierDisplay(QuelLibrary::UI::Multiplier* multiplier, engine::Text* valueText)
+        : _multiplier(multiplier), _valueText(valueText) {}
 
     void Awake() override;
     void OnShow() override;
@@ -31,7 +31,7 @@ private:
     void Render(int value);
 
     QuelLibrary::UI::Multiplier* _multiplier;
-    engine::Text* _tmpValue;
+    engine::Text* _valueText;
     Subscription _valueChanged;
     Subscription _languageChanged;
 };

@@ -18,7 +18,7 @@ using QuelLibrary::UI::Required;
 
 void TimerDisplay::Awake() {
     Required(_timer, *this, "TimerDisplay", "timer");
-    Required(_tmpTimerRender, *this, "TimerDisplay", "text");
+    Required(_timerText, *this, "TimerDisplay", "text");
 }
 
 void TimerDisplay::OnShow() {
@@ -35,14 +35,14 @@ void TimerDisplay::OnHide() {
 void TimerDisplay::ChangeLocalization() {
     if (_timer->IsActive()) return;
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
-        _tmpTimerRender->SetText(localization->GetValue(_keyLocEndValue));
+        _timerText->SetText(localization->GetValue(_keyLocEndValue));
 }
 
 void TimerDisplay::RenderTime(TimeSpan remaining) {
     if (_timeConverter == nullptr) return;
     // Truncated toward zero: 90.9 seconds left reads as 90.
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(remaining).count();
-    _tmpTimerRender->SetText(_timeConverter->GetStringTime(static_cast<int>(seconds)));
+    _timerText->SetText(_timeConverter->GetStringTime(static_cast<int>(seconds)));
 }
 
 void TimerImageDisplay::Awake() {

@@ -25,8 +25,8 @@ namespace Game::UI {
 // The time left on a timer, or the end text while it is not running.
 class TimerDisplay final : public engine::Component, public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
-    TimerDisplay(Timer* timer, engine::Text* tmpTimerRender, std::string keyLocEndValue)
-        : _timer(timer), _tmpTimerRender(tmpTimerRender), _keyLocEndValue(std::move(keyLocEndValue)) {}
+    TimerDisplay(Timer* timer, engine::Text* timerText, std::string keyLocEndValue)
+        : _timer(timer), _timerText(timerText), _keyLocEndValue(std::move(keyLocEndValue)) {}
 
     // The converter that writes whole seconds as text.
     void Init(ITimeConverter& timeConverter) { _timeConverter = &timeConverter; }
@@ -41,7 +41,7 @@ private:
     void RenderTime(TimeSpan remaining);
 
     Timer* _timer;
-    engine::Text* _tmpTimerRender;
+    engine::Text* _timerText;
     std::string _keyLocEndValue;
     ITimeConverter* _timeConverter = nullptr;
     Subscription _tick;

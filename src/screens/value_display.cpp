@@ -7,12 +7,12 @@ namespace Game::UI {
 
 template <typename T>
 void ValueDisplay<T>::Render(const T& value) {
-    _tmpValue->SetText(Format(value));
+    _valueText->SetText(Format(value));
 }
 
 template <typename T>
 void ValueDisplay<T>::Awake() {
-    QuelLibrary::UI::Required(_tmpValue, *this, _name, "text");
+    QuelLibrary::UI::Required(_valueText, *this, _name, "text");
 }
 
 template class ValueDisplay<ScientificNotation>;

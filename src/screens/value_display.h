@@ -45,7 +45,7 @@ public:
     void Awake() override;
 
 protected:
-    ValueDisplay(engine::Text* tmpValue, const char* name) : _tmpValue(tmpValue), _name(name) {}
+    ValueDisplay(engine::Text* valueText, const char* name) : _valueText(valueText), _name(name) {}
     virtual std::string Format(const T& value) const = 0;
     void Render(const T& value);
 
@@ -56,7 +56,7 @@ private:
         _notationChanged = NumberNotationChanged().Subscribe([this](NumberNotation) { Render(_valueObserver->Value()); });
     }
 
-    engine::Text* _tmpValue;
+    engine::Text* _valueText;
     const char* _name;
     IValue<T>* _valueObserver = nullptr;
     Game::Subscription _valueChanged;
@@ -66,7 +66,7 @@ private:
 // A big number as its display text ("1.5K").
 class ScnValueDisplay final : public ValueDisplay<ScientificNotation> {
 public:
-    explicit ScnValueDisplay(engine::Text* tmpValue) : ValueDisplay(tmpValue, "ScnValueDisplay") {}
+    explicit ScnValueDisplay(engine::Text* valueText) : ValueDisplay(valueText, "ScnValueDisplay") {}
 
 private:
     std::string Format(const ScientificNotation& value) const override { return value.ToString(); }
@@ -75,7 +75,7 @@ private:
 // A whole number in plain decimal.
 class IntValueDisplay final : public ValueDisplay<int> {
 public:
-    explicit IntValueDisplay(engine::Text* tmpValue) : ValueDisplay(tmpValue, "IntValueDisplay") {}
+    explicit IntValueDisplay(engine::Text* valueText) : ValueDisplay(valueText, "IntValueDisplay") {}
 
 private:
     std::string Format(const int& value) const override { return std::to_string(value); }

@@ -41,9 +41,9 @@ void OfferPurchaseGemsWindow::Open(const GemOfferData& offerData) {
 }
 
 void OfferPurchaseGemsWindow::ChangeLocalization() {
-    if (_fields.tmpReward == nullptr || !_offerData || _gemsKeyLoc == nullptr) return;
+    if (_fields.rewardText == nullptr || !_offerData || _gemsKeyLoc == nullptr) return;
     const std::string amount = std::to_string(_offerData->Amount);
-    _fields.tmpReward->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
+    _fields.rewardText->SetText(amount + " " + QuelLibrary::LocalizationSpace::PluralNoun("gems", amount));
 }
 
 // The gems were credited (and saved) by the purchase processor when the store completed the

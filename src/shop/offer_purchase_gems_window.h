@@ -36,7 +36,7 @@ public:
         ReceivedShopItemWindow* receivedShopItemWindow = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
         engine::Image* icon = nullptr;
-        engine::Text* tmpReward = nullptr;
+        engine::Text* rewardText = nullptr;
         Purchasing::IapBuyButton* iapBuyButton = nullptr;
     };
     explicit OfferPurchaseGemsWindow(Fields fields) : _fields(fields) {}

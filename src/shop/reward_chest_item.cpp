@@ -29,10 +29,10 @@ void RewardChestItem::OnShow() {
 }
 
 void RewardChestItem::ChangeLocalization() {
-    if (_tmpCount == nullptr || !_initialised) return;
+    if (_countText == nullptr || !_initialised) return;
     const std::string description =
         _localizationValue != nullptr ? _localizationValue->Value() : std::string();
-    _tmpCount->SetText(fmt::format("{} {}", RewardCountText(_count), description));
+    _countText->SetText(fmt::format("{} {}", RewardCountText(_count), description));
 }
 
 }  // namespace Game

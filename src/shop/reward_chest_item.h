@@ -19,7 +19,7 @@ namespace Game {
 class RewardChestItem final : public engine::Component,
                               public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
-    RewardChestItem(engine::Image* icon, engine::Text* tmpCount) : _icon(icon), _tmpCount(tmpCount) {}
+    RewardChestItem(engine::Image* icon, engine::Text* countText) : _icon(icon), _countText(countText) {}
 
     void Init(const std::string& icon, const RewardObject& count, const std::string& keyDescription);
     void GetReward(const RewardObject& count);
@@ -28,7 +28,7 @@ public:
 
 private:
     engine::Image* _icon;
-    engine::Text* _tmpCount;
+    engine::Text* _countText;
     RewardObject _count;
     std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _localizationValue;
     bool _initialised = false;

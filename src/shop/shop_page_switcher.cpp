@@ -32,9 +32,9 @@ void ShopPageSwitcher::SetActivePage(ShopPage& page) {
 }
 
 void ShopPageSwitcher::ChangeLocalization() {
-    if (_tmpNamePage == nullptr || _activePage == nullptr) return;
+    if (_pageNameText == nullptr || _activePage == nullptr) return;
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
-        _tmpNamePage->SetText(localization->GetValue(_activePage->NamePageKeyLoc()));
+        _pageNameText->SetText(localization->GetValue(_activePage->NamePageKeyLoc()));
 }
 
 }  // namespace Game

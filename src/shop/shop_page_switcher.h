@@ -25,8 +25,8 @@ struct PageButton {
 class ShopPageSwitcher final : public engine::Component,
                                public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
-    ShopPageSwitcher(engine::Text* tmpNamePage, std::vector<PageButton> pages)
-        : _tmpNamePage(tmpNamePage), _pages(std::move(pages)) {}
+    ShopPageSwitcher(engine::Text* pageNameText, std::vector<PageButton> pages)
+        : _pageNameText(pageNameText), _pages(std::move(pages)) {}
 
     // Nothing when `page` is already shown.
     void ShowPage(ShopPage& page);
@@ -39,7 +39,7 @@ public:
 private:
     void SetActivePage(ShopPage& page);
 
-    engine::Text* _tmpNamePage;
+    engine::Text* _pageNameText;
     std::vector<PageButton> _pages;
     ShopPage* _activePage = nullptr;
     std::vector<Subscription> _clicks;

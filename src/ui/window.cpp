@@ -10,7 +10,7 @@ namespace QuelLibrary::UI {
 
 Window::Window(Fields fields)
     : _keyLocalizationNameWindow(std::move(fields.keyLocalizationNameWindow)),
-      _tmpNameWindow(fields.tmpNameWindow),
+      _windowNameText(fields.windowNameText),
       _closeButton(fields.closeButton) {}
 
 void Window::Awake() {
@@ -29,9 +29,9 @@ void Window::Close(std::function<void()> callback) {
 }
 
 void Window::ChangeLocalization() {
-    if (_tmpNameWindow == nullptr) return;
+    if (_windowNameText == nullptr) return;
     if (auto* localization = LocalizationSpace::Localization::Instance())
-        _tmpNameWindow->SetText(localization->GetValue(_keyLocalizationNameWindow));
+        _windowNameText->SetText(localization->GetValue(_keyLocalizationNameWindow));
 }
 
 void Window::ShowRoot() { GameObject().SetActive(true); }

@@ -20,7 +20,7 @@ class Window : public engine::Component, public LocalizationSpace::ILocalization
 public:
     struct Fields {
         std::string keyLocalizationNameWindow;
-        engine::Text* tmpNameWindow = nullptr;
+        engine::Text* windowNameText = nullptr;
         engine::Button* closeButton = nullptr;
     };
 
@@ -48,7 +48,7 @@ protected:
 
 private:
     std::string _keyLocalizationNameWindow;
-    engine::Text* _tmpNameWindow;
+    engine::Text* _windowNameText;
     engine::Button* _closeButton;
     Game::Subscription _closeClicked;
 };

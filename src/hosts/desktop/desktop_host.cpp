@@ -202,21 +202,21 @@ int RunDesktop(const DesktopOptions& options) {
                   << (window.Software() ? " (software drawing)" : "") << ". Close the window to quit." << std::endl;
 
     Desktop::DesktopLoop loop(options, window, game, renderer, background, host->ScriptedClock(), std::move(script));
-    const auto play = [&loop] {
+    const auto play = [&loop, &audio] {
         while (loop.Running()) {
             if (!loop.HandleEvents()) continue;
             if (!loop.Step()) break;
             loop.Draw();
+            // The sound device opens once its library has loaded, a few frames in.
+            audio->Poll();
             loop.Wait();
         }
     };
     if (const auto stopped = Hosts::RunTellingContentErrors(game.App(), std::cerr, play)) return *stopped;
     const int exitCode = loop.Finish();
     // The run is over: ending the process need not wait for the sound thread.
-    if (audio) {
-        audio->LeaveDeviceForExit();
-        libraries.audioLeftOpen = true;
-    }
+    audio->LeaveDeviceForExit();
+    libraries.audioLeftOpen = audio->DeviceLeftForExit();
     return exitCode;
 }
 

@@ -43,6 +43,7 @@ DesktopLoop::DesktopLoop(const DesktopOptions& options, DesktopWindow& window, H
       _script(std::move(script)),
       _fixedStep(options.screenshot.has_value() || _script.has_value()),
       _partialRedraw(window.Software() && std::getenv("CHAINWORKS_FULL_REDRAW") == nullptr),
+      _drawer(renderer, _partialRedraw ? Renderer::Output::KeepsPixels : Renderer::Output::LosesPixels),
       _area(window.Area()),
       _previous(Clock::now()),
       _nextFrame(_previous + FrameTime) {}
@@ -70,6 +71,7 @@ Hosts::ScriptTarget DesktopLoop::Target() {
 bool DesktopLoop::HandleEvents() {
     _game.Host().BeginFrame();
     _forceDraw = false;
+    _input = false;
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(_window.Window(), &windowW, &windowH);
@@ -78,6 +80,7 @@ bool DesktopLoop::HandleEvents() {
     if (_paused && SDL_WaitEventTimeout(nullptr, 1000) == 0) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        _input = true;
         switch (event.type) {
             case SDL_QUIT:
                 _running = false;
@@ -139,24 +142,16 @@ bool DesktopLoop::Step() {
 }
 
 void DesktopLoop::Draw() {
-    _list.Collect(_game.App(), {static_cast<float>(_area.w), static_cast<float>(_area.h)});
-    const std::uint64_t fingerprint =
-        _list.Fingerprint() ^ (static_cast<std::uint64_t>(_area.w) << 32 | static_cast<std::uint64_t>(_area.h));
     const bool screenshotDue = _options.screenshot && _frames >= _options.frames;
     const bool wantsPicture = (_script && _script->WantsPicture()) || screenshotDue;
+    int outW = 0;
+    int outH = 0;
+    _window.Output(outW, outH);
     // Nothing changed on the screen: no drawing and no present, so an idle game costs next to
-    // nothing.
-    if (_forceDraw) _renderer.Invalidate();
-    if (_forceDraw || wantsPicture || _shown != fingerprint) {
-        int outW = 0;
-        int outH = 0;
-        _window.Output(outW, outH);
-        // Other renderers than the software one swap buffers whose contents are lost, so they
-        // draw everything.
-        if (_partialRedraw)
-            _renderer.DrawChanges(_list, _area, outW, outH);
-        else
-            _renderer.Draw(_list, _area, outW, outH);
+    // nothing. A picture wanted of swapped buffers needs the frame drawn whole.
+    const bool drawn = _drawer.Draw(_game.App(), _area, outW, outH, _forceDraw || (wantsPicture && !_partialRedraw));
+    _pace.Frame(drawn, _input);
+    if (drawn || wantsPicture) {
         if (wantsPicture && ReadPicture(*_window.Renderer(), _picture)) {
             if (_script && _script->WantsPicture()) _script->OnPicture(_picture, Target());
             if (screenshotDue) {
@@ -172,13 +167,12 @@ void DesktopLoop::Draw() {
         SDL_RenderPresent(_window.Renderer());
         _renderer.Times().present += Clock::now() - presentStart;
         // For the start-up benchmark, which reads the moment beside a bare SDL program's.
-        if (!_shown && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
+        if (drawn && _drawer.Drawn() == 1 && std::getenv("CHAINWORKS_FIRST_FRAME_CLOCK") != nullptr)
             std::cerr << "first frame at "
                       << std::chrono::duration_cast<std::chrono::nanoseconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count()
                       << std::endl;
-        _shown = fingerprint;
     }
     if (_script && _script->Finished() && !_options.screenshot) _running = false;
     if (_options.playSeconds > 0.0 && _frames >= _options.playSeconds * 60.0) _running = false;
@@ -186,9 +180,12 @@ void DesktopLoop::Draw() {
 
 void DesktopLoop::Wait() {
     if (_fixedStep) return;
-    // A late frame does not try to catch up.
+    // A late frame does not try to catch up. A still screen rests, and whatever happens to the
+    // window ends the rest at once.
     const auto wake = Clock::now();
-    if (_nextFrame > wake)
+    if (_pace.Resting())
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(Hosts::FramePace::RestInterval.count()));
+    else if (_nextFrame > wake)
         SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(_nextFrame - wake).count()));
     _nextFrame = std::max(_nextFrame + FrameTime, Clock::now());
 }

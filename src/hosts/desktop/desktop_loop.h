@@ -7,8 +7,9 @@
 
 #include "engine/widgets/geometry.h"
 #include "hosts/desktop/desktop_options.h"
+#include "hosts/desktop/frame_drawer.h"
 #include "hosts/desktop/input_feeder.h"
-#include "hosts/shared/draw_list.h"
+#include "hosts/shared/frame_pace.h"
 #include "hosts/shared/picture.h"
 #include "hosts/shared/script_player.h"
 
@@ -53,7 +54,8 @@ public:
     // Draws the frame when anything on the screen changed (or a picture is wanted), reads the
     // picture for the script or the screenshot, presents.
     void Draw();
-    // Sleeps to the next frame; screenshots and scripts run as fast as the machine draws.
+    // Sleeps to the next frame, longer while the screen is still (until the window hears
+    // something); screenshots and scripts run as fast as the machine draws.
     void Wait();
     // The game quits (and saves, while the window is still there). The exit code: 1 when the quit
     // save or the screenshot was not written, 3 when a script's expectation failed.
@@ -77,14 +79,16 @@ private:
     // every machine.
     bool _fixedStep;
     // The software renderer draws into the window's own pixels, which stay between presents:
-    // only what changed is drawn again.
+    // only what changed is drawn again. Other renderers swap buffers whose contents are lost.
     bool _partialRedraw;
     InputFeeder _feeder;
-    Hosts::DrawList _list;
+    FrameDrawer _drawer;
+    Hosts::FramePace _pace;
     Hosts::Picture _picture;
     Hosts::PixelRect _area;
-    std::optional<std::uint64_t> _shown;
     bool _forceDraw = false;
+    // Whether the frame's events held any (input, or anything else that happened to the window).
+    bool _input = false;
     bool _paused = false;
     bool _running = true;
     bool _focusSeen = false;

@@ -205,6 +205,21 @@ void Renderer::DrawAll(const DrawList& list) {
     FinishFrame();
 }
 
+void Renderer::KeepShown() {
+    for (std::size_t i = 0; i < _bounds.size(); ++i) {
+        if (_covered[i] || Empty(_bounds[i])) continue;
+        const auto look = _looks.find(_itemGraphics[i]);
+        if (look == _looks.end()) continue;
+        const auto* texture = reinterpret_cast<const SDL_Texture*>(look->second.texture);
+        _sprites->Keep(texture);
+        _slices.Keep(texture);
+        // Its picture at its exact size is made now: drawn with it, it looks as drawn whole.
+        if (!look->second.exactSprite.empty() &&
+            _sprites->HasExact(look->second.exactSprite, look->second.exactW, look->second.exactH))
+            _repaint.push_back(_bounds[i]);
+    }
+}
+
 void Renderer::TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const {
     const std::size_t count = _bounds.size();
     for (bool grown = true; grown;) {
@@ -225,7 +240,7 @@ void Renderer::TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const {
     }
 }
 
-bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH) {
+bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH, Output output) {
     if (!(area == _area) || outputW != _outputW || outputH != _outputH) _damage.Reset();
     _area = area;
     _outputW = outputW;
@@ -238,6 +253,7 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
         return true;
     }
     std::vector<SDL_Rect> regions = damage.regions;
+    KeepShown();
     if (!_repaint.empty()) {
         regions.insert(regions.end(), _repaint.begin(), _repaint.end());
         _repaint.clear();
@@ -249,6 +265,10 @@ bool Renderer::DrawChanges(const DrawList& list, const PixelRect& area, int outp
         FinishFrame();
         --_times.frames;
         return false;
+    }
+    if (output == Output::LosesPixels) {
+        DrawAll(list);
+        return true;
     }
     const SDL_Color back = ToSdl(_background);
     _drawingInParts = true;
@@ -281,6 +301,7 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
         if (!Clip(nullptr)) continue;
         const auto started = Clock::now();
         _look = {};
+        _wantedExact = {};
         switch (item.kind) {
             case DrawItem::Kind::WorldSprite:
                 DrawWorldSprite(item, dst);
@@ -297,11 +318,16 @@ void Renderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
         }
         // An item drawn from no texture, or clipped away whole, tells nothing new.
         if (_look.texture == 0) continue;
+        if (_look.scaled && _wantedExact.sprite != nullptr) {
+            _look.exactSprite = *_wantedExact.sprite;
+            _look.exactW = _wantedExact.w;
+            _look.exactH = _wantedExact.h;
+        }
         const auto [seen, first] = _looks.try_emplace(item.graphic, _look);
         if (!first && (seen->second.texture != _look.texture || seen->second.scaled != _look.scaled)) {
             if (_drawingInParts) _repaint.push_back(_bounds[i]);
-            seen->second = _look;
         }
+        if (!first) seen->second = std::move(_look);
     }
     _itemClip.reset();
     _itemCutCount = 0;
@@ -334,6 +360,8 @@ bool Renderer::DrawExact(const std::string& sprite, const SDL_FRect& dst, engine
     const int w = static_cast<int>(std::lround(dst.w));
     const int h = static_cast<int>(std::lround(dst.h));
     const SpriteCache::Entry* entry = _sprites->Exact(sprite, w, h);
+    // Not made yet: once it is (maybe for another item of the same size), this one is redrawn.
+    if (entry == nullptr) _wantedExact = {&sprite, w, h};
     // Art of another aspect comes smaller than asked and would need stretching after all.
     if (entry == nullptr || entry->w != w || entry->h != h) return false;
     const SDL_Color c = ToSdl(tint);

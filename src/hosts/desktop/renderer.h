@@ -14,6 +14,7 @@
 #include "hosts/shared/draw_list.h"
 #include "hosts/shared/letterbox.h"
 #include "hosts/desktop/ring_arc_cache.h"
+#include "hosts/shared/ring_steps.h"
 #include "hosts/desktop/slice_cache.h"
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
@@ -38,7 +39,7 @@ struct DrawTimes {
 class Renderer {
 public:
     // The production ring's material parameter: degrees of the ring still open.
-    static constexpr const char* RingArcParameter = "_Arc2";
+    static constexpr const char* RingArcParameter = Hosts::RingArcParameter;
     static constexpr const char* RingSprite = "production_ring";
 
     Renderer(SDL_Renderer& renderer, SpriteCache& sprites, TextCache& texts)
@@ -53,11 +54,24 @@ public:
     }
     // Draws the whole list; the caller presents.
     void Draw(const DrawList& list, const PixelRect& area, int outputW, int outputH);
-    // Draws only the parts of the screen the list changes since the last frame drawn, over the
-    // picture that frame left (a renderer whose output keeps its pixels between presents, as
-    // SDL's software one does). The first frame, a new size or a lost picture draw everything.
-    // False when nothing changed and nothing was drawn.
-    bool DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH);
+    // What the output holds after a present, for the frame after it.
+    enum class Output {
+        // The presented pixels stay (SDL's software renderer, a WebGL canvas that preserves
+        // its drawing buffer): only what changed needs drawing again.
+        KeepsPixels,
+        // The buffers are swapped and their contents lost: a frame with any change draws all.
+        LosesPixels,
+    };
+    // Draws what the list changes on the screen since the last frame drawn. Over an output
+    // that keeps its pixels only the changed parts are drawn, over the picture that frame left;
+    // over one that loses them a change draws everything. The first frame, a new size or a
+    // lost picture draw everything. False when nothing on the screen changed (a change under
+    // an opaque panel changes nothing) and nothing was drawn: there is nothing to present.
+    bool DrawChanges(const DrawList& list, const PixelRect& area, int outputW, int outputH,
+                     Output output = Output::KeepsPixels);
+    // Parts of the last frame to draw again though nothing in the list changed (a picture whose
+    // texture was made while it was drawn in part).
+    bool RepaintPending() const { return !_repaint.empty(); }
     // The picture on the screen is lost (the window was resized, exposed or recreated).
     void Invalidate() { _damage.Reset(); }
     DrawTimes& Times() { return _times; }
@@ -131,8 +145,23 @@ private:
     struct Look {
         std::uintptr_t texture = 0;
         bool scaled = false;
+        // Drawn scaled while its picture at its exact size was not made yet: which one.
+        std::string exactSprite;
+        int exactW = 0;
+        int exactH = 0;
     };
-    void SetLook(const void* texture, bool scaled) { _look = {reinterpret_cast<std::uintptr_t>(texture), scaled}; }
+    void SetLook(const void* texture, bool scaled) {
+        _look.texture = reinterpret_cast<std::uintptr_t>(texture);
+        _look.scaled = scaled;
+    }
+    struct WantedExact {
+        const std::string* sprite = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+    WantedExact _wantedExact;
+    // Keeps the textures of what the screen shows from the caches' clean-up, drawn or not.
+    void KeepShown();
     // Grows the regions until none cuts through an item drawn scaled.
     void TakeWholeScaledItems(std::vector<SDL_Rect>& regions) const;
     std::unordered_map<const engine::Graphic*, Look> _looks;

@@ -16,10 +16,6 @@ RingArcCache::~RingArcCache() {
     for (auto& [key, arc] : _arcs) SDL_DestroyTexture(arc.texture);
 }
 
-int RingArcCache::Step(float closed) {
-    return static_cast<int>(std::lround(std::clamp(closed, 0.0f, 1.0f) * static_cast<float>(Steps)));
-}
-
 const RingArcCache::Picture& RingArcCache::PictureAt(const Size& size) {
     if (auto found = _pictures.find(size); found != _pictures.end()) return found->second;
     Picture& picture = _pictures[size];

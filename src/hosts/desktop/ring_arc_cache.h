@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hosts/desktop/art_loader.h"
+#include "hosts/shared/ring_steps.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,7 +21,7 @@ namespace Game::Desktop {
 class RingArcCache {
 public:
     // Steps of a full turn: 3 degrees each.
-    static constexpr int Steps = 120;
+    static constexpr int Steps = Hosts::RingSteps;
 
     RingArcCache(SDL_Renderer& renderer, ArtLoader loader) : _renderer(&renderer), _loader(std::move(loader)) {}
     RingArcCache(const RingArcCache&) = delete;
@@ -28,7 +29,7 @@ public:
     ~RingArcCache();
 
     // The step an arc of `closed` (0..1 of a turn) is shown at: 0 is nothing, Steps the whole ring.
-    static int Step(float closed);
+    static int Step(float closed) { return Hosts::RingStep(closed); }
     // The sprite at w x h pixels with `step` steps of its turn shown, from the top clockwise
     // (as seen); null when the art cannot be read or the step shows nothing.
     SDL_Texture* Get(const std::string& sprite, int w, int h, int step);

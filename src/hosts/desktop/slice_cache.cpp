@@ -134,7 +134,16 @@ SliceCache::Panel* SliceCache::Get(const std::string& sprite, SDL_Texture& parts
     ++_madeThisFrame;
     const std::optional<Panel> panel = Bake(parts, textureW, textureH, source, target, w, h);
     if (!panel) return nullptr;
-    return &(_baked[key] = {*panel, _frame}).panel;
+    Baked& baked = _baked[key] = {*panel, _frame};
+    _byTexture[baked.panel.texture] = &baked;
+    return &baked.panel;
+}
+
+void SliceCache::Keep(const SDL_Texture* texture) {
+    const auto found = _byTexture.find(texture);
+    if (found == _byTexture.end()) return;
+    found->second->lastUsed = _frame;
+    for (Tinted& tinted : found->second->panel.tinted) tinted.lastUsed = _frame;
 }
 
 SDL_Texture* SliceCache::TintedCopy(Panel& panel, Uint32 rgb) {
@@ -220,6 +229,7 @@ void SliceCache::EndFrame(int keepFrames) {
     for (auto it = _asked.begin(); it != _asked.end();) it = it->second + 1 < _frame ? _asked.erase(it) : std::next(it);
     for (auto it = _baked.begin(); it != _baked.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+            _byTexture.erase(it->second.panel.texture);
             Destroy(it->second.panel);
             it = _baked.erase(it);
             continue;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/widgets/image.h"
@@ -59,6 +60,9 @@ public:
     // The panel whose opaque parts are tinted `rgb` (0xRRGGBB, not white): a copy of it made
     // by the renderer's own tinted copy; null while it is not made (within the frame's budget).
     SDL_Texture* TintedCopy(Panel& panel, Uint32 rgb);
+    // Counts the panel whose texture is `texture` (and its tinted copies) as used this frame: a
+    // panel that stays on the screen undrawn is kept, so drawing part of it again matches the rest.
+    void Keep(const SDL_Texture* texture);
     void EndFrame(int keepFrames = 600);
 
 private:
@@ -73,6 +77,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::map<Key, Baked> _baked;
+    std::unordered_map<const SDL_Texture*, Baked*> _byTexture;
     std::map<Key, std::uint64_t> _asked;
     std::uint64_t _frame = 0;
     int _madeThisFrame = 0;

@@ -97,6 +97,7 @@ const SpriteCache::Entry* SpriteCache::Get(const std::string& sprite, float scal
     Cached& cached = _textures[key];
     cached.entry = {texture, tw, th, static_cast<float>(tw) / static_cast<float>(native->w), opaque};
     cached.lastUsed = _frame;
+    _uses[texture] = &cached.lastUsed;
     return &cached.entry;
 }
 
@@ -127,7 +128,16 @@ const SpriteCache::Entry* SpriteCache::Exact(const std::string& sprite, int w, i
     Cached& cached = _exact[key];
     cached.entry = {texture, tw, th, static_cast<float>(tw) / static_cast<float>(native->w), opaque};
     cached.lastUsed = _frame;
+    _uses[texture] = &cached.lastUsed;
     return &cached.entry;
+}
+
+bool SpriteCache::HasExact(const std::string& sprite, int w, int h) const {
+    return _exact.find(std::make_tuple(sprite, w, h)) != _exact.end();
+}
+
+void SpriteCache::Keep(const SDL_Texture* texture) {
+    if (const auto found = _uses.find(texture); found != _uses.end()) *found->second = _frame;
 }
 
 void SpriteCache::EndFrame(int keepFrames) {
@@ -135,6 +145,7 @@ void SpriteCache::EndFrame(int keepFrames) {
     for (auto it = _asked.begin(); it != _asked.end();) it = it->second + 1 < _frame ? _asked.erase(it) : std::next(it);
     for (auto it = _exact.begin(); it != _exact.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+            _uses.erase(it->second.entry.texture);
             SDL_DestroyTexture(it->second.entry.texture);
             it = _exact.erase(it);
         } else {
@@ -144,6 +155,7 @@ void SpriteCache::EndFrame(int keepFrames) {
     ++_frame;
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
+            _uses.erase(it->second.entry.texture);
             SDL_DestroyTexture(it->second.entry.texture);
             it = _textures.erase(it);
         } else {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "hosts/desktop/art_loader.h"
@@ -50,10 +51,15 @@ public:
     // in the frame before too, and only a few a frame: a size passing by in an animation takes
     // the nearest step of Get instead. Null until made.
     const Entry* Exact(const std::string& sprite, int w, int h);
+    // Whether that texture is made; never makes it.
+    bool HasExact(const std::string& sprite, int w, int h) const;
 
     // The art is a plain opaque white rectangle: drawing it is filling its rectangle with the tint.
     bool IsSolidWhite(const std::string& sprite);
 
+    // Counts `texture` (one this cache made) as used this frame: a picture that stays on the
+    // screen undrawn keeps its texture, so drawing part of it again matches the rest.
+    void Keep(const SDL_Texture* texture);
     // Drops textures not used for this many calls of EndFrame.
     void EndFrame(int keepFrames = 600);
     std::size_t TextureCount() const { return _textures.size(); }
@@ -72,6 +78,8 @@ private:
     std::map<std::string, std::optional<ArtLoader::Size>, std::less<>> _native;
     std::map<std::pair<std::string, int>, Cached> _textures;
     std::map<std::tuple<std::string, int, int>, Cached> _exact;
+    // The use count of each texture above, by texture.
+    std::unordered_map<const SDL_Texture*, std::uint64_t*> _uses;
     // The frame each exact size was last asked for.
     std::map<std::tuple<std::string, int, int>, std::uint64_t> _asked;
     int _madeThisFrame = 0;

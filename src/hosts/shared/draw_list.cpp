@@ -14,6 +14,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
+#include "hosts/shared/ring_steps.h"
 
 namespace Game::Hosts {
 namespace {
@@ -155,7 +156,14 @@ void AddItem(Hasher& hash, const DrawItem& item) {
     hash.Add(item.graphic);
     hash.Add(item.scale);
     if (item.clip) hash.Add(*item.clip);
-    for (const auto& [name, value] : item.graphic->GetMaterial().Floats()) hash.Add(value);
+    for (const auto& [name, value] : item.graphic->GetMaterial().Floats()) {
+        // A ring is drawn in steps of its turn: turning within one step draws the same pixels,
+        // so a slowly turning ring does not make every frame a new one.
+        if (name == RingArcParameter)
+            hash.Add(RingStep(1.0f - value / 360.0f));
+        else
+            hash.Add(value);
+    }
     switch (item.kind) {
         case DrawItem::Kind::WorldSprite:
             hash.Add(std::string_view(static_cast<const engine::SpriteRenderer*>(item.graphic)->Sprite()));

@@ -1,6 +1,7 @@
 // Chainworks in a browser: the desktop's SDL drawing, input and sound in a canvas, driven by the
-// browser's animation frames (the browser's main thread may never wait), with the save folder
-// in IndexedDB and one game per origin.
+// page's frames (the browser's main thread may never wait): at the animation frames while the
+// screen changes, a few a second while it is still. The save folder is in IndexedDB, and one
+// game per origin plays.
 //
 // The page (page.js) starts this only once it holds the origin's game lock and has brought the
 // data folder back from IndexedDB.
@@ -24,6 +25,7 @@
 #include "hosts/desktop/art_loader.h"
 #include "hosts/desktop/desktop_window.h"
 #include "hosts/desktop/fonts.h"
+#include "hosts/desktop/frame_drawer.h"
 #include "hosts/desktop/input_feeder.h"
 #include "hosts/desktop/map_background.h"
 #include "hosts/desktop/mixer_audio.h"
@@ -31,6 +33,7 @@
 #include "hosts/desktop/sprite_cache.h"
 #include "hosts/desktop/text_cache.h"
 #include "hosts/shared/draw_list.h"
+#include "hosts/shared/frame_pace.h"
 #include "hosts/shared/host_services.h"
 #include "hosts/shared/hosted_game.h"
 #include "hosts/shared/script_player.h"
@@ -47,11 +50,15 @@ constexpr const char* ContentFolder = "/content";
 // A frame after a long stall (a hidden tab gets no animation frames) counts as this long.
 constexpr float LongestFrame = 0.25f;
 
+Desktop::Renderer::Output CanvasOutput();
+
 class WebGame {
 public:
     // False (and a line on the console) when the game cannot start.
     bool Start();
-    void Frame();
+    // One frame; the milliseconds the page waits before the next one (0: the next animation
+    // frame, -1: none, the game is over).
+    int Frame();
     // Leaving the page or coming back: the game's pause, which saves.
     void SetPaused(bool paused);
     void Quit();
@@ -59,6 +66,8 @@ public:
     // The object's rectangle in canvas pixels (x, y down from the top, w, h), for the page's tests.
     std::string Locate(const std::string& name);
     bool Paused() const { return _paused; }
+    // Frames drawn (and shown) since the start, for the page's tests and benchmarks.
+    int Drawn() const { return _drawer ? _drawer->Drawn() : 0; }
     int Syncs() const { return _files != nullptr ? _files->Syncs() : 0; }
 
 private:
@@ -85,6 +94,7 @@ private:
     IndexedDbFiles* _files = nullptr;
     std::unique_ptr<Desktop::MixerAudio> _audio;
     NewTabUrlOpener _urlOpener;
+    BrowserClipboard _clipboard;
     std::optional<NoReminders> _reminders;
     std::optional<Hosts::HostedGame> _game;
     // The game's host, application and frame step (in _game).
@@ -95,10 +105,10 @@ private:
     std::optional<Desktop::SpriteCache> _sprites;
     std::optional<Desktop::TextCache> _texts;
     std::optional<Desktop::Renderer> _renderer;
+    std::optional<Desktop::FrameDrawer> _drawer;
+    Hosts::FramePace _pace;
     Desktop::InputFeeder _feeder;
-    Hosts::DrawList _list;
     Hosts::PixelRect _area{};
-    std::optional<std::uint64_t> _shown;
     bool _paused = false;
     bool _quit = false;
     Clock::time_point _previous;
@@ -168,6 +178,8 @@ bool WebGame::Start() {
     Platform::Services& services = _services->Services();
     services.audio = _audio.get();
     services.urlOpener = &_urlOpener;
+    services.clipboard = &_clipboard;
+    PageClipboard() = &_clipboard;
     services.notifications = &_reminders.emplace(log);
 
     _area = _window.Area();
@@ -185,6 +197,7 @@ bool WebGame::Start() {
     _renderer.emplace(*_window.Renderer(), *_sprites, *_texts);
     _renderer->SetBackground(Desktop::MapBackground(_services->Assets(), *_art));
     _renderer->SetTiledSprite(Desktop::MapGround(_services->Assets()), Desktop::GroundTileUnits);
+    _drawer.emplace(*_renderer, CanvasOutput());
     try {
         if (const auto problem = _game->Begin()) {
             std::cerr << "chainworks: " << *problem << "\n";
@@ -200,16 +213,18 @@ bool WebGame::Start() {
     return true;
 }
 
-void WebGame::Frame() {
-    if (_quit) return;
+int WebGame::Frame() {
+    if (_quit) return -1;
     _host->BeginFrame();
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(_window.Window(), &windowW, &windowH);
     const Desktop::ScreenMapping mapping{_window.PixelRatioX(), _window.PixelRatioY(), _area, windowW, windowH};
     bool forceDraw = false;
+    bool input = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        input = true;
         if (event.type == SDL_WINDOWEVENT) {
             forceDraw = true;
             continue;
@@ -217,8 +232,10 @@ void WebGame::Frame() {
         if (event.type == SDL_QUIT) continue;  // a page is closed by the browser, not by the game
         _feeder.Handle(event, mapping, _host->Input());
     }
-    if (_paused) return;
+    // A hidden page gets no animation frames: nothing runs until it is shown again.
+    if (_paused) return 0;
     _feeder.EndEvents(_host->Input());
+    _clipboard.Deliver();
 
     // The game's screen is the letterboxed area of the canvas.
     const Hosts::PixelRect area = _window.Area();
@@ -230,18 +247,15 @@ void WebGame::Frame() {
     _previous = now;
     _step->Advance(deltaTime);
 
-    _list.Collect(*_app, {static_cast<float>(_area.w), static_cast<float>(_area.h)});
-    const std::uint64_t fingerprint =
-        _list.Fingerprint() ^ (static_cast<std::uint64_t>(_area.w) << 32 | static_cast<std::uint64_t>(_area.h));
-    // Nothing changed on the screen: nothing is drawn, so an idle game costs next to nothing.
-    if (!forceDraw && _shown == fingerprint) return;
-    if (forceDraw) _renderer->Invalidate();
     int outW = 0;
     int outH = 0;
     _window.Output(outW, outH);
-    _renderer->Draw(_list, _area, outW, outH);
-    SDL_RenderPresent(_window.Renderer());
-    _shown = fingerprint;
+    // Nothing changed on the screen: nothing is drawn or presented, and the canvas keeps
+    // showing the last picture, so an idle game costs next to nothing.
+    const bool drawn = _drawer->Draw(*_app, _area, outW, outH, forceDraw);
+    if (drawn) SDL_RenderPresent(_window.Renderer());
+    _pace.Frame(drawn, input);
+    return _pace.Resting() ? static_cast<int>(Hosts::FramePace::RestInterval.count()) : 0;
 }
 
 void WebGame::SetPaused(bool paused) {
@@ -274,8 +288,17 @@ std::string WebGame::Locate(const std::string& name) {
 
 WebGame* game = nullptr;
 
-void OnAnimationFrame(void*) {
-    if (game != nullptr) game->Frame();
+// What the canvas holds after a frame. The page creates the WebGL context keeping its drawing
+// buffer (page.js), so a frame draws only what changed over the last picture; a context made
+// otherwise swaps its buffers away and a frame with a change draws everything. Without WebGL,
+// SDL draws into pixels of its own that it copies to the canvas, which keep.
+Desktop::Renderer::Output CanvasOutput() {
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    EmscriptenWebGLContextAttributes attributes{};
+    if (context == 0 || emscripten_webgl_get_context_attributes(context, &attributes) != EMSCRIPTEN_RESULT_SUCCESS)
+        return Desktop::Renderer::Output::KeepsPixels;
+    return attributes.preserveDrawingBuffer ? Desktop::Renderer::Output::KeepsPixels
+                                            : Desktop::Renderer::Output::LosesPixels;
 }
 
 }  // namespace
@@ -283,6 +306,10 @@ void OnAnimationFrame(void*) {
 
 // What the page calls (page.js).
 extern "C" {
+
+// One frame of the game; the page calls it at animation frames or after the rest it returns
+// (milliseconds; 0 for the next animation frame, -1 when the game is over).
+EMSCRIPTEN_KEEPALIVE int chainworks_frame() { return Game::Web::game != nullptr ? Game::Web::game->Frame() : -1; }
 
 EMSCRIPTEN_KEEPALIVE void chainworks_pause(int paused) {
     if (Game::Web::game != nullptr) Game::Web::game->SetPaused(paused != 0);
@@ -292,6 +319,8 @@ EMSCRIPTEN_KEEPALIVE void chainworks_pause(int paused) {
 EMSCRIPTEN_KEEPALIVE void chainworks_resize(int width, int height) {
     if (Game::Web::game != nullptr) Game::Web::game->Resize(width, height);
 }
+
+EMSCRIPTEN_KEEPALIVE int chainworks_drawn() { return Game::Web::game != nullptr ? Game::Web::game->Drawn() : 0; }
 
 EMSCRIPTEN_KEEPALIVE void chainworks_quit() {
     if (Game::Web::game != nullptr) Game::Web::game->Quit();
@@ -314,8 +343,8 @@ int main() {
         EM_ASM({ if (Module.chainworksFailed) Module.chainworksFailed(); });
         return 1;
     }
+    // The page runs the frames from here on (chainworks_frame).
     EM_ASM({ if (Module.chainworksStarted) Module.chainworksStarted(); });
-    // Zero frames a second: the browser's animation frames.
-    emscripten_set_main_loop_arg(OnAnimationFrame, nullptr, 0, 0);
+    emscripten_exit_with_live_runtime();
     return 0;
 }

@@ -23,7 +23,7 @@ void ResearchResourceItem::Awake() {
     Required(_fields.progressDisplay, *this, "ResearchResourceItem", "progress display");
     Required(_fields.icon, *this, "ResearchResourceItem", "icon");
     Required(_fields.name, *this, "ResearchResourceItem", "name");
-    Required(_fields.tmpPrice, *this, "ResearchResourceItem", "price text");
+    Required(_fields.priceText, *this, "ResearchResourceItem", "price text");
     Required(_fields.openButtonSwitcher, *this, "ResearchResourceItem", "build switch");
     Required(_fields.upgradeButton, *this, "ResearchResourceItem", "build button");
     _clicked = _fields.upgradeButton->OnClick.Subscribe([this] { Build(); });
@@ -114,7 +114,7 @@ void ResearchResourceItem::OnDestroy() {
 }
 
 void ResearchResourceItem::RenderPrice() {
-    _fields.tmpPrice->SetText(_factory->PriceUpgrade().Value().ToString());
+    _fields.priceText->SetText(_factory->PriceUpgrade().Value().ToString());
 }
 
 // The object goes at the end of the frame; the call that got here finishes first, and from

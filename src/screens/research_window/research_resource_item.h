@@ -38,7 +38,7 @@ public:
         ResearchResourceProgressDisplay* progressDisplay = nullptr;
         engine::Image* icon = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
-        engine::Text* tmpPrice = nullptr;
+        engine::Text* priceText = nullptr;
         QuelLibrary::UI::Switch* openButtonSwitcher = nullptr;
         engine::Button* upgradeButton = nullptr;
         // Optional: the time the research still takes.

@@ -23,7 +23,7 @@ float Share(ScientificNotation current, ScientificNotation target) {
 
 void ResearchResourceProgressDisplay::Awake() {
     QuelLibrary::UI::Required(_fillProgress, *this, "ResearchResourceProgressDisplay", "fill image");
-    QuelLibrary::UI::Required(_tmpProgress, *this, "ResearchResourceProgressDisplay", "progress text");
+    QuelLibrary::UI::Required(_progressText, *this, "ResearchResourceProgressDisplay", "progress text");
 }
 
 void ResearchResourceProgressDisplay::Init(ResearchResource& researchResource) {
@@ -60,14 +60,14 @@ void ResearchResourceProgressDisplay::Follow() {
 
 void ResearchResourceProgressDisplay::RenderProgress(ScientificNotation current, ScientificNotation target) {
     _fillProgress->SetFillAmount(Share(current, target));
-    _tmpProgress->SetText(current.ToString() + "/" + target.ToString());
+    _progressText->SetText(current.ToString() + "/" + target.ToString());
 }
 
 void ResearchResourceProgressDisplay::ChangeLocalization() {
     if (_researchResource == nullptr || !_researchResource->IsResearched()) return;
     _fillProgress->SetFillAmount(1.0f);
     if (auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance())
-        _tmpProgress->SetText(localization->GetValue(KeyResearched));
+        _progressText->SetText(localization->GetValue(KeyResearched));
 }
 
 }  // namespace Game::UI

@@ -23,8 +23,8 @@ class ResearchResourceProgressDisplay final : public engine::Component,
 public:
     static constexpr const char* KeyResearched = "RESEARCHED";
 
-    ResearchResourceProgressDisplay(engine::Image* fillProgress, engine::Text* tmpProgress)
-        : _fillProgress(fillProgress), _tmpProgress(tmpProgress) {}
+    ResearchResourceProgressDisplay(engine::Image* fillProgress, engine::Text* progressText)
+        : _fillProgress(fillProgress), _progressText(progressText) {}
 
     // Nothing is rendered or followed before this.
     void Init(ResearchResource& researchResource);
@@ -41,7 +41,7 @@ private:
     void RenderProgress(ScientificNotation current, ScientificNotation target);
 
     engine::Image* _fillProgress;
-    engine::Text* _tmpProgress;
+    engine::Text* _progressText;
     ResearchResource* _researchResource = nullptr;
     Subscription _progressChanged;
     Subscription _researched;

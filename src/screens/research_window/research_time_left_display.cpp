@@ -11,7 +11,7 @@
 namespace Game::UI {
 
 void ResearchTimeLeftDisplay::Awake() {
-    QuelLibrary::UI::Required(_tmpTimeLeft, *this, "ResearchTimeLeftDisplay", "text");
+    QuelLibrary::UI::Required(_timeLeftText, *this, "ResearchTimeLeftDisplay", "text");
 }
 
 void ResearchTimeLeftDisplay::Init(ResearchResource& research, IValue<float>& researchSpeed,
@@ -66,7 +66,7 @@ void ResearchTimeLeftDisplay::Render(bool force) {
     const int seconds = SecondsLeft(*_research, _researchSpeed->Value());
     if (!force && seconds == _shownSeconds) return;
     _shownSeconds = seconds;
-    _tmpTimeLeft->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
+    _timeLeftText->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
 }
 
 }  // namespace Game::UI

@@ -21,7 +21,7 @@ namespace Game::UI {
 class ResearchTimeLeftDisplay final : public engine::Component,
                                       public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
-    explicit ResearchTimeLeftDisplay(engine::Text* tmpTimeLeft) : _tmpTimeLeft(tmpTimeLeft) {}
+    explicit ResearchTimeLeftDisplay(engine::Text* timeLeftText) : _timeLeftText(timeLeftText) {}
 
     // Nothing is rendered or followed before this. The converter outlives the display.
     void Init(ResearchResource& research, IValue<float>& researchSpeed, const ITimeConverter& timeConverter);
@@ -41,7 +41,7 @@ private:
     void Follow();
     void Render(bool force);
 
-    engine::Text* _tmpTimeLeft;
+    engine::Text* _timeLeftText;
     ResearchResource* _research = nullptr;
     IValue<float>* _researchSpeed = nullptr;
     const ITimeConverter* _timeConverter = nullptr;

@@ -13,9 +13,9 @@ namespace Game {
 namespace {
 void RequireCounted(const CountedBuyFields& f, const engine::Component& owner, const char* self) {
     using QuelLibrary::UI::Required;
-    Required(f.tmpBought, owner, self, "bought text");
-    Required(f.tmpActive, owner, self, "active text");
-    Required(f.tmpScale, owner, self, "scale text");
+    Required(f.boughtText, owner, self, "bought text");
+    Required(f.activeText, owner, self, "active text");
+    Required(f.activeOfBoughtText, owner, self, "scale text");
     Required(f.addButton, owner, self, "add button");
     Required(f.subButton, owner, self, "sub button");
 }
@@ -58,13 +58,13 @@ void AutoTradeDisplay::OnHide() {
 }
 
 void AutoTradeDisplay::OnLevelChanged(int level) {
-    _fields.tmpBought->SetText(std::to_string(level));
+    _fields.boughtText->SetText(std::to_string(level));
     RenderActive();
 }
 
 void AutoTradeDisplay::RenderActive() {
-    _fields.tmpActive->SetText(std::to_string(_autoTrade->ActiveMerchants()));
-    _fields.tmpScale->SetText(Scale(_autoTrade->ActiveMerchants(), _autoTrade->Level()));
+    _fields.activeText->SetText(std::to_string(_autoTrade->ActiveMerchants()));
+    _fields.activeOfBoughtText->SetText(Scale(_autoTrade->ActiveMerchants(), _autoTrade->Level()));
 }
 
 // --- auto-building ---
@@ -102,13 +102,13 @@ void AutoBuildingDisplay::OnHide() {
 }
 
 void AutoBuildingDisplay::OnLevelChanged(int level) {
-    _fields.tmpBought->SetText(std::to_string(level));
+    _fields.boughtText->SetText(std::to_string(level));
     RenderTarget();
 }
 
 void AutoBuildingDisplay::RenderTarget() {
-    _fields.tmpActive->SetText(std::to_string(_autoBuilding->TargetLevel()));
-    _fields.tmpScale->SetText(Scale(_autoBuilding->TargetLevel(), _autoBuilding->Level()));
+    _fields.activeText->SetText(std::to_string(_autoBuilding->TargetLevel()));
+    _fields.activeOfBoughtText->SetText(Scale(_autoBuilding->TargetLevel(), _autoBuilding->Level()));
 }
 
 // --- the page ---

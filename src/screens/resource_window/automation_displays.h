@@ -21,9 +21,9 @@ class AutoTradeResource;
 // A buy block with a count the player moves up and down within what was bought: merchants
 // (how many work) and auto-building (the target level).
 struct CountedBuyFields {
-    engine::Text* tmpBought = nullptr;  // merchants / the auto-building limit
-    engine::Text* tmpActive = nullptr;  // working merchants / the target level
-    engine::Text* tmpScale = nullptr;   // "2/3"
+    engine::Text* boughtText = nullptr;          // merchants / the auto-building limit
+    engine::Text* activeText = nullptr;          // working merchants / the target level
+    engine::Text* activeOfBoughtText = nullptr;  // "2/3"
     engine::Button* addButton = nullptr;
     engine::Button* subButton = nullptr;
     BuyFields buy;

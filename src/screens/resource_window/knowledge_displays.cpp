@@ -45,9 +45,9 @@ void KnowledgePointsDisplay::Render() {
 // --- knowledge level ---
 
 void KnowledgeLevelDisplay::Awake() {
-    QuelLibrary::UI::Required(_fields.tmpLevel, *this, "KnowledgeLevelDisplay", "level text");
-    QuelLibrary::UI::Required(_fields.tmpDiscount, *this, "KnowledgeLevelDisplay", "discount text");
-    QuelLibrary::UI::Required(_fields.tmpMultiplierProfit, *this, "KnowledgeLevelDisplay", "profit text");
+    QuelLibrary::UI::Required(_fields.levelText, *this, "KnowledgeLevelDisplay", "level text");
+    QuelLibrary::UI::Required(_fields.discountText, *this, "KnowledgeLevelDisplay", "discount text");
+    QuelLibrary::UI::Required(_fields.profitBonusText, *this, "KnowledgeLevelDisplay", "profit text");
     _buy.Awake(*this, "KnowledgeLevelDisplay");
 }
 
@@ -72,9 +72,9 @@ void KnowledgeLevelDisplay::OnHide() {
 }
 
 void KnowledgeLevelDisplay::Render() {
-    _fields.tmpLevel->SetText(std::to_string(_knowledgeLevel->Level()));
-    _fields.tmpDiscount->SetText(FormatPercent(1.0 - _knowledgeLevel->ResearchDiscount().Value()));
-    _fields.tmpMultiplierProfit->SetText("+" + FormatPercent(_knowledgeLevel->ProfitMultiplier().Value() - 1.0));
+    _fields.levelText->SetText(std::to_string(_knowledgeLevel->Level()));
+    _fields.discountText->SetText(FormatPercent(1.0 - _knowledgeLevel->ResearchDiscount().Value()));
+    _fields.profitBonusText->SetText("+" + FormatPercent(_knowledgeLevel->ProfitMultiplier().Value() - 1.0));
 }
 
 // --- the page ---

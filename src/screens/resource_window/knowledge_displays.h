@@ -50,9 +50,9 @@ private:
 class KnowledgeLevelDisplay final : public engine::Component {
 public:
     struct Fields {
-        engine::Text* tmpLevel = nullptr;
-        engine::Text* tmpDiscount = nullptr;
-        engine::Text* tmpMultiplierProfit = nullptr;
+        engine::Text* levelText = nullptr;
+        engine::Text* discountText = nullptr;
+        engine::Text* profitBonusText = nullptr;
         BuyFields buy;
     };
     explicit KnowledgeLevelDisplay(Fields fields) : _fields(fields), _buy(fields.buy) {}

@@ -13,7 +13,7 @@ namespace Game {
 
 void RecipeDisplayItem::Awake() {
     QuelLibrary::UI::Required(_icon, *this, "RecipeDisplayItem", "icon");
-    QuelLibrary::UI::Required(_tmpCount, *this, "RecipeDisplayItem", "count text");
+    QuelLibrary::UI::Required(_countText, *this, "RecipeDisplayItem", "count text");
 }
 
 void RecipeDisplayItem::Init(const std::string& icon, int countPerOnce, int countResource) {
@@ -23,7 +23,7 @@ void RecipeDisplayItem::Init(const std::string& icon, int countPerOnce, int coun
 }
 
 void RecipeDisplayItem::ChangeCountResource(int value) {
-    _tmpCount->SetText("×" + std::to_string(static_cast<long long>(value) * _countPerOnce));
+    _countText->SetText("×" + std::to_string(static_cast<long long>(value) * _countPerOnce));
 }
 
 void RecipeDisplay::Awake() {

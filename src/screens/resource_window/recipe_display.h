@@ -19,7 +19,7 @@ class FactoryResource;
 // One ingredient of the recipe: its icon and the units one cycle takes at the current level.
 class RecipeDisplayItem final : public engine::Component {
 public:
-    RecipeDisplayItem(engine::Image* icon, engine::Text* tmpCount) : _icon(icon), _tmpCount(tmpCount) {}
+    RecipeDisplayItem(engine::Image* icon, engine::Text* countText) : _icon(icon), _countText(countText) {}
 
     void Awake() override;
     void Init(const std::string& icon, int countPerOnce, int countResource);
@@ -27,7 +27,7 @@ public:
 
 private:
     engine::Image* _icon;
-    engine::Text* _tmpCount;
+    engine::Text* _countText;
     int _countPerOnce = 0;
 };
 

@@ -17,13 +17,13 @@ namespace Game {
 void WarehouseDisplay::Awake() {
     using QuelLibrary::UI::Required;
     const char* self = "WarehouseDisplay";
-    Required(_fields.tmpPriceOnce, *this, self, "unit price text");
-    Required(_fields.tmpInStock, *this, self, "stock text");
-    Required(_fields.tmpProduction, *this, self, "production text");
-    Required(_fields.tmpConsumption, *this, self, "consumption text");
-    Required(_fields.tmpAutoTrade, *this, self, "merchants text");
-    Required(_fields.tmpSurplus, *this, self, "surplus text");
-    Required(_fields.tmpSellPrice, *this, self, "sale value text");
+    Required(_fields.unitPriceText, *this, self, "unit price text");
+    Required(_fields.inStockText, *this, self, "stock text");
+    Required(_fields.productionText, *this, self, "production text");
+    Required(_fields.consumptionText, *this, self, "consumption text");
+    Required(_fields.merchantsText, *this, self, "merchants text");
+    Required(_fields.surplusText, *this, self, "surplus text");
+    Required(_fields.stockValueText, *this, self, "sale value text");
     Required(_fields.sellButton, *this, self, "sell button");
     _clicked = _fields.sellButton->OnClick.Subscribe([this] { Sell(); });
 }
@@ -38,7 +38,7 @@ void WarehouseDisplay::Open(FactoryResource& factory, ConsumptionResource& consu
 void WarehouseDisplay::OnShow() {
     _shown.clear();
     if (_factory == nullptr) return;
-    _fields.tmpPriceOnce->SetText(_factory->SellPrice().Value().ToString());
+    _fields.unitPriceText->SetText(_factory->SellPrice().Value().ToString());
     RenderAutoTrade(_consumptionResource->AutoTrade().Level());
     RenderConsumption(_consumptionResource->Consumption());
     RenderTotal();
@@ -48,14 +48,14 @@ void WarehouseDisplay::OnShow() {
     _shown.push_back(_resource->ValueChanged.Subscribe([this](int count) { RenderStock(count); }));
     _shown.push_back(_factory->OnChangeLevel.Subscribe([this](int) { RenderProduction(); }));
     _shown.push_back(_factory->SellPrice().ValueChanged.Subscribe(
-        [this](ScientificNotation price) { _fields.tmpPriceOnce->SetText(price.ToString()); }));
+        [this](ScientificNotation price) { _fields.unitPriceText->SetText(price.ToString()); }));
     _shown.push_back(_consumptionResource->OnChangeConsumption.Subscribe([this](int count) { RenderConsumption(count); }));
     _shown.push_back(_consumptionResource->AutoTrade().LevelChanged.Subscribe([this](int level) { RenderAutoTrade(level); }));
     // The working merchants are set in the same window: the surplus follows them at once.
     _shown.push_back(_consumptionResource->AutoTrade().ActiveMerchantsChanged.Subscribe(
         [this](AutoTradeResource&) { RenderSurplus(); }));
     _shown.push_back(NumberNotationChanged().Subscribe([this](NumberNotation) {
-        _fields.tmpPriceOnce->SetText(_factory->SellPrice().Value().ToString());
+        _fields.unitPriceText->SetText(_factory->SellPrice().Value().ToString());
         RenderTotal();
     }));
 }
@@ -65,36 +65,36 @@ void WarehouseDisplay::ChangeLocalization() {
 }
 
 void WarehouseDisplay::RenderStock(int count) {
-    _fields.tmpInStock->SetText(std::to_string(count));
+    _fields.inStockText->SetText(std::to_string(count));
     RenderTotal();
     RenderSurplus();
 }
 
 void WarehouseDisplay::RenderProduction() {
-    _fields.tmpProduction->SetText(std::to_string(static_cast<long long>(_factory->Level()) * _factory->CountProduction()));
+    _fields.productionText->SetText(std::to_string(static_cast<long long>(_factory->Level()) * _factory->CountProduction()));
     RenderSurplus();
 }
 
 void WarehouseDisplay::RenderConsumption(int count) {
-    _fields.tmpConsumption->SetText(std::to_string(count));
+    _fields.consumptionText->SetText(std::to_string(count));
     RenderSurplus();
 }
 
 void WarehouseDisplay::RenderAutoTrade(int level) {
-    _fields.tmpAutoTrade->SetText(std::to_string(level));
+    _fields.merchantsText->SetText(std::to_string(level));
     RenderSurplus();
 }
 
 void WarehouseDisplay::RenderTotal() {
     const ScientificNotation total = ScientificNotation(static_cast<double>(_resource->Value())) * _factory->SellPrice().Value();
-    _fields.tmpSellPrice->SetText(total.ToString());
+    _fields.stockValueText->SetText(total.ToString());
 }
 
 void WarehouseDisplay::RenderSurplus() {
     // Counted wide: a level near the int limit times the output must not wrap into a surplus.
     const long long surplus = 1LL * _factory->CountProduction() * _factory->Level() -
                               _consumptionResource->Consumption() - _consumptionResource->AutoTrade().ActiveMerchants();
-    _fields.tmpSurplus->SetText(surplus < 0 ? fmt::format(fmt::runtime(DeficitFormat), surplus) : std::to_string(surplus));
+    _fields.surplusText->SetText(surplus < 0 ? fmt::format(fmt::runtime(DeficitFormat), surplus) : std::to_string(surplus));
 }
 
 void WarehouseDisplay::Sell() {

@@ -27,13 +27,13 @@ public:
     static constexpr const char* DeficitFormat = "<color=#D2050B>{}</color>";
 
     struct Fields {
-        engine::Text* tmpPriceOnce = nullptr;
-        engine::Text* tmpInStock = nullptr;
-        engine::Text* tmpProduction = nullptr;
-        engine::Text* tmpConsumption = nullptr;
-        engine::Text* tmpAutoTrade = nullptr;
-        engine::Text* tmpSurplus = nullptr;
-        engine::Text* tmpSellPrice = nullptr;
+        engine::Text* unitPriceText = nullptr;
+        engine::Text* inStockText = nullptr;
+        engine::Text* productionText = nullptr;
+        engine::Text* consumptionText = nullptr;
+        engine::Text* merchantsText = nullptr;
+        engine::Text* surplusText = nullptr;
+        engine::Text* stockValueText = nullptr;
         engine::Button* sellButton = nullptr;
     };
     explicit WarehouseDisplay(Fields fields) : _fields(fields) {}

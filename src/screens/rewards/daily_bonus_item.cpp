@@ -12,22 +12,22 @@ namespace Game::UI {
 void DailyBonusItem::Awake() {
     using QuelLibrary::UI::Required;
     Required(_fields.passIcon, *this, "DailyBonusItem", "claimed mark");
-    Required(_fields.tmpDay, *this, "DailyBonusItem", "day text");
+    Required(_fields.dayText, *this, "DailyBonusItem", "day text");
     _dayLocValue = std::make_unique<QuelLibrary::LocalizationSpace::LocalizationValue>("DAY");
 }
 
 void DailyBonusItem::Init(const DailyBonusConfig& config) {
     if (_fields.icon != nullptr) _fields.icon->SetSprite(config.Icon);
     if (_fields.smallIcon != nullptr) _fields.smallIcon->SetSprite(config.SmallIcon);
-    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("×{}", config.Count));
-    _fields.tmpDay->SetText(std::to_string(config.Day));
+    if (_fields.countText != nullptr) _fields.countText->SetText(fmt::format("×{}", config.Count));
+    _fields.dayText->SetText(std::to_string(config.Day));
     _day = config.Day;
     ChangeLocalization();
 }
 
 void DailyBonusItem::ChangeLocalization() {
     if (_day == 0) return;
-    _fields.tmpDay->SetText(fmt::format("{} {}", _dayLocValue->Value(), _day));
+    _fields.dayText->SetText(fmt::format("{} {}", _dayLocValue->Value(), _day));
 }
 
 void DailyBonusItem::SetPass(bool isPass) {

@@ -25,8 +25,8 @@ public:
         engine::Image* smallIcon = nullptr;
         // The claimed mark.
         engine::GameObject* passIcon = nullptr;
-        engine::Text* tmpCount = nullptr;
-        engine::Text* tmpDay = nullptr;
+        engine::Text* countText = nullptr;
+        engine::Text* dayText = nullptr;
         // The cell's frame, if any: its sprite tells a taken day, the day on offer and a later one.
         engine::Image* frame = nullptr;
     };

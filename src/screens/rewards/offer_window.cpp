@@ -56,10 +56,10 @@ void OfferWindow::Show(const OfferData& offer, std::vector<ExtendedRewardData<Re
     if (_fields.name != nullptr) _fields.name->SetKey(offer.Name);
     if (_fields.icon != nullptr) _fields.icon->SetSprite(offer.Icon);
     _productId = offer.ProductId;
-    if (_fields.tmpPrice != nullptr) {
+    if (_fields.priceText != nullptr) {
         const Platform::StoreProduct* product =
             _storeListener != nullptr ? _storeListener->FindProduct(_productId) : nullptr;
-        _fields.tmpPrice->SetText(product != nullptr ? product->DisplayPrice : std::string());
+        _fields.priceText->SetText(product != nullptr ? product->DisplayPrice : std::string());
     }
     _rewards = std::move(rewards);
     _isIssued = false;

@@ -45,7 +45,7 @@ public:
         engine::Image* icon = nullptr;
         engine::Button* buyButton = nullptr;
         // Shows the store's price of the product, when the store knows it.
-        engine::Text* tmpPrice = nullptr;
+        engine::Text* priceText = nullptr;
         // The window's own title: the daily offer's key for the daily offer, the pack's name
         // for a chest opened from the shop, so a chest's contents never read as today's offer.
         QuelLibrary::LocalizationSpace::LocalizedText* windowTitle = nullptr;

@@ -42,11 +42,11 @@ std::string FormatTranslated(const std::string& key, const Args&... args) {
 void OfflineEarningsWindow::Awake() {
     using QuelLibrary::UI::Required;
     Required(_fields.progressBar, *this, "OfflineEarningsWindow", "progress bar");
-    Required(_fields.tmpCurrentTime, *this, "OfflineEarningsWindow", "current time text");
-    Required(_fields.tmpMaxTime, *this, "OfflineEarningsWindow", "maximum time text");
-    Required(_fields.tmpCoinReward, *this, "OfflineEarningsWindow", "coin reward text");
-    Required(_fields.tmpResearchReward, *this, "OfflineEarningsWindow", "research reward text");
-    Required(_fields.tmpKnowledgeReward, *this, "OfflineEarningsWindow", "knowledge reward text");
+    Required(_fields.awayTimeText, *this, "OfflineEarningsWindow", "current time text");
+    Required(_fields.maxAwayTimeText, *this, "OfflineEarningsWindow", "maximum time text");
+    Required(_fields.coinRewardText, *this, "OfflineEarningsWindow", "coin reward text");
+    Required(_fields.researchRewardText, *this, "OfflineEarningsWindow", "research reward text");
+    Required(_fields.knowledgeRewardText, *this, "OfflineEarningsWindow", "knowledge reward text");
     Required(_fields.buyButton, *this, "OfflineEarningsWindow", "buy button");
     if (_fields.priceTripleReward < 0)
         throw std::invalid_argument("OfflineEarningsWindow on '" + GameObject().Name() +
@@ -54,7 +54,7 @@ void OfflineEarningsWindow::Awake() {
     _buyClicked = _fields.buyButton->OnClick.Subscribe([this] { BuyReward(); });
     if (_fields.takeButton != nullptr)
         _takeClicked = _fields.takeButton->OnClick.Subscribe([this] { Take(); });
-    if (_fields.tmpPrice != nullptr) _fields.tmpPrice->SetText(std::to_string(_fields.priceTripleReward));
+    if (_fields.priceText != nullptr) _fields.priceText->SetText(std::to_string(_fields.priceTripleReward));
 }
 
 QuelLibrary::UI::IWindowAnimation& OfflineEarningsWindow::WindowAnimation() {
@@ -135,22 +135,22 @@ void OfflineEarningsWindow::OnClosing() {
 }
 
 void OfflineEarningsWindow::Render(const OfflineEarnings::RewardData& reward) {
-    _fields.tmpCoinReward->SetText(reward.Coins.ToString());
-    _fields.tmpResearchReward->SetText(reward.ResearchPoints.ToString());
-    _fields.tmpKnowledgeReward->SetText(reward.KnowledgePoints.ToString());
+    _fields.coinRewardText->SetText(reward.Coins.ToString());
+    _fields.researchRewardText->SetText(reward.ResearchPoints.ToString());
+    _fields.knowledgeRewardText->SetText(reward.KnowledgePoints.ToString());
     _fields.progressBar->SetFillAmount(
         reward.MaxSeconds > 0 ? static_cast<float>(reward.TotalSeconds / reward.MaxSeconds) : 0.0f);
     const long long minutes = static_cast<long long>(reward.TotalSeconds) / 60;
     const long long maxMinutes = static_cast<long long>(reward.MaxSeconds) / 60;
     const std::string away = _minutes.GetStringTime(static_cast<int>(minutes));
     const std::string most = _minutes.GetStringTime(static_cast<int>(maxMinutes));
-    _fields.tmpCurrentTime->SetText(away);
-    _fields.tmpMaxTime->SetText(FormatTranslated("offline.max", most));
-    if (_fields.tmpExplanation != nullptr) {
+    _fields.awayTimeText->SetText(away);
+    _fields.maxAwayTimeText->SetText(FormatTranslated("offline.max", most));
+    if (_fields.explanationText != nullptr) {
         const int share = static_cast<int>(OfflineEarnings::Multiplier * 100 + 0.5);
         const char* key =
             reward.TotalSeconds >= reward.MaxSeconds ? "offline.explanation.capped" : "offline.explanation";
-        _fields.tmpExplanation->SetText(FormatTranslated(key, away, most, share));
+        _fields.explanationText->SetText(FormatTranslated(key, away, most, share));
     }
 }
 

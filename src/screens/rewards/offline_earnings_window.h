@@ -30,14 +30,14 @@ class OfflineEarningsWindow final : public engine::Component, public IOfflineEar
 public:
     struct Fields {
         engine::Image* progressBar = nullptr;
-        engine::Text* tmpCurrentTime = nullptr;
-        engine::Text* tmpMaxTime = nullptr;
-        engine::Text* tmpCoinReward = nullptr;
-        engine::Text* tmpResearchReward = nullptr;
-        engine::Text* tmpKnowledgeReward = nullptr;
+        engine::Text* awayTimeText = nullptr;
+        engine::Text* maxAwayTimeText = nullptr;
+        engine::Text* coinRewardText = nullptr;
+        engine::Text* researchRewardText = nullptr;
+        engine::Text* knowledgeRewardText = nullptr;
         // Says how long the player was away, where the count stops and at what share.
-        engine::Text* tmpExplanation = nullptr;
-        engine::Text* tmpPrice = nullptr;
+        engine::Text* explanationText = nullptr;
+        engine::Text* priceText = nullptr;
         // The ad activator's Watched, raised when an ad was watched to the end.
         Event<>* adsWatched = nullptr;
         engine::Button* buyButton = nullptr;

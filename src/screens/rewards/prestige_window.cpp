@@ -22,17 +22,17 @@ constexpr int GameSceneNumber = 1;
 void PrestigeWindow::Construct(RewardGameState& gameState, EarnedPrestige& earnedPrestige) {
     _gameState = &gameState;
     _earnedPrestige = &earnedPrestige;
-    if (_fields.tmpPriceFivefoldPrestige != nullptr)
-        _fields.tmpPriceFivefoldPrestige->SetText(std::to_string(_fields.price));
+    if (_fields.fivefoldPrestigePriceText != nullptr)
+        _fields.fivefoldPrestigePriceText->SetText(std::to_string(_fields.price));
     if (IsShown()) OnShow();
 }
 
 void PrestigeWindow::Awake() {
     using QuelLibrary::UI::Required;
     Required(_fields.loadingWindow, *this, "PrestigeWindow", "loading window");
-    Required(_fields.tmpCurrentPrestige, *this, "PrestigeWindow", "current prestige text");
-    Required(_fields.tmpNewPrestige, *this, "PrestigeWindow", "new prestige text");
-    Required(_fields.tmpFivefoldPrestige, *this, "PrestigeWindow", "fivefold prestige text");
+    Required(_fields.currentPrestigeText, *this, "PrestigeWindow", "current prestige text");
+    Required(_fields.newPrestigeText, *this, "PrestigeWindow", "new prestige text");
+    Required(_fields.fivefoldPrestigeText, *this, "PrestigeWindow", "fivefold prestige text");
     Required(_fields.receiveButton, *this, "PrestigeWindow", "receive button");
     Required(_fields.gemsReceiveButton, *this, "PrestigeWindow", "gems receive button");
     if (_fields.price < 0)
@@ -88,13 +88,13 @@ void PrestigeWindow::OnEarnedPrestigeChanged(double value) {
     if (_isConverting) return;
     _rewardPrestige = value;
     const double prestige = _gameState->Prestige.Value();
-    _fields.tmpCurrentPrestige->SetText(FormatNumber(prestige, 2));
-    _fields.tmpNewPrestige->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
-    _fields.tmpFivefoldPrestige->SetText(FormatNumber(prestige * (1 + 5 * _rewardPrestige), 2));
-    if (_fields.tmpReceivePrestige != nullptr)
-        _fields.tmpReceivePrestige->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
-    if (_fields.tmpDoublePrestige != nullptr)
-        _fields.tmpDoublePrestige->SetText(FormatNumber(prestige * (1 + 2 * _rewardPrestige), 2));
+    _fields.currentPrestigeText->SetText(FormatNumber(prestige, 2));
+    _fields.newPrestigeText->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
+    _fields.fivefoldPrestigeText->SetText(FormatNumber(prestige * (1 + 5 * _rewardPrestige), 2));
+    if (_fields.receivePrestigeText != nullptr)
+        _fields.receivePrestigeText->SetText(FormatNumber(prestige * (1 + _rewardPrestige), 2));
+    if (_fields.doublePrestigeText != nullptr)
+        _fields.doublePrestigeText->SetText(FormatNumber(prestige * (1 + 2 * _rewardPrestige), 2));
 }
 
 void PrestigeWindow::ReceivePrestige() {

@@ -32,10 +32,10 @@ public:
     struct Fields {
         QuelLibrary::UI::LoadingWindow* loadingWindow = nullptr;
         Event<>* adsDoublePrestige = nullptr;
-        engine::Text* tmpCurrentPrestige = nullptr;
-        engine::Text* tmpNewPrestige = nullptr;
-        engine::Text* tmpFivefoldPrestige = nullptr;
-        engine::Text* tmpPriceFivefoldPrestige = nullptr;
+        engine::Text* currentPrestigeText = nullptr;
+        engine::Text* newPrestigeText = nullptr;
+        engine::Text* fivefoldPrestigeText = nullptr;
+        engine::Text* fivefoldPrestigePriceText = nullptr;
         engine::Button* receiveButton = nullptr;
         engine::Button* gemsReceiveButton = nullptr;
         int price = 0;
@@ -44,8 +44,8 @@ public:
         engine::GameObject* confirmPanel = nullptr;
         engine::Button* backButton = nullptr;
         // Optional: the multipliers of the plain and the doubled conversion.
-        engine::Text* tmpReceivePrestige = nullptr;
-        engine::Text* tmpDoublePrestige = nullptr;
+        engine::Text* receivePrestigeText = nullptr;
+        engine::Text* doublePrestigeText = nullptr;
         // Optional: on while the gems pay for the fivefold conversion (the gem button's face
         // and activity follow it); re-read whenever the gems change while the window is shown.
         QuelLibrary::UI::Switch* fivefoldAffordable = nullptr;

@@ -15,7 +15,7 @@ namespace Game::UI {
 void ReceivedDailyBonusWindow::OnAwake() {
     EmergingWindow::OnAwake();
     using QuelLibrary::UI::Required;
-    Required(_items.tmpDay, *this, "ReceivedDailyBonusWindow", "day text");
+    Required(_items.dayText, *this, "ReceivedDailyBonusWindow", "day text");
     Required(_items.itemTemplate, *this, "ReceivedDailyBonusWindow", "item template");
     Required(_items.parentItems, *this, "ReceivedDailyBonusWindow", "item container");
     Required(_items.continueButton, *this, "ReceivedDailyBonusWindow", "continue button");
@@ -37,7 +37,7 @@ void ReceivedDailyBonusWindow::Open(std::vector<ExtendedRewardData<RewardObject>
     _rewardCollection = std::move(rewardCollection);
     ClearData();
     const std::string day = _dayLocValue != nullptr ? _dayLocValue->Value() : std::string("DAY");
-    _items.tmpDay->SetText(fmt::format("{} {}", day, dayNumber));
+    _items.dayText->SetText(fmt::format("{} {}", day, dayNumber));
     for (const auto& reward : _rewardCollection) {
         engine::GameObject& root = _items.itemTemplate->Instantiate(*_items.parentItems);
         _itemRoots.push_back(&root);

@@ -25,7 +25,7 @@ class ReceivedDailyBonusItem;
 class ReceivedDailyBonusWindow final : public QuelLibrary::UI::EmergingWindow {
 public:
     struct Items {
-        engine::Text* tmpDay = nullptr;
+        engine::Text* dayText = nullptr;
         const engine::ObjectTemplate* itemTemplate = nullptr;
         engine::GameObject* parentItems = nullptr;
         engine::Button* continueButton = nullptr;

@@ -53,7 +53,7 @@ void RewardDailyBonusDisplay::OnChangeDailyBonus(DailyBonusCollection& dailyBonu
 
 void RewardDailyBonusDisplay::SetReward(const DailyBonusConfig& config) {
     if (_fields.icon != nullptr) _fields.icon->SetSprite(config.Icon);
-    if (_fields.tmpCount != nullptr) _fields.tmpCount->SetText(fmt::format("×{}", config.Count));
+    if (_fields.countText != nullptr) _fields.countText->SetText(fmt::format("×{}", config.Count));
 }
 
 void RewardDailyBonusDisplay::SetActiveReward(bool isActive) {

@@ -27,7 +27,7 @@ public:
         engine::GameObject* rewardPanel = nullptr;
         engine::GameObject* timerPanel = nullptr;
         engine::Image* icon = nullptr;
-        engine::Text* tmpCount = nullptr;
+        engine::Text* countText = nullptr;
         Game::Timer* timer = nullptr;
         TimerDisplay* timerDisplay = nullptr;
     };

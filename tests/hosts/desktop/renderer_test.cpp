@@ -19,6 +19,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "hosts/desktop/frame_drawer.h"
 #include "hosts/desktop/picture.h"
 #include "support/content_dir.h"
 #include "support/fake_services.h"
@@ -213,6 +214,52 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsUnderItAndItsChanges) {
         EXPECT_EQ(Pixel(x, y), shaded) << x << "," << y;
 }
 
+// The frame a host draws after each step: nothing when nothing on the screen changed, also
+// when what changed lies under an opaque panel; over an output that keeps its pixels only the
+// change, over one that loses them the whole frame; everything when the picture was lost.
+TEST_F(RendererTest, AHostDrawsAFrameOnlyWhenTheScreenChanges) {
+    for (const auto output : {Renderer::Output::KeepsPixels, Renderer::Output::LosesPixels}) {
+        SCOPED_TRACE(output == Renderer::Output::KeepsPixels ? "keeps pixels" : "loses pixels");
+        // A screen of its own for each output; the one before is put away.
+        canvas->SetActive(false);
+        canvas = &app.CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>(engine::Vector2{W, H});
+        canvas->AddComponent<RectTransform>(RectTransform::Stretch());
+        AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+        auto& hidden = AddImage("production_ring", 400, 800, 200, 200);
+        hidden.GetMaterial().SetFloat(Renderer::RingArcParameter, 300.0f);
+        AddImage("white", 200, 600, 600, 600).SetColor({0.9f, 0.8f, 0.6f, 1.0f});
+        auto& shown = AddImage("production_ring", 0, 0, 200, 200);
+        shown.GetMaterial().SetFloat(Renderer::RingArcParameter, 300.0f);
+        renderer->Invalidate();
+        FrameDrawer drawer(*renderer, output);
+        const auto draw = [&](bool force = false) {
+            const bool drawn = drawer.Draw(app, {0, 0, W, H}, W, H, force);
+            SDL_RenderFlush(sdl);
+            return drawn;
+        };
+        // A mark far from the change below: a frame drawn whole paints over it.
+        const auto mark = [&] { static_cast<std::uint32_t*>(surface->pixels)[30 * (surface->pitch / 4) + 500] = 0xFFFF00FFu; };
+        const auto marked = [&] {
+            EXPECT_TRUE(ReadPicture(*sdl, picture));
+            return picture.At(500, 30) == 0xFFFF00FFu;
+        };
+
+        EXPECT_TRUE(draw()) << "the first frame";
+        EXPECT_FALSE(draw()) << "nothing changed";
+        mark();
+        hidden.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
+        EXPECT_FALSE(draw()) << "a ring turning under the panel changes nothing on the screen";
+        shown.GetMaterial().SetFloat(Renderer::RingArcParameter, 90.0f);
+        EXPECT_TRUE(draw()) << "a ring turning in sight";
+        EXPECT_EQ(marked(), output == Renderer::Output::KeepsPixels) << "only the change is drawn over kept pixels";
+        mark();
+        EXPECT_TRUE(draw(true)) << "a lost picture is drawn again";
+        EXPECT_FALSE(marked());
+        EXPECT_EQ(drawer.Drawn(), 3);
+    }
+}
+
 // The largest difference of a colour channel between two pictures of the same size.
 int LargestDifference(const Picture& a, const Picture& b) {
     int largest = 0;
@@ -278,6 +325,31 @@ TEST_F(RendererTest, WhatLiesUnderAPanelUpToItsOutlineIsHidden) {
     DrawFrame();
     EXPECT_EQ(LargestDifference(parts, picture), 0) << "the same picture as drawing everything";
     EXPECT_NE(Pixel(50, 50), 0xFF33804Du) << "the background is shaded";
+}
+
+// A picture is first drawn scaled from a size step, then from a texture made at its exact size.
+// A change over part of it redraws all of it, so the screen never keeps half of each (nor a
+// scaled picture sampled differently at the edge of the part redrawn).
+TEST_F(RendererTest, APictureMadeAnewWhileDrawnInPartIsRedrawnWhole) {
+    AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
+    AddImage("panel", 202, 402, 306, 306);
+    auto& marker = AddImage("white", 180, 380, 40, 40);
+    marker.SetColor({1, 0, 0, 1});
+    list.Collect(app, {W, H});
+    renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    // The marker moves over the picture's corner: only the corner is redrawn.
+    for (const float x : {184.0f, 188.0f, 192.0f, 196.0f}) {
+        marker.GameObject().GetComponent<RectTransform>()->SetAnchoredPosition({x, 380.0f});
+        list.Collect(app, {W, H});
+        renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    }
+    // A frame with nothing new, then the same frame drawn whole.
+    list.Collect(app, {W, H});
+    renderer->DrawChanges(list, {0, 0, W, H}, W, H);
+    ASSERT_TRUE(ReadPicture(*sdl, picture));
+    const Picture parts = picture;
+    DrawFrame();
+    EXPECT_EQ(LargestDifference(parts, picture), 0);
 }
 
 TEST_F(RendererTest, AMissingOrBrokenSpriteIsAPlaceholderLoggedOnce) {

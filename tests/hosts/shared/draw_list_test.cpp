@@ -142,5 +142,22 @@ TEST_F(DrawListTest, TheFingerprintChangesWithWhatIsDrawnAndOnlyThen) {
     }
 }
 
+// The ring is drawn in steps of 3 degrees of its turn: a turn within a step draws the same
+// pixels and is no new frame; crossing into the next step is.
+TEST_F(DrawListTest, ARingTurningWithinOneStepOfItsPictureIsNoNewFrame) {
+    fill->GetMaterial().SetFloat("_Arc2", 90.0f);
+    list.Collect(app, {540, 960});
+    const auto at90 = list.Fingerprint();
+    const struct {
+        float open;
+        bool same;
+    } cases[] = {{90.5f, true}, {91.4f, true}, {88.6f, true}, {92.0f, false}, {87.0f, false}, {270.0f, false}};
+    for (const auto& turn : cases) {
+        fill->GetMaterial().SetFloat("_Arc2", turn.open);
+        list.Collect(app, {540, 960});
+        EXPECT_EQ(list.Fingerprint() == at90, turn.same) << turn.open << " degrees open";
+    }
+}
+
 }  // namespace
 }  // namespace Game::Hosts

@@ -122,13 +122,13 @@ WarehouseDisplay& BuildWarehouse(GameScreens& screens, GameObject& body) {
     const SceneContent& content = screens.Content();
     GameObject& section = Section(body, "Warehouse", 530, 370);
     WarehouseDisplay::Fields fields;
-    fields.tmpPriceOnce = &Stat(section, "PriceOnce", 16, 10, content.Label("Warehouse.PriceOnce"));
-    fields.tmpInStock = &Stat(section, "InStock", 332, 10, content.Label("Warehouse.InStock"));
-    fields.tmpProduction = &Stat(section, "Made", 648, 10, content.Label("Warehouse.Made"));
-    fields.tmpConsumption = &Stat(section, "Used", 16, 115, content.Label("Warehouse.Used"));
-    fields.tmpAutoTrade = &Stat(section, "Merchants", 332, 115, content.Label("Warehouse.Merchants"));
-    fields.tmpSurplus = &Stat(section, "Surplus", 648, 115, content.Label("Warehouse.Surplus"));
-    fields.tmpSellPrice = &Stat(section, "Total", 16, 228, content.Label("Warehouse.Total"));
+    fields.unitPriceText = &Stat(section, "PriceOnce", 16, 10, content.Label("Warehouse.PriceOnce"));
+    fields.inStockText = &Stat(section, "InStock", 332, 10, content.Label("Warehouse.InStock"));
+    fields.productionText = &Stat(section, "Made", 648, 10, content.Label("Warehouse.Made"));
+    fields.consumptionText = &Stat(section, "Used", 16, 115, content.Label("Warehouse.Used"));
+    fields.merchantsText = &Stat(section, "Merchants", 332, 115, content.Label("Warehouse.Merchants"));
+    fields.surplusText = &Stat(section, "Surplus", 648, 115, content.Label("Warehouse.Surplus"));
+    fields.stockValueText = &Stat(section, "Total", 16, 228, content.Label("Warehouse.Total"));
     ButtonParts sell = TextButton(section, "SellButton", At({1, 1}, {380, 130}, {-16, -226}, {1, 1}),
                                   content.Label("Warehouse.Sell"), "button");
     fields.sellButton = sell.button;
@@ -144,13 +144,13 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
     CountedBuyFields fields;
     KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {450 - TitleIndent, 56}}, Look::Heading(),
              titleKey);
-    fields.tmpBought = &Label(row, "Bought", Layout{{0, 1}, {0, 1}, {0, 1}, {450, 0}, {90, 56}},
+    fields.boughtText = &Label(row, "Bought", Layout{{0, 1}, {0, 1}, {0, 1}, {450, 0}, {90, 56}},
                               Look::Style(Look::HeadingSize, HorizontalAlignment::Left, true));
     KeyLabel(row, "ActiveCaption", Layout{{0, 1}, {0, 1}, {0, 1}, {550, 0}, {250, 56}}, Look::BodyRight(), activeKey,
              Look::InkSoft);
-    fields.tmpActive = &Label(row, "Active", Layout{{0, 1}, {0, 1}, {0, 1}, {810, 0}, {110, 56}},
+    fields.activeText = &Label(row, "Active", Layout{{0, 1}, {0, 1}, {0, 1}, {810, 0}, {110, 56}},
                               Look::Style(Look::HeadingSize, HorizontalAlignment::Center, true));
-    fields.tmpScale = &Label(row, "Scale", Layout{{0, 1}, {0, 1}, {0, 1}, {0, -64}, {150, 130}},
+    fields.activeOfBoughtText = &Label(row, "Scale", Layout{{0, 1}, {0, 1}, {0, 1}, {0, -64}, {150, 130}},
                              Look::Style(Look::HeadingSize, HorizontalAlignment::Center, true));
     ButtonParts sub = IconButton(row, prefix + "SubButton", Layout{{0, 1}, {0, 1}, {0, 1}, {160, -64}, {130, 130}}, "minus", {}, "button");
     ButtonParts add = IconButton(row, prefix + "AddButton", Layout{{0, 1}, {0, 1}, {0, 1}, {305, -64}, {130, 130}}, "plus", {}, "button");
