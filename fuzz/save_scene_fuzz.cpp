@@ -9,6 +9,8 @@
 #include "persistence/save_codec.h"
 #include "platform/data_path.h"
 #include "platform/directory_assets.h"
+#include "scenes/splash_scene.h"
+#include "simulation/scene_players.h"
 
 #include "support/fake_services.h"
 
@@ -47,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Game::GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = 0.0;
-    settings.Autoplay = true;
-    engine::Application app(
-        services, std::map<int, engine::SceneBuilder>{{Game::GameScene::SceneNumber,
-                                                             Game::GameScene::Builder(settings)}});
+    Game::LetTheAutoplayerPlay(settings, false);
+    engine::Application app(services, std::map<int, engine::SceneBuilder>{
+                                          {Game::GameScene::SceneNumber,
+                                           Game::GameScene::Builder(Game::Scenes::WireGameScene(settings))}});
     app.LoadScene(Game::GameScene::SceneNumber);
     app.ApplyPending();
     PlayFrames(app, 20);

@@ -26,8 +26,8 @@ FLOORS = [
     ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
     ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
-    ["app"],  # the composition of the game
-    ["scenes"],  # the scene builders, which take the composition's scene and give it its screens
+    ["app"],  # the game-state root and the composition of the game scene
+    ["scenes"],  # the scene builders, and the wiring that hands the game scene its screens
     ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place
     ["hosts/shared"],  # what every host shares: start-up services, draw list, text layout, scripts
     ["hosts", "tools"],
@@ -35,9 +35,6 @@ FLOORS = [
 FLOOR = {name: index for index, names in enumerate(FLOORS) for name in names}
 # Folders that may include each other: production, research and automation are one library.
 KNOT = {"production", "research", "automation"}
-# Pairs that still include each other both ways and are being taken apart. The check refuses
-# any other pair, and a listed pair that no longer includes both ways must leave the list.
-OWED = set()
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
 
 
@@ -51,7 +48,6 @@ def check(root):
     problems = []
     unknown = set()
     arrows = {}
-    seen = set()
     for top in ("src", "tools"):
         base = os.path.join(root, top)
         for folder, _, files in os.walk(base):
@@ -64,7 +60,6 @@ def check(root):
                 if own not in FLOOR:
                     unknown.add(own)
                     continue
-                seen.add(own)
                 with open(path, encoding="utf-8", errors="replace") as text:
                     for number, line in enumerate(text, 1):
                         match = INCLUDE.match(line)
@@ -79,15 +74,8 @@ def check(root):
     for (a, b), where in sorted(arrows.items()):
         if a >= b or (b, a) not in arrows or {a, b} <= KNOT:
             continue
-        if frozenset({a, b}) in OWED:
-            continue
         problems.append(f"{where}: {a} and {b} include each other (also {arrows[(b, a)]}); "
                         f"a pair of folders includes one way only")
-    for pair in sorted(OWED, key=sorted):
-        a, b = sorted(pair)
-        if {a, b} <= seen and ((a, b) not in arrows or (b, a) not in arrows):
-            problems.append(f"{a} and {b} no longer include each other: take the pair off OWED in "
-                            f"scripts/check_layers.py")
     for folder in sorted(unknown):
         problems.append(f"src/{folder}/: a folder with no floor; add it to FLOORS in scripts/check_layers.py")
     return problems
