@@ -7,9 +7,22 @@ if(DEFINED ENV{CHAINWORKS_WEB_CACHE} AND NOT "$ENV{CHAINWORKS_WEB_CACHE}" STREQU
 else()
   set(CHAINWORKS_WEB_CACHE "$ENV{HOME}/.cache/chainworks/web" CACHE PATH "The wasm libraries' cache folder")
 endif()
-set(web_prefix "${CHAINWORKS_WEB_CACHE}/prefix")
-if(NOT EXISTS "${web_prefix}/lib/libcrypto.a" OR NOT EXISTS "${CHAINWORKS_WEB_CACHE}/emscripten.config")
-  message(FATAL_ERROR "The wasm libraries are not in ${CHAINWORKS_WEB_CACHE}: run scripts/setup_web.sh first")
+# The libraries of the recipes in scripts/web_libraries.sh, in the folder named by its hash (as
+# setup_web.sh names it): changed recipes are another folder, so they are built before use.
+set(web_recipes "${CMAKE_SOURCE_DIR}/scripts/web_libraries.sh")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${web_recipes}")
+file(SHA256 "${web_recipes}" web_recipes_hash)
+string(SUBSTRING "${web_recipes_hash}" 0 12 web_recipes_hash)
+set(web_prefix "${CHAINWORKS_WEB_CACHE}/libs-${web_recipes_hash}/prefix")
+# For bench/web/page_sizes.py, which tells the libraries' code apart.
+set(CHAINWORKS_WEB_PREFIX "${web_prefix}" CACHE INTERNAL "The installed wasm libraries")
+foreach(built libcrypto libSDL2 libSDL2_image libSDL2_mixer libSDL2_ttf libfreetype)
+  if(NOT EXISTS "${web_prefix}/lib/${built}.a")
+    message(FATAL_ERROR "The wasm libraries of these recipes are not in ${web_prefix}: run scripts/setup_web.sh first")
+  endif()
+endforeach()
+if(NOT EXISTS "${CHAINWORKS_WEB_CACHE}/emscripten.config")
+  message(FATAL_ERROR "${CHAINWORKS_WEB_CACHE} has no emscripten configuration: run scripts/setup_web.sh first")
 endif()
 
 # Emscripten's own system libraries with wasm exceptions live in the same cache (Debian's own

@@ -16,9 +16,10 @@ for extra in "$@"; do
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(nodejs npm) ;;
     # The web build (scripts/setup_web.sh adds the wasm libraries): the compiler, the browser
-    # for its tests, the tools that fetch Debian sources and render the page's icons.
+    # for its tests, the tools that fetch Debian sources, render the page's icons, encode its
+    # sounds and cut its fonts down.
     web)
-      packages+=(emscripten chromium dpkg-dev librsvg2-bin ninja-build)
+      packages+=(emscripten chromium dpkg-dev librsvg2-bin ninja-build vorbis-tools fonttools)
       # npm comes with some Node.js builds; Debian's own is a package of its own.
       command -v npm >/dev/null 2>&1 || packages+=(npm)
       ;;

@@ -8,8 +8,9 @@
 #   scripts/setup_web.sh            (run again: does nothing when everything is there)
 #
 # The cache folder is $CHAINWORKS_WEB_CACHE, else ~/.cache/chainworks/web. It holds emscripten's
-# own system-library cache (libc, libc++ with wasm exceptions), the sources, the builds and the
-# installed libraries (prefix/). A library is rebuilt when its Debian version changes.
+# own system-library cache (libc, libc++ with wasm exceptions), the sources, and the builds and
+# installed libraries of each recipe (libs-<hash of scripts/web_libraries.sh>/prefix). A library
+# is rebuilt when its Debian version changes, all of them when the recipes change.
 # The web preset reads the folder from the same variable, or finds it at the same default.
 set -euo pipefail
 
@@ -17,7 +18,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh" web
 
 cache="${CHAINWORKS_WEB_CACHE:-$HOME/.cache/chainworks/web}"
-mkdir -p "$cache"/{src,build,prefix/lib,prefix/include,emscripten}
+mkdir -p "$cache"/{src,emscripten}
 jobs="${CHAINWORKS_WEB_JOBS:-4}"
 log="$cache/setup.log"
 
@@ -33,12 +34,6 @@ mv "$config.new" "$config"
 export EM_CONFIG="$config"
 # Emscripten's JavaScript tools find Debian's node modules (acorn) here.
 export NODE_PATH=/usr/share/nodejs
-
-# The header-only libraries the game uses, seen by the wasm build without the rest of the
-# system's headers (glibc's must not mix with emscripten's libc): links to Debian's files.
-for dir in fmt nlohmann CLI; do
-  [ -e "/usr/include/$dir" ] && ln -sfn "/usr/include/$dir" "$cache/prefix/include/$dir"
-done
 
 # Debian sources, through a private apt configuration with its own lists folder, so the
 # system's apt settings stay as they are. The deb-src lines name the archive and releases the
@@ -76,12 +71,6 @@ apt_options=(-o "Dir::Etc::SourceList=$sources_list" -o "Dir::Etc::SourceParts=/
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir" -o "APT::Sandbox::User=$(id -un)"
   -o "Debug::NoLocking=1")
 
-# source package -> the version to build (the machine's own candidate of its binary package)
-declare -A binary=(
-  [libsdl2]=libsdl2-dev [libsdl2-image]=libsdl2-image-dev [libsdl2-mixer]=libsdl2-mixer-dev
-  [libsdl2-ttf]=libsdl2-ttf-dev [freetype]=libfreetype-dev [openssl]=libssl-dev)
-order=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf openssl)
-
 lists_fresh=0
 fetch_source() {  # package version -> prints the unpacked folder
   local package="$1" version="$2" folder="$cache/src/$1-$2"
@@ -109,56 +98,25 @@ fetch_source() {  # package version -> prints the unpacked folder
   echo "$folder"
 }
 
-prefix="$cache/prefix"
-cmake_wasm() {  # source-folder build-folder cmake-arguments...
-  local source="$1" build="$2"
-  shift 2
-  rm -rf "$build"
-  emcmake cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DCMAKE_C_FLAGS="-O2 -fwasm-exceptions" "$@" >>"$log" 2>&1
-  cmake --build "$build" -j"$jobs" >>"$log" 2>&1
-  cmake --install "$build" >>"$log" 2>&1
-}
+# The recipes; the libraries go to the folder named by their hash.
+source "$here/scripts/web_libraries.sh"
+libraries="$cache/libs-$(sha256sum "$here/scripts/web_libraries.sh" | cut -c1-12)"
+prefix="$libraries/prefix"
+mkdir -p "$libraries/build" "$prefix/lib" "$prefix/include"
 
-build_one() {  # package folder
-  local package="$1" source="$2" build="$cache/build/$1"
-  case "$package" in
-    libsdl2)
-      cmake_wasm "$source" "$build" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF ;;
-    freetype)
-      cmake_wasm "$source" "$build" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
-    libsdl2-image)
-      # Its own PNG reader (stb) and SVG reader: no libpng or zlib to build.
-      cmake_wasm "$source" "$build" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-        -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-        -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_DEPS_SHARED=OFF ;;
-    libsdl2-mixer)
-      # The game's sounds are WAV files.
-      cmake_wasm "$source" "$build" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-        -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-        -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON ;;
-    libsdl2-ttf)
-      cmake_wasm "$source" "$build" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-        -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" ;;
-    openssl)
-      rm -rf "$build" && cp -a "$source" "$build"
-      (cd "$build" &&
-        CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests \
-          no-ui-console --prefix="$prefix" --libdir=lib -O2 -fwasm-exceptions >>"$log" 2>&1 &&
-        make -j"$jobs" build_libs >>"$log" 2>&1 &&
-        make install_dev >>"$log" 2>&1) ;;
-  esac
-}
+# The header-only libraries the game uses, seen by the wasm build without the rest of the
+# system's headers (glibc's must not mix with emscripten's libc): links to Debian's files.
+for dir in fmt nlohmann CLI; do
+  [ -e "/usr/include/$dir" ] && ln -sfn "/usr/include/$dir" "$prefix/include/$dir"
+done
 
 for package in "${order[@]}"; do
   version="$(apt-cache policy "${binary[$package]}" | sed -n 's/^ *Candidate: //p')"
-  stamp="$cache/build/$package.built"
+  stamp="$libraries/build/$package.built"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then continue; fi
   echo "setup_web: building $package $version for wasm (log: $log)" >&2
   source="$(fetch_source "$package" "$version")"
-  if ! build_one "$package" "$source"; then
+  if ! build_one "$package" "$source" "$libraries/build/$package"; then
     echo "setup_web: $package did not build for wasm; the end of $log:" >&2
     tail -30 "$log" >&2
     exit 1

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/game_info.h"
 #include "app/game_scene.h"
@@ -26,7 +29,22 @@ public:
         return true;
     }
     std::optional<std::string> GetText() override { return text; }
+    // Answering later, as a browser's clipboard does: the answers wait for Answer().
+    void SetTextThen(const std::string& value, std::function<void(bool)> done) override {
+        if (!later) return Platform::IClipboard::SetTextThen(value, std::move(done));
+        waiting.push_back([this, value, done = std::move(done)] { done(SetText(value)); });
+    }
+    void GetTextThen(std::function<void(std::optional<std::string>)> done) override {
+        if (!later) return Platform::IClipboard::GetTextThen(std::move(done));
+        waiting.push_back([this, done = std::move(done)] { done(GetText()); });
+    }
+    void Answer() {
+        auto answers = std::exchange(waiting, {});
+        for (auto& answer : answers) answer();
+    }
     std::optional<std::string> text;
+    bool later = false;
+    std::vector<std::function<void()>> waiting;
 };
 
 class SettingsPagesTest : public ::testing::Test {
@@ -154,6 +172,33 @@ TEST_F(SettingsPagesTest, APastedTextThatIsNoSaveReplacesNothing) {
     world.Tap(Named("SavesImportButton"));
     EXPECT_FALSE(Named("SavesConfirm").ActiveInHierarchy());
     EXPECT_EQ(Info().Currency().Coins().Value().ToString(), coins);
+}
+
+TEST_F(SettingsPagesTest, AClipboardThatAnswersLaterIsHeardWhenItAnswersAndNotAfterThePageIsGone) {
+    clipboard.later = true;
+    OpenSettingsPage("SettingsSavesButton", "SavesWindow");
+    const std::string explanation = TextOf("Status", "SavesWindow");
+    world.Tap(Named("SavesExportButton"));
+    EXPECT_EQ(TextOf("Status", "SavesWindow"), explanation) << "nothing is said before the clipboard answers";
+    clipboard.Answer();
+    EXPECT_EQ(TextOf("Status", "SavesWindow"), "The save code is on the clipboard.");
+    ASSERT_TRUE(clipboard.text.has_value());
+    EXPECT_EQ(*clipboard.text, ToolExport());
+
+    world.Tap(Named("SavesImportButton"));
+    EXPECT_FALSE(Named("SavesConfirm").ActiveInHierarchy());
+    clipboard.Answer();
+    EXPECT_TRUE(Named("SavesConfirm").ActiveInHierarchy()) << "the pasted code is asked about once it arrives";
+    world.Tap(Named("SavesCancelImportButton"));
+
+    // The scene is built again (a prestige reset) while the clipboard still has to answer.
+    world.Tap(Named("SavesImportButton"));
+    world.Tap(Named("SavesExportButton"));
+    world.app->LoadScene(GameScene::SceneNumber);
+    world.app->ApplyPending();
+    world.Settle();
+    clipboard.Answer();
+    EXPECT_FALSE(Named("SavesConfirm").ActiveInHierarchy()) << "the new scene's page asked nothing";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Plays the web build in headless Chromium at a phone's size, as a player would, and checks
 // what the screen shows at each step by reading its pixels:
 //   the splash, the map (a still one is not drawn again), the tutorial's taps on the wood
-//   factory, a purchase, the research window; a reload brings the save back from IndexedDB; a
-//   second tab is refused; with the server gone, a reload is served by the service worker; the
-//   manifest is what an install needs.
+//   factory, a purchase, the research window; a reload brings the save back from IndexedDB,
+//   also when the page is closed before IndexedDB stores its last save, and an older copy never
+//   rolls it back; a second tab is refused; with the server gone, a reload is served by the
+//   service worker; the manifest is what an install needs; the saves page copies and pastes its
+//   code through the browser's clipboard, or a prompt; the settings in Russian.
 //
 //   node tests/web/play.mjs [DIST] [SHOTS]
 //     DIST   the page's folder (default build/web/dist)
@@ -149,6 +151,18 @@ async function tap(page, name) {
 async function shown(page, name, seconds = 5) {
   return waitFor(page, (n) => window.chainworks.locate(n) !== null, seconds, `${name} is shown`, name);
 }
+// What `chainworks-tools save export` (the web build's, under node) prints for a save file's bytes.
+const tools = path.join(dist, "../chainworks-tools.js");
+function toolExport(saveBytes) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "chainworks-save-"));
+  try {
+    fs.writeFileSync(path.join(folder, "SavedGame.quel"), Buffer.from(saveBytes.split(",").map(Number)));
+    return execFileSync(process.execPath, ["--no-experimental-fetch", tools, "save", "--data-dir", folder, "export"],
+                        { encoding: "utf8" }).trim();
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
 const saveFile = (page) =>
   page.evaluate(() => {
     try {
@@ -266,6 +280,48 @@ try {
   await frame(page, "6_reloaded.png");
   check((await locate(page, "ResourceWindow")) === null, "the reloaded game is past the tutorial (no window forced open)");
 
+  // Closing the page right after a change: the browser need not finish the IndexedDB copy that
+  // closing starts. Here no IndexedDB copy ever finishes; the save written on closing must come
+  // back all the same. The test's own pagehide listener runs after the page's and keeps what
+  // the closing wrote for the next document (sessionStorage outlives a reload).
+  await page.evaluate(() => {
+    Module.FS.syncfs = () => {};  // a copy started and never finished
+    window.addEventListener("pagehide", () => {
+      sessionStorage.setItem("closing-save", Array.from(Module.FS.readFile("/data/SavedGame.quel")).join(","));
+      sessionStorage.setItem("closing-copy", localStorage.getItem("chainworks-closing-copy") ?? "");
+    });
+  });
+  await sleep(1500);  // the game plays on: its stocks and coins move
+  await page.reload({ waitUntil: "load" });
+  await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts after the closing");
+  const closing = await page.evaluate(() => ({ save: sessionStorage.getItem("closing-save"),
+                                               copy: sessionStorage.getItem("closing-copy") }));
+  check(closing.save !== null && closing.save !== saved, "closing the page wrote a newer save than the one stored");
+  check((await saveFile(page)) === closing.save, "the save written on closing came back although IndexedDB never stored it");
+  await page.evaluate(() => window.chainworks.idle());
+  check(await page.evaluate(() => localStorage.getItem("chainworks-closing-copy") === null),
+        "once IndexedDB holds the save, the closing copy is dropped");
+
+  // An older closing copy never replaces a newer stored save: the game saves (leaving the
+  // page) and IndexedDB stores it; then the old copy is put back and the page reloads.
+  await shown(page, "Hud", 15);
+  await sleep(1000);
+  await page.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  await page.evaluate(() => window.chainworks.idle());
+  const newest = await saveFile(page);
+  check(newest !== closing.save, "leaving the page again wrote a newer save");
+  const planted = await page.evaluateOnNewDocument((copy) => {
+    localStorage.setItem("chainworks-closing-copy", copy);
+  }, closing.copy);
+  await page.reload({ waitUntil: "load" });
+  await page.removeScriptToEvaluateOnNewDocument(planted.identifier);
+  await waitFor(page, () => window.chainworks && window.chainworks.started(), 30, "the game starts beside an old copy");
+  check(closing.copy !== "" && (await saveFile(page)) === newest, "an older closing copy leaves the newer stored save as it is");
+  await shown(page, "Hud", 15);
+
   // One game per origin: a second tab says so and does not play.
   const second = await browser.newPage();
   await openGame(second);
@@ -304,7 +360,77 @@ try {
   const offline = await frame(page, "8_offline.png");
   check(colours(offline, screen) > 50, "the offline game draws its map");
 
-  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception/i.test(line)))].slice(0, 5);
+  // The saves page and the browser's clipboard: Export puts there the code that
+  // `chainworks-tools save export` prints for the save; Import installs a code taken from there.
+  await browser.defaultBrowserContext().overridePermissions(origin,
+    ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  const openSaves = async () => {
+    await tap(page, "SettingsButton");
+    await shown(page, "SettingsSavesButton", 3);
+    await sleep(700);
+    await tap(page, "SettingsSavesButton");
+    await shown(page, "SavesExportButton", 3);
+    await sleep(700);
+  };
+  await openSaves();
+  await tap(page, "SavesExportButton");
+  await sleep(800);
+  const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((error) => `(unread: ${error.message})`);
+  const exported = await saveFile(page);
+  check(exported !== null && copied === toolExport(exported),
+        "Export puts the code that chainworks-tools save export prints on the browser's clipboard");
+  await frame(page, "9_saves.png");
+  const olderCode = toolExport(newest);
+  await page.evaluate((code) => navigator.clipboard.writeText(code), olderCode);
+  await tap(page, "SavesImportButton");
+  await shown(page, "SavesConfirmImportButton", 3);
+  await sleep(700);
+  await tap(page, "SavesConfirmImportButton");
+  await shown(page, "Hud", 15);
+  await sleep(1000);
+  check(toolExport(await saveFile(page)) === olderCode, "Import installed the code from the clipboard as the save");
+
+  // A browser that keeps the clipboard from pages: a prompt shows the code, and takes a pasted one.
+  await page.evaluate(() => {
+    Object.defineProperty(Navigator.prototype, "clipboard", { get: () => undefined, configurable: true });
+  });
+  const dialogs = [];
+  const answer = (dialog) => {
+    dialogs.push({ type: dialog.type(), value: dialog.defaultValue() });
+    return /Paste/.test(dialog.message()) ? dialog.accept(olderCode) : dialog.accept();
+  };
+  page.on("dialog", answer);
+  await openSaves();
+  await tap(page, "SavesExportButton");
+  await sleep(800);
+  const shownCode = await saveFile(page);
+  check(dialogs.length === 1 && dialogs[0].type === "prompt" && dialogs[0].value === toolExport(shownCode),
+        "without the clipboard, Export shows the save's code in a prompt to copy");
+  await tap(page, "SavesImportButton");
+  await shown(page, "SavesConfirmImportButton", 3);
+  check(dialogs.length === 2 && dialogs[1].type === "prompt",
+        "without the clipboard, Import asks for the code in a prompt and then asks to confirm");
+  await tap(page, "SavesCancelImportButton");
+  page.off("dialog", answer);
+
+  // Russian with the page's cut-down fonts: the settings in both languages, for a person to
+  // look at (web_fonts.py's test checks every character is in the fonts).
+  await tap(page, "SavesWindow/CloseButton");  // back to the settings under it
+  await sleep(900);
+  await shown(page, "SettingsLanguageButton", 3);
+  const english = await frame(page, "10_settings_english.png");
+  await tap(page, "SettingsLanguageButton");
+  await shown(page, "Language.30", 3);
+  await sleep(700);
+  await tap(page, "Language.30");  // the language window closes on a choice
+  await sleep(1500);
+  const russian = await frame(page, "11_settings_russian.png");
+  const languageButton = await locate(page, "SettingsLanguageButton");
+  check(languageButton !== null && changed(english, russian, languageButton) > 0.01 && colours(russian, languageButton) > 2,
+        "the settings are drawn in Russian");
+
+  // A sound that cannot be played says so on the console (the page's Ogg files included).
+  const errors = [...new Set(logs.filter((line) => /page error|Aborted|exception|cannot be played/i.test(line)))].slice(0, 5);
   check(errors.length === 0, `no errors on the page's console${errors.length ? ": " + errors.join(" | ") : ""}`);
 } catch (error) {
   check(false, `the session ran to its end (${error.stack ?? error})`);

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 namespace Game::Web {
 
 // The page (page.js) owns the syncing: one at a time, the next one queued.
@@ -18,7 +20,50 @@ EM_JS(int, chainworks_open_tab, (const char* url), {
     }
 });
 
+// The page's clipboard glue answers through chainworks_clipboard_answer.
+EM_JS(void, chainworks_clipboard_write, (int id, const char* text), {
+    Module.chainworksClipboard.write(id, UTF8ToString(text));
+});
+EM_JS(void, chainworks_clipboard_read, (int id), { Module.chainworksClipboard.read(id); });
+
 void SyncDataFolder() { chainworks_sync_data_folder(); }
+
+BrowserClipboard*& PageClipboard() {
+    static BrowserClipboard* clipboard = nullptr;
+    return clipboard;
+}
+
+void BrowserClipboard::SetTextThen(const std::string& text, std::function<void(bool placed)> done) {
+    const int id = ++_next;
+    _placing[id] = std::move(done);
+    chainworks_clipboard_write(id, text.c_str());
+}
+
+void BrowserClipboard::GetTextThen(std::function<void(std::optional<std::string> text)> done) {
+    const int id = ++_next;
+    _reading[id] = std::move(done);
+    chainworks_clipboard_read(id);
+}
+
+void BrowserClipboard::Answered(int id, bool ok, std::optional<std::string> text) {
+    _answers.push_back({id, ok, std::move(text)});
+}
+
+void BrowserClipboard::Deliver() {
+    // An answer may ask again (a new request): those answers wait for the next frame.
+    const std::vector<Answer> answers = std::exchange(_answers, {});
+    for (const Answer& answer : answers) {
+        if (auto placing = _placing.find(answer.id); placing != _placing.end()) {
+            auto done = std::move(placing->second);
+            _placing.erase(placing);
+            done(answer.ok);
+        } else if (auto reading = _reading.find(answer.id); reading != _reading.end()) {
+            auto done = std::move(reading->second);
+            _reading.erase(reading);
+            done(answer.ok ? answer.text : std::nullopt);
+        }
+    }
+}
 
 IndexedDbFiles::IndexedDbFiles(std::unique_ptr<Platform::IFiles> folder) : _folder(std::move(folder)) {}
 
@@ -60,3 +105,10 @@ int NoReminders::SendNotification(const Platform::LocalNotification& notificatio
 }
 
 }  // namespace Game::Web
+
+// What the page calls with the clipboard's answer: `ok` and, for a read, the text (which may
+// be null when there is none).
+extern "C" EMSCRIPTEN_KEEPALIVE void chainworks_clipboard_answer(int id, int ok, const char* text) {
+    if (Game::Web::PageClipboard() == nullptr) return;
+    Game::Web::PageClipboard()->Answered(id, ok != 0, text != nullptr ? std::optional<std::string>(text) : std::nullopt);
+}

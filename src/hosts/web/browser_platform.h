@@ -1,11 +1,16 @@
 #pragma once
 
 // The platform services that differ in a browser: the data folder kept in IndexedDB, links in
-// a new tab, and reminders the browser cannot show while the page is closed.
+// a new tab, reminders the browser cannot show while the page is closed, and the clipboard.
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
@@ -63,6 +68,37 @@ private:
     bool _told = false;
     int _next = 0;
 };
+
+// The browser's clipboard, through the page (page.js): navigator.clipboard where the browser
+// allows it, else a prompt where the player copies the code or pastes one. Both answer later
+// (a promise, a player); the answers wait for the next frame, which hands them to the game.
+class BrowserClipboard final : public Platform::IClipboard {
+public:
+    // Only the answers that come later exist here: the immediate forms have none to give.
+    bool SetText(const std::string&) override { return false; }
+    std::optional<std::string> GetText() override { return std::nullopt; }
+    void SetTextThen(const std::string& text, std::function<void(bool placed)> done) override;
+    void GetTextThen(std::function<void(std::optional<std::string> text)> done) override;
+
+    // The page's answer to request `id` (called from the page, between frames).
+    void Answered(int id, bool ok, std::optional<std::string> text);
+    // Runs the answers that came since the last frame (called from the frame).
+    void Deliver();
+
+private:
+    struct Answer {
+        int id = 0;
+        bool ok = false;
+        std::optional<std::string> text;
+    };
+    int _next = 0;
+    std::map<int, std::function<void(bool)>> _placing;
+    std::map<int, std::function<void(std::optional<std::string>)>> _reading;
+    std::vector<Answer> _answers;
+};
+
+// The clipboard the page answers to (chainworks_clipboard_answer); null before the game starts.
+BrowserClipboard*& PageClipboard();
 
 // Tells the page to hand the data folder to IndexedDB now (also when nothing changed).
 void SyncDataFolder();

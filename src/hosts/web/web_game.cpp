@@ -94,6 +94,7 @@ private:
     IndexedDbFiles* _files = nullptr;
     std::unique_ptr<Desktop::MixerAudio> _audio;
     NewTabUrlOpener _urlOpener;
+    BrowserClipboard _clipboard;
     std::optional<NoReminders> _reminders;
     std::optional<Hosts::HostedGame> _game;
     // The game's host, application and frame step (in _game).
@@ -177,6 +178,8 @@ bool WebGame::Start() {
     Platform::Services& services = _services->Services();
     services.audio = _audio.get();
     services.urlOpener = &_urlOpener;
+    services.clipboard = &_clipboard;
+    PageClipboard() = &_clipboard;
     services.notifications = &_reminders.emplace(log);
 
     _area = _window.Area();
@@ -232,6 +235,7 @@ int WebGame::Frame() {
     // A hidden page gets no animation frames: nothing runs until it is shown again.
     if (_paused) return 0;
     _feeder.EndEvents(_host->Input());
+    _clipboard.Deliver();
 
     // The game's screen is the letterboxed area of the canvas.
     const Hosts::PixelRect area = _window.Area();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/game_object.h"
@@ -65,6 +66,7 @@ void SavesWindow::OnShow() {
 }
 
 void SavesWindow::OnDestroy() {
+    _alive.reset();
     _exportClicked.Reset();
     _importClicked.Reset();
     _confirmClicked.Reset();
@@ -82,15 +84,28 @@ void SavesWindow::Export() {
         SetStatus("saves.export.failed", code.Problem);
         return;
     }
-    if (_clipboard == nullptr || !_clipboard->SetText(*code.Code)) {
+    if (_clipboard == nullptr) {
         SetStatus("saves.no.clipboard");
         return;
     }
-    SetStatus("saves.copied");
+    // The answer may come in a later frame; a page destroyed by then hears nothing.
+    _clipboard->SetTextThen(*code.Code, [this, alive = std::weak_ptr<bool>(_alive)](bool placed) {
+        if (alive.expired()) return;
+        SetStatus(placed ? "saves.copied" : "saves.no.clipboard");
+    });
 }
 
 void SavesWindow::AskToImport() {
-    const std::optional<std::string> pasted = _clipboard != nullptr ? _clipboard->GetText() : std::nullopt;
+    if (_clipboard == nullptr) {
+        Pasted(std::nullopt);
+        return;
+    }
+    _clipboard->GetTextThen([this, alive = std::weak_ptr<bool>(_alive)](std::optional<std::string> pasted) {
+        if (!alive.expired()) Pasted(pasted);
+    });
+}
+
+void SavesWindow::Pasted(const std::optional<std::string>& pasted) {
     if (!pasted || TrimSaveCode(*pasted).empty()) {
         SetStatus("saves.clipboard.empty");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,11 +65,14 @@ public:
 
 private:
     void SetStatus(const std::string& key, const std::string& detail = {});
+    void Pasted(const std::optional<std::string>& pasted);
 
     Fields _fields;
     Game _game;
     Platform::IClipboard* _clipboard = nullptr;
     std::optional<std::string> _pendingCode;
+    // Expires with the page: a clipboard answer that comes later finds it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Subscription _exportClicked;
     Subscription _importClicked;
     Subscription _confirmClicked;

@@ -1,7 +1,8 @@
 // The page's side of the game, run before the game's code (linked in front of it):
 // one game per origin (a Web Lock), the data folder brought back from IndexedDB before the
-// game starts and handed back after each change, leaving the page as the game's pause, the
-// canvas sized to the screen, sound after the first tap.
+// game starts and handed back after each change, leaving the page as the game's pause (with a
+// copy of the folder that survives the page's end), the canvas sized to the screen, sound
+// after the first tap.
 
 var chainworksPage = (function () {
   var status = document.getElementById("status");
@@ -14,6 +15,13 @@ var chainworksPage = (function () {
 
   // IndexedDB takes one copy of the folder at a time; a change while one is on its way
   // starts another when it is done. `idle()` resolves when the storage holds what the folder holds.
+  //
+  // Every copy is numbered (the folder's file GENERATION holds the number; IndexedDB keeps it
+  // with the files). A copy holds every change made before it started, so the number that
+  // IndexedDB holds says which changes it is sure to have.
+  var DATA = "/data";
+  var GENERATION = DATA + "/.generation";
+  var generation = 0;
   var syncing = false;
   var again = false;
   var waiting = [];
@@ -24,10 +32,17 @@ var chainworksPage = (function () {
       return;
     }
     syncing = true;
+    var started = ++generation;
+    try {
+      FS.writeFile(GENERATION, String(started));
+    } catch (error) {
+      console.error("chainworks: the save folder cannot be numbered:", error);
+    }
     FS.syncfs(false, function (error) {
       syncing = false;
       syncs++;
       if (error) console.error("chainworks: the save folder could not be stored in the browser:", error);
+      else closingCopyStored(started);
       if (again) {
         again = false;
         sync();
@@ -37,6 +52,119 @@ var chainworksPage = (function () {
       waiting = [];
       done.forEach(function (resolve) { resolve(); });
     });
+  }
+
+  // Leaving the page can be its end: the browser need not finish an IndexedDB copy started
+  // then. So leaving also puts the folder into localStorage, which writes before it returns,
+  // numbered after every IndexedDB copy started so far. The next start takes it only when
+  // IndexedDB's number is older (that copy never finished), and drops it once IndexedDB holds
+  // a copy started after it: a save is never lost, and an older copy never replaces a newer one.
+  var CLOSING_COPY = "chainworks-closing-copy";
+  // localStorage holds a few megabytes an origin; the saves are kilobytes, the analytics log
+  // up to megabytes. Past this many characters the biggest files stay as IndexedDB has them.
+  var CLOSING_COPY_BUDGET = 2000000;
+  var closingCopyNumber = null;
+  function bytesToText(bytes) {
+    var parts = [];
+    for (var i = 0; i < bytes.length; i += 8192)
+      parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 8192)));
+    return parts.join("");
+  }
+  function textToBytes(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
+  function folderFiles(folder, found) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === "." || name === "..") return;
+      var path = folder + "/" + name;
+      if (path === GENERATION) return;
+      var mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) folderFiles(path, found);
+      else if (FS.isFile(mode)) found.push(path);
+    });
+    return found;
+  }
+  function writeClosingCopy() {
+    var files;
+    try {
+      files = folderFiles(DATA, []).map(function (path) {
+        return { path: path, text: bytesToText(FS.readFile(path, { encoding: "binary" })) };
+      });
+    } catch (error) {
+      console.error("chainworks: the save folder cannot be read for its closing copy:", error);
+      return;
+    }
+    files.sort(function (a, b) { return a.text.length - b.text.length; });
+    var number = ++generation;
+    // A browser with less room than that: the smallest files (the saves) first.
+    for (var budget = CLOSING_COPY_BUDGET; budget >= CLOSING_COPY_BUDGET / 64; budget /= 8) {
+      var copy = { generation: number, files: {}, kept: [] };
+      var total = 0;
+      files.forEach(function (file) {
+        total += file.text.length;
+        if (total <= budget) copy.files[file.path] = file.text;
+        else copy.kept.push(file.path);
+      });
+      try {
+        localStorage.setItem(CLOSING_COPY, JSON.stringify(copy));
+        closingCopyNumber = number;
+        return;
+      } catch (error) {
+        if (budget / 8 < CLOSING_COPY_BUDGET / 64) console.error("chainworks: no closing copy of the save folder:", error);
+      }
+    }
+  }
+  function closingCopyStored(stored) {
+    if (closingCopyNumber === null || stored <= closingCopyNumber) return;
+    try {
+      localStorage.removeItem(CLOSING_COPY);
+      closingCopyNumber = null;
+    } catch (error) {
+      console.error("chainworks: the closing copy cannot be dropped:", error);
+    }
+  }
+  // At start, with the folder as IndexedDB holds it: a closing copy newer than that replaces it.
+  function adoptClosingCopy() {
+    var stored = 0;
+    try {
+      stored = parseInt(FS.readFile(GENERATION, { encoding: "utf8" }), 10) || 0;
+    } catch (error) {
+      // a folder never stored: number 0
+    }
+    generation = stored;
+    var copy = null;
+    try {
+      var text = localStorage.getItem(CLOSING_COPY);
+      copy = text ? JSON.parse(text) : null;
+    } catch (error) {
+      console.error("chainworks: the closing copy cannot be read:", error);
+    }
+    if (!copy || typeof copy.generation !== "number" || typeof copy.files !== "object") {
+      if (copy) localStorage.removeItem(CLOSING_COPY);
+      return false;
+    }
+    if (copy.generation <= stored) {
+      localStorage.removeItem(CLOSING_COPY);
+      return false;
+    }
+    var listed = {};
+    (copy.kept || []).forEach(function (path) { listed[path] = true; });
+    Object.keys(copy.files).forEach(function (path) {
+      listed[path] = true;
+      var folder = path.substring(0, path.lastIndexOf("/"));
+      if (folder) FS.mkdirTree(folder);
+      FS.writeFile(path, textToBytes(copy.files[path]));
+    });
+    // What the closing game had removed (a file renamed away) goes as it went.
+    folderFiles(DATA, []).forEach(function (path) {
+      if (!listed[path]) FS.unlink(path);
+    });
+    generation = copy.generation;
+    closingCopyNumber = copy.generation;
+    console.log("chainworks: the save folder came back from the closing copy");
+    return true;
   }
   function idle() {
     if (!syncing && !again) return Promise.resolve();
@@ -86,7 +214,14 @@ var chainworksPage = (function () {
     requestAnimationFrame(frame);
   }
 
-  function leave() { if (started) Module._chainworks_pause(1); }
+  // The pause saves before it returns; the closing copy then holds that save.
+  function leave() {
+    if (!started) return;
+    Module._chainworks_pause(1);
+    writeClosingCopy();
+    // A copy started after the closing copy lets a page that lives on drop it.
+    sync();
+  }
   function back() {
     if (!started) return;
     Module._chainworks_pause(0);
@@ -94,6 +229,38 @@ var chainworksPage = (function () {
   }
 
   Module.chainworksSync = sync;
+
+  // The clipboard of the saves page (BrowserClipboard): navigator.clipboard where the browser
+  // allows it, else a prompt, which every browser has: the player copies the code from it, or
+  // pastes one into it. Every request gets one answer, through the game's
+  // chainworks_clipboard_answer (which keeps it for the next frame).
+  function clipboardAnswer(id, ok, text) {
+    Module.ccall("chainworks_clipboard_answer", null, ["number", "number", "string"],
+                 [id, ok ? 1 : 0, typeof text === "string" ? text : null]);
+  }
+  function clipboardAllowed(what) {
+    return window.isSecureContext && navigator.clipboard && typeof navigator.clipboard[what] === "function";
+  }
+  Module.chainworksClipboard = {
+    write: function (id, text) {
+      function byHand() {
+        window.prompt("This browser keeps the clipboard from the game. Copy your save code from here:", text);
+        clipboardAnswer(id, false);
+      }
+      if (clipboardAllowed("writeText"))
+        navigator.clipboard.writeText(text).then(function () { clipboardAnswer(id, true); }, byHand);
+      else byHand();
+    },
+    read: function (id) {
+      function byHand() {
+        var text = window.prompt("Paste your save code here:", "");
+        clipboardAnswer(id, text !== null, text);
+      }
+      if (clipboardAllowed("readText"))
+        navigator.clipboard.readText().then(function (text) { clipboardAnswer(id, true, text); }, byHand);
+      else byHand();
+    },
+  };
   Module.chainworksStarted = function () {
     started = true;
     requestAnimationFrame(frame);
@@ -141,6 +308,12 @@ var chainworksPage = (function () {
       FS.mount(IDBFS, {}, "/data");
       FS.syncfs(true, function (error) {
         if (error) console.error("chainworks: the save folder could not be read from the browser:", error);
+        try {
+          // IndexedDB gets what came back at once.
+          if (adoptClosingCopy()) sync();
+        } catch (failure) {
+          console.error("chainworks: the closing copy could not be used:", failure);
+        }
         removeRunDependency("chainworks-save-folder");
       });
     }
@@ -164,6 +337,8 @@ var chainworksPage = (function () {
   return {
     idle: idle,
     syncs: function () { return syncs; },
+    // The number of the newest IndexedDB copy started (the closing copy counts too).
+    generation: function () { return generation; },
     started: function () { return started; },
     // Milliseconds from the page's navigation to the end of the game's first frame.
     firstFrame: function () { return firstFrameAt; },
