@@ -32,7 +32,13 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float CellSize = 210.0f;
+// The widest line of the calendar is two middle days and a big one; it has to fit the window's
+// body (1000 less the margins): 4.5 cells and two gaps.
+constexpr float CellSize = 200.0f;
+static_assert(2 * 1.25f * CellSize + (2 * CellSize + Look::Gap) + 2 * Look::Gap <= Look::WindowWidth - 2 * Look::Margin);
+// The day and the count keep off the frame's outline.
+constexpr float CaptionInset = 16.0f;
+constexpr float CaptionHeight = 40.0f;
 
 // The three cell looks differ in their size; a big day spans two small ones.
 // The frame's sprite follows the day's state (taken, on offer, to come), set by the cell.
@@ -41,10 +47,11 @@ engine::ObjectTemplate CellTemplate(DailyBonusType type, float width) {
         root.AddComponent<engine::RectTransform>(Layout{{0, 1}, {0, 1}, {0, 1}, {}, {width, CellSize}});
         engine::Image& frame =
             Panel(root, "Frame", Fill(), "calendar_cell_future", engine::Color::White(), Look::PanelBorder);
-        engine::Text& day = Label(root, "Day", Row(8, 44), Look::Small(), Look::Ink);
-        engine::Image& icon = Picture(root, "Icon", At({0.5f, 0.5f}, {96, 96}, {0, 0}), "coins");
-        engine::Text& count = Label(root, "Count", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 44}},
-                                    Look::Small(), Look::Ink);
+        engine::Text& day = Label(root, "Day", Row(CaptionInset, CaptionHeight), Look::Small(), Look::Ink);
+        engine::Image& icon = Picture(root, "Icon", At({0.5f, 0.5f}, {88, 88}, {0, 0}), "coins");
+        engine::Text& count =
+            Label(root, "Count", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, CaptionInset}, {0, CaptionHeight}},
+                  Look::Small(), Look::Ink);
         GameObject& pass =
             Picture(root, "Claimed", At({1, 1}, {70, 70}, {-8, -8}, {1, 1}), "check").GameObject();
         root.AddComponent<UI::DailyBonusItem>(

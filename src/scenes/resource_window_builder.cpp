@@ -44,6 +44,10 @@ constexpr float BodyWidth = WindowSize.x - 2 * Look::Margin;
 constexpr float PageMargin = 20.0f;
 // A row's title starts this far in, so with the page margin it keeps the heading inset.
 constexpr float TitleIndent = Look::HeadingInset - PageMargin;
+// A row's title shrinks to fit its box and is left aligned, so a long one (Russian)
+// fills the box to its end: the box stops this short of the value beside it, or the two read
+// as one word ("Auto-build limit0").
+constexpr float TitleGap = 2 * Look::Gap;
 
 // A block of the window, `top` below the body's upper edge.
 GameObject& Section(GameObject& body, const std::string& name, float top, float height) {
@@ -142,7 +146,7 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
                             const std::string& activeKey) {
     GameObject& row = Node(page, prefix, Row(top, 200, PageMargin, PageMargin));
     CountedBuyFields fields;
-    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {450 - TitleIndent, 56}}, Look::Heading(),
+    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {450 - TitleIndent - TitleGap, 56}}, Look::Heading(),
              titleKey);
     fields.boughtText = &Label(row, "Bought", Layout{{0, 1}, {0, 1}, {0, 1}, {450, 0}, {90, 56}},
                               Look::Style(Look::HeadingSize, HorizontalAlignment::Left, true));
@@ -183,7 +187,7 @@ KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float t
                             const std::string& captionA, const std::string& captionB) {
     GameObject& row = Node(page, prefix, Row(top, 190, PageMargin, PageMargin));
     KnowledgeRow parts{};
-    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {420 - TitleIndent, 56}}, Look::Heading(),
+    KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {420 - TitleIndent - TitleGap, 56}}, Look::Heading(),
              titleKey);
     parts.level = &Label(row, "Level", Layout{{0, 1}, {0, 1}, {0, 1}, {420, 0}, {100, 56}},
                          Look::Style(Look::HeadingSize, HorizontalAlignment::Left, true));

@@ -125,8 +125,10 @@ SettingsWindowParts BuildSettingsWindow(GameScreens& screens) {
                                    Layout{{0, 1}, {0, 1}, {0, 1}, {half + Look::Gap, -top}, {half, Look::ButtonHeight}},
                                    "SETTINGS.SAVES", "button");
     top += Look::ButtonHeight + 2 * Look::Gap;
-    // The desktop's keys, for a player at a keyboard.
-    KeyLabel(body, "Keys", Row(top, 150), Look::Paragraph(engine::HorizontalAlignment::Left), "SETTINGS.KEYS",
+    // The desktop's keys, for a player at a keyboard. Inset as the heading above, or its lines
+    // start on the window's frame; tall enough for a fourth line at full size.
+    KeyLabel(body, "Keys", Row(top, 200, Look::HeadingInset - Look::Margin, Look::HeadingInset - Look::Margin),
+             Look::Paragraph(engine::HorizontalAlignment::Left), "SETTINGS.KEYS",
              Look::InkSoft);
 
     // Built after the settings window, so it is drawn over it.

@@ -1,6 +1,7 @@
 // Opens every screen and window of the game in a 540 x 960 window, in each shipped language,
 // and lays every shown text out as the desktop draws it (the real fonts and their metrics):
-// none may come out smaller than 11 pixels, and none may spill out of its box.
+// none may come out smaller than 11 pixels, none may spill out of its box, and two texts side by
+// side in one row (a heading and its value) keep a gap between their letters.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
@@ -37,6 +39,26 @@ using QuelLibrary::LocalizationSpace::LanguageRussian;
 constexpr float Width = 540.0f;
 constexpr float Height = 960.0f;
 constexpr int SmallestPixels = 11;
+// Closer than about a space of the larger text and a heading and its value read as one word.
+constexpr float SmallestGapEms = 0.3f;
+
+// Where a laid-out text's letters are, in screen pixels across: its box narrowed to the block's
+// width by the alignment.
+struct Ink {
+    const engine::GameObject* parent;
+    std::string name;
+    int pixelSize;
+    float left, right, bottom, top;
+};
+
+Ink InkOf(const DrawItem& item, const engine::Text& text, const TextBlock& block, std::string name) {
+    const float spare = item.rect.width - static_cast<float>(block.width);
+    float left = item.rect.x;
+    if (text.Style().horizontal == engine::HorizontalAlignment::Center) left += spare / 2;
+    if (text.Style().horizontal == engine::HorizontalAlignment::Right) left += spare;
+    return {text.GameObject().Parent(), std::move(name), block.pixelSize, left, left + static_cast<float>(block.width), item.rect.y,
+            item.rect.y + item.rect.height};
+}
 
 std::string PathOf(const engine::GameObject& object) {
     return object.Parent() == nullptr ? object.Name() : PathOf(*object.Parent()) + "/" + object.Name();
@@ -58,6 +80,7 @@ protected:
 
     void ExpectEveryTextFits(const std::string& where) {
         std::optional<int> boosterCaption;
+        std::vector<Ink> inks;
         DrawList list;
         list.Collect(*world.app, {Width, Height});
         for (const DrawItem& item : list.Items()) {
@@ -97,7 +120,21 @@ protected:
                 if (!boosterCaption) boosterCaption = block.pixelSize;
                 EXPECT_EQ(block.pixelSize, *boosterCaption) << name << " is drawn at another size than its neighbours";
             }
+            inks.push_back(InkOf(item, text, block, name));
         }
+        // Texts of one parent whose boxes share a row.
+        for (std::size_t a = 0; a < inks.size(); ++a)
+            for (std::size_t b = a + 1; b < inks.size(); ++b) {
+                const Ink& one = inks[a];
+                const Ink& other = inks[b];
+                if (one.parent != other.parent) continue;
+                const float shared = std::min(one.top, other.top) - std::max(one.bottom, other.bottom);
+                if (shared <= 0.5f * std::min(one.top - one.bottom, other.top - other.bottom)) continue;
+                const float gap = std::max(one.left, other.left) - std::min(one.right, other.right);
+                EXPECT_GE(gap, SmallestGapEms * static_cast<float>(std::max(one.pixelSize, other.pixelSize)))
+                    << one.name << " and " << other.name << " are " << gap
+                                                  << " px apart in one row";
+            }
     }
 
     Testing::NumberNotationGuard guard;
