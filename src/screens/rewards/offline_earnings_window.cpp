@@ -1,7 +1,5 @@
 #include "screens/rewards/offline_earnings_window.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "analytics/analytics_events.h"
@@ -12,32 +10,15 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "localization/live/localization.h"
+#include "localization/live/translate.h"
 #include "ui/required.h"
 #include "ui/switch.h"
 #include "ui/window_animation.h"
 
 namespace Game::UI {
 
-namespace {
-
-std::string Translate(const std::string& key) {
-    const auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
-    return localization != nullptr ? localization->GetValue(key) : key;
-}
-
-// A translated pattern with its numbers put in; a translation whose placeholders do not fit
-// shows as it is rather than failing the window.
-template <typename... Args>
-std::string FormatTranslated(const std::string& key, const Args&... args) {
-    const std::string pattern = Translate(key);
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
-
-}  // namespace
+using QuelLibrary::LocalizationSpace::FormatTranslated;
+using QuelLibrary::LocalizationSpace::Translate;
 
 void OfflineEarningsWindow::Awake() {
     using QuelLibrary::UI::Required;

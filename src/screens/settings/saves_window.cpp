@@ -1,14 +1,12 @@
 #include "screens/settings/saves_window.h"
 
-#include <fmt/format.h>
-
 #include <memory>
 #include <utility>
 
 #include "engine/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "localization/live/localization.h"
+#include "localization/live/translate.h"
 #include "localization/live/plural.h"
 #include "platform/clipboard.h"
 #include "ui/required.h"
@@ -17,20 +15,8 @@ namespace Game::UI {
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    const auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
-    return localization != nullptr ? localization->GetValue(key) : key;
-}
-
-template <typename... Args>
-std::string FormatTranslated(const std::string& key, const Args&... args) {
-    const std::string pattern = Translate(key);
-    try {
-        return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
-        return pattern;
-    }
-}
+using QuelLibrary::LocalizationSpace::FormatTranslated;
+using QuelLibrary::LocalizationSpace::Translate;
 
 // "1.50M coins, 3 factories": what tells one game from another at a glance.
 std::string DescribeGame(const Data::SavedData& game) {
