@@ -98,11 +98,13 @@ engine::ObjectTemplate EntryTemplate(const ResearchWindowContent& content, float
             back.GameObject().AddComponent<UI::ResearchResourceProgressDisplay>(&fill, &progressText);
 
         // The lower line, level with the build button: the price, then the time left.
-        Picture(root, "ClockIcon", Layout{{0, 0}, {0, 0}, {0, 0}, {290, 53}, {56, 56}}, "clock");
+        engine::Image& clockIcon =
+            Picture(root, "ClockIcon", Layout{{0, 0}, {0, 0}, {0, 0}, {290, 53}, {56, 56}}, "clock");
         engine::Text& timeLeftText =
             Label(root, "TimeLeft", Layout{{0, 0}, {0, 0}, {0, 0}, {354, 49}, {200, 64}},
                   Look::Style(Look::SmallSize, HorizontalAlignment::Left), Look::InkSoft);
-        auto* timeLeft = timeLeftText.GameObject().AddComponent<UI::ResearchTimeLeftDisplay>(&timeLeftText);
+        auto* timeLeft = timeLeftText.GameObject().AddComponent<UI::ResearchTimeLeftDisplay>(
+            &timeLeftText, &clockIcon.GameObject());
 
         Picture(root, "CoinIcon", Layout{{0, 0}, {0, 0}, {0, 0}, {20, 45}, {72, 72}}, "coins");
         engine::Text& price = Label(root, "Price", Layout{{0, 0}, {0, 0}, {0, 0}, {104, 36}, {176, 90}},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "localization/live/time_converter.h"
 #include "research/research_resource.h"
@@ -67,6 +68,7 @@ void ResearchTimeLeftDisplay::Render(bool force) {
     if (!force && seconds == _shownSeconds) return;
     _shownSeconds = seconds;
     _timeLeftText->SetText(seconds < 0 ? std::string() : _timeConverter->GetStringTime(seconds));
+    if (_clockIcon != nullptr) _clockIcon->SetActive(seconds >= 0);
 }
 
 }  // namespace Game::UI

@@ -6,6 +6,7 @@
 #include "localization/localization_item.h"
 
 namespace engine {
+class GameObject;
 class Text;
 }
 
@@ -17,11 +18,14 @@ class ResearchResource;
 namespace Game::UI {
 
 // How long one research still takes at the current research speed ("2m : 05s"), written by
-// the game's time converter; empty once researched, and while the speed is nothing.
+// the game's time converter; empty once researched, and while the speed is nothing. The clock
+// picture beside the text, when there is one, is hidden with it: a lone clock beside a
+// finished research reads as a wait that never ends.
 class ResearchTimeLeftDisplay final : public engine::Component,
                                       public QuelLibrary::LocalizationSpace::ILocalizationItem {
 public:
-    explicit ResearchTimeLeftDisplay(engine::Text* timeLeftText) : _timeLeftText(timeLeftText) {}
+    explicit ResearchTimeLeftDisplay(engine::Text* timeLeftText, engine::GameObject* clockIcon = nullptr)
+        : _timeLeftText(timeLeftText), _clockIcon(clockIcon) {}
 
     // Nothing is rendered or followed before this. The converter outlives the display.
     void Init(ResearchResource& research, IValue<float>& researchSpeed, const ITimeConverter& timeConverter);
@@ -42,6 +46,7 @@ private:
     void Render(bool force);
 
     engine::Text* _timeLeftText;
+    engine::GameObject* _clockIcon;
     ResearchResource* _research = nullptr;
     IValue<float>* _researchSpeed = nullptr;
     const ITimeConverter* _timeConverter = nullptr;

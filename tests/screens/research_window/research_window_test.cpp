@@ -63,6 +63,7 @@ struct EntryView {
     engine::Text* name;
     engine::Text* price;
     engine::Text* timeLeft;
+    engine::GameObject* clockIcon;
     QuelLibrary::UI::Switch* buildSwitch;
     engine::Button* build;
 };
@@ -79,6 +80,7 @@ EntryView ViewOf(engine::GameObject& root) {
             child("Name").GetComponent<engine::Text>(),
             child("Price").GetComponent<engine::Text>(),
             child("TimeLeft").GetComponent<engine::Text>(),
+            &child("ClockIcon"),
             root.GetComponent<QuelLibrary::UI::Switch>(),
             child("BuildButton").GetComponent<engine::Button>()};
 }
@@ -95,8 +97,10 @@ const engine::ObjectTemplate kEntry("ResearchEntry", [](engine::GameObject& root
     auto* name = nameObject.AddComponent<LocalizedText>();
     auto* price = root.CreateChild("Price").AddComponent<engine::Text>();
     auto* timeLeftText = root.CreateChild("TimeLeft").AddComponent<engine::Text>();
-    auto* timeLeft =
-        root.CreateChild("TimeLeftDisplay").AddComponent<UI::ResearchTimeLeftDisplay>(timeLeftText);
+    engine::GameObject& clockIcon = root.CreateChild("ClockIcon");
+    clockIcon.AddComponent<engine::Image>("clock");
+    auto* timeLeft = root.CreateChild("TimeLeftDisplay")
+                         .AddComponent<UI::ResearchTimeLeftDisplay>(timeLeftText, &clockIcon);
     auto* state = root.AddComponent<QuelLibrary::UI::Switch>();
     auto* build = root.CreateChild("BuildButton").AddComponent<engine::Button>();
     root.AddComponent<ResearchResourceItem>(
@@ -249,22 +253,40 @@ TEST_F(ResearchWindowTest, BuildingRemovesTheEntryOnceAndTheOthersKeepTheirOrder
     EXPECT_EQ(ListedIds(), (std::vector<int>{4}));
 }
 
-TEST_F(ResearchWindowTest, TimeLeftFollowsPointsAndSpeedAndEmptiesWhenDone) {
+TEST_F(ResearchWindowTest, TimeLeftFollowsPointsAndSpeedAndEmptiesWithItsClockWhenDone) {
     Build({{1, 0}, {2, 1000}}, {1});
     Research(2).Add(ScientificNotation(250.0));
     EntryView entry = Entry(2);
-    EXPECT_EQ(entry.timeLeft->GetText(), "12m : 30s");
+    // The clock picture stands beside a time only.
+    auto expectShown = [&entry](const std::string& text) {
+        EXPECT_EQ(entry.timeLeft->GetText(), text);
+        EXPECT_EQ(entry.clockIcon->ActiveSelf(), !text.empty()) << "beside \"" << text << "\"";
+    };
+    expectShown("12m : 30s");
     speed.Set(2.0f);
-    EXPECT_EQ(entry.timeLeft->GetText(), "6m : 15s");
+    expectShown("6m : 15s");
     speed.Set(0.7f);  // 1071.4 s: the part of a second left over rounds up
-    EXPECT_EQ(entry.timeLeft->GetText(), "17m : 52s");
+    expectShown("17m : 52s");
     speed.Set(0.0f);  // no speed: no time can be given
-    EXPECT_EQ(entry.timeLeft->GetText(), "");
+    expectShown("");
+    speed.Set(1.0f);  // a speed again: the time and its clock come back
+    expectShown("12m : 30s");
     speed.Set(1e-9f);  // far past what the clock's seconds hold: the largest, not a wrapped number
     EXPECT_EQ(UI::ResearchTimeLeftDisplay::SecondsLeft(Research(2), speed.Value()),
               std::numeric_limits<int>::max());
     Research(2).Add(ScientificNotation(750.0));
-    EXPECT_EQ(entry.timeLeft->GetText(), "");
+    expectShown("");
+}
+
+TEST_F(ResearchWindowTest, AResearchFinishedWhileTheWindowWasClosedOpensWithNoClock) {
+    Build({{1, 0}, {2, 10}, {3, 10}}, {1});
+    windowObject->SetActive(false);
+    Research(2).Add(ScientificNotation(10.0));
+    windowObject->SetActive(true);
+    EXPECT_EQ(Entry(2).timeLeft->GetText(), "");
+    EXPECT_FALSE(Entry(2).clockIcon->ActiveSelf());
+    EXPECT_EQ(Entry(3).timeLeft->GetText(), "0m : 10s");
+    EXPECT_TRUE(Entry(3).clockIcon->ActiveSelf());
 }
 
 TEST_F(ResearchWindowTest, AChangeOfNumberNotationRewritesPricesAndProgressAtOnce) {
