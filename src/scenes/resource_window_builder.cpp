@@ -94,7 +94,7 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     fill.SetFillMethod(engine::FillMethod::Horizontal, 0);
     fill.SetFillAmount(0.0f);
     // Light and bold: it lies over the dark groove and over the blue fill alike.
-    KeyLabel(back.GameObject(), "Hint", Fill(), Look::Style(Look::SmallSize, HorizontalAlignment::Center, true),
+    engine::Text& tapHint = KeyLabel(back.GameObject(), "Hint", Fill(), Look::Style(Look::SmallSize, HorizontalAlignment::Center, true),
              content.Label("ResourceWindow.TapHint"), Look::Paper);
     auto* progress = section.AddComponent<ProductionProgressDisplay>(&fill, speedUp);
 
@@ -117,7 +117,8 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
         BuyButton(section, "UpgradeButton", At({1, 1}, {500, 130}, {-16, -376}, {1, 1}), {}, "coins");
     auto* item = section.AddComponent<ProductionItem>(ProductionItem::Fields{progress, recipeDisplay, &icon, level, production,
                                                                              upgrade.label, multiplier, BuySwitch(upgrade),
-                                                                             upgrade.button, &wait, &upgrade.icon->GameObject()});
+                                                                             upgrade.button, &wait, &upgrade.icon->GameObject(),
+                                                                             &tapHint.GameObject()});
     item->Construct(screens.info->Currency().Coins());
     return *item;
 }

@@ -85,6 +85,23 @@ TEST_F(ResourceWindowScreenTest, BuyingTheFirstLevelThroughTheScreenSpendsItsPri
     EXPECT_EQ(Reach("UpgradeButton"), Scenes::Reach::Disabled);
 }
 
+TEST_F(ResourceWindowScreenTest, TheBarInvitesATapOnlyWhileTheFactoryIsBuilt) {
+    FactoryResource* stone = info->Factories().GetItem(2);
+    engine::GameObject* hint = world.Find("Hint", world.Find("ProgressBar", Window()));
+    ASSERT_NE(hint, nullptr);
+    auto hintShown = [hint] { return hint->ActiveInHierarchy(); };
+    SetCoins(wood->PriceUpgrade().Value());
+    Open(*wood);
+    EXPECT_FALSE(hintShown()) << "an unbuilt factory has no cycle to speed up";
+    Press("UpgradeButton");
+    ASSERT_EQ(wood->Level(), 1);
+    EXPECT_TRUE(hintShown()) << "bought in the open window";
+    Open(*stone);
+    EXPECT_FALSE(hintShown()) << "the same window, now for an unbuilt factory";
+    Open(*wood);
+    EXPECT_TRUE(hintShown()) << "reopened for a built one";
+}
+
 TEST_F(ResourceWindowScreenTest, ADoubleTapCannotBuyTwiceWithCoinsForOnce) {
     SetCoins(wood->PriceUpgrade().Value());
     Open(*wood);

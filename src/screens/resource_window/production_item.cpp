@@ -136,6 +136,7 @@ void ProductionItem::RefreshAffordability(ScientificNotation coins) {
 void ProductionItem::OnLevelChanged(int level) {
     _fields.level->SetValue(std::to_string(level));
     _fields.production->SetValue(std::to_string(static_cast<long long>(level) * _factory->CountProduction()));
+    if (_fields.tapHint != nullptr) _fields.tapHint->SetActive(level > 0);
 }
 
 void ProductionItem::Upgrade() {

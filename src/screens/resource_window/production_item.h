@@ -52,6 +52,9 @@ public:
         engine::Text* waitTime = nullptr;
         // Optional: the coin on the upgrade button, hidden at the cap (nothing is priced there).
         engine::GameObject* currencyIcon = nullptr;
+        // Optional: the bar's "Tap to speed up", shown for a built factory only: an unbuilt
+        // one runs no cycle, and a tap on its bar does nothing.
+        engine::GameObject* tapHint = nullptr;
     };
     static constexpr const char* MaxLevelKey = "UPGRADE.MAX.LEVEL";
     static constexpr const char* ToLevelKey = "UPGRADE.TO.LEVEL";
