@@ -14,6 +14,7 @@ namespace Game::Tutorial {
 FirstFactoryUpgrade::~FirstFactoryUpgrade() = default;
 
 void FirstFactoryUpgrade::OnDestroy() {
+    _waitingForMarker = false;
     _listening.Reset();
     _windowClosed.Reset();
     _pulsation.Stop();
@@ -38,11 +39,31 @@ void FirstFactoryUpgrade::StartTapFactory() {
         tap->SetTarget(FirstFactoryId);
         _listening = tap->OnTap.Subscribe([this](FactoryResource& factory) { OnTapFactory(factory); });
     }
+    // Asked from the next frame on: when the script starts, the start-up sequence has not yet
+    // set up the map, whose buildings are all shown until then.
+    _waitingForMarker = true;
+}
+
+bool FirstFactoryUpgrade::MarkerOnMap() const {
+    return _fields.firstResourceFromMap == nullptr || _fields.firstResourceFromMap->GameObject().ActiveInHierarchy();
+}
+
+void FirstFactoryUpgrade::AskForTheTap() {
     ShowDialog(1);
     if (_fields.firstResourceFromMap != nullptr) _pulsation.Pulsate(*_fields.firstResourceFromMap);
 }
 
+void FirstFactoryUpgrade::Update(float deltaTime) {
+    // The script starts when the scene is set up, before its first frame, and never again once
+    // it has ended: then, or when it never started, there are no more frames to watch.
+    if (_ended || _stateTutorial == nullptr) return engine::Component::Update(deltaTime);
+    if (!_waitingForMarker || _step != 1 || !MarkerOnMap()) return;
+    _waitingForMarker = false;
+    AskForTheTap();
+}
+
 void FirstFactoryUpgrade::OnTapFactory(FactoryResource& factory) {
+    _waitingForMarker = false;
     _listening.Reset();
     _pulsation.Stop();
     if (_fields.closeButtonFactoryWindow != nullptr) _fields.closeButtonFactoryWindow->SetActive(false);
@@ -164,6 +185,7 @@ void FirstFactoryUpgrade::OnCoinsChanged(ScientificNotation coins) {
     HideDialog(5);
     Complete(5);
     _step = 0;
+    _ended = true;
     if (_fields.closeButtonFactoryWindow != nullptr) _fields.closeButtonFactoryWindow->SetActive(true);
     // Closing a window that is not open would play its closing on nothing.
     if (auto* window = dynamic_cast<engine::Component*>(_fields.window);

@@ -35,7 +35,9 @@ class TutorialTapResourceMap;
 //   3. tap its production bar ten times (each tap speeds the cycle up);
 //   4. upgrade it to level 3;
 //   5. let it earn 30 coins; then its window closes and Ended is raised.
-// A step shows its dialog and pulses the control it is about. After step 1 the script goes on
+// A step shows its dialog and pulses the control it is about; step 1 does so once the factory's
+// building stands on the map (a new game researches it first, for a few seconds), so the
+// dialog never asks for a tap on a building the player cannot see. After step 1 the script goes on
 // by the factory's level, so a player who comes back after building it skips to step 4.
 // No state of the game can hold the player in a step: each step looks at its goal when it
 // starts (a level already reached completes it at once), a step the player could never finish
@@ -73,10 +75,13 @@ public:
     int CurrentStep() const { return _step; }
     int ClickCounter() const { return _clickCounter; }
 
+    void Update(float deltaTime) override;
     void OnDestroy() override;
 
 private:
     void StartTapFactory();
+    bool MarkerOnMap() const;
+    void AskForTheTap();
     void OnTapFactory(FactoryResource& factory);
     void StartBuyFactory();
     void StartSpeedUp();
@@ -100,6 +105,9 @@ private:
     ICurrency<ScientificNotation>* _coins = nullptr;
     StateTutorial* _stateTutorial = nullptr;
     int _step = 0;
+    // Step 1 is waiting for the building to appear before it asks for the tap.
+    bool _waitingForMarker = false;
+    bool _ended = false;
     Tutorial::Pulsation _pulsation;
     // What the running step listens to; reset when it completes.
     Subscription _listening;

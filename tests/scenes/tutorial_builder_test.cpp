@@ -159,6 +159,28 @@ protected:
     ScreensWorld world;
 };
 
+TEST_F(TutorialTest, TheFirstDialogAsksForTheTapInTheFrameTheFirstFactoryAppears) {
+    LoadNewGame();
+    engine::GameObject& plot = *Named("Plot01");
+    engine::Transform& building = *Named("Building", &plot)->GetComponent<engine::Transform>();
+    ASSERT_FALSE(Info().Researches().GetItem(1)->IsResearched()) << "a new game researches it first";
+    int frames = 0;
+    for (; frames < 60 * 30 && !plot.ActiveInHierarchy(); ++frames) {
+        EXPECT_FALSE(DialogShown(1)) << "asked for a hidden building at frame " << frames;
+        EXPECT_EQ(building.LocalScale().x, 1.0f);
+        world.Frames(1);
+    }
+    ASSERT_TRUE(plot.ActiveInHierarchy());
+    EXPECT_GT(frames, 1);
+    world.Frames(1);
+    EXPECT_TRUE(DialogShown(1));
+    EXPECT_EQ(Step(), 1);
+    world.Frames(12);
+    EXPECT_GT(building.LocalScale().x, 1.0f) << "it pulses";
+    TapBuilding(1);
+    EXPECT_TRUE(WindowOpen());
+}
+
 TEST_F(TutorialTest, ANewGameWalksThroughTheFiveStepsEachFromItsTrigger) {
     world.Load();
     ResearchWood();
