@@ -39,7 +39,8 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
     engine::Text& research =
         EarnedRow(body, "ResearchEarned", 430, "research_points", "offline.research.earned");
 
-    GameObject& time = Node(body, "TimeAway", Row(570, 120));
+    // Ends where the amounts above end: the body's edge lies under the window's frame.
+    GameObject& time = Node(body, "TimeAway", Row(570, 120, 0, 30));
     Picture(time, "Clock", At({0, 0.5f}, {70, 70}, {0, 0}, {0, 0.5f}), "clock");
     Panel(time, "BarBack", Inset(90, 40, 0, 40), "bar_back", engine::Color::White(), Look::BarBorder);
     engine::Image& bar =

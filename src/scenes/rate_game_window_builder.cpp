@@ -14,7 +14,7 @@ void BuildRateGameWindow(GameScreens& screens, RewardScreens& rewards) {
         WindowShell(*screens.windows, "RateGameWindow", {Look::WindowWidth, 800}, "rate.title");
     AddPopAnimation(window);
     engine::GameObject& body = *window.body;
-    KeyLabel(body, "Text", Row(20, 200), Look::Body(), "rate.text", Look::InkSoft);
+    KeyLabel(body, "Text", Row(20, 200, 20, 20), Look::Body(), "rate.text", Look::InkSoft);
     ButtonParts rate = TextButton(body, "RateGameButton",
                                   Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 60}, {600, Look::ButtonHeight}},
                                   "rate.button", "button_green");

@@ -16,7 +16,7 @@ WindowParts BuildSavesWindow(GameScreens& screens) {
     AddPopAnimation(window);
     engine::GameObject& body = *window.body;
     UI::SavesWindow::Fields fields;
-    fields.status = &Label(body, "Status", Row(0, 260), Look::Paragraph(), Look::InkSoft);
+    fields.status = &Label(body, "Status", Row(0, 260, 20, 20), Look::Paragraph(), Look::InkSoft);
     fields.exportButton =
         TextButton(body, "SavesExportButton", Row(290, Look::ButtonHeight, 60, 60), "SAVES.EXPORT", "button").button;
     fields.importButton =

@@ -1,19 +1,24 @@
 // Opens every screen and window of the game in a 540 x 960 window, in each shipped language,
 // and lays every shown text out as the desktop draws it (the real fonts and their metrics):
-// none may come out smaller than 11 pixels, none may spill out of its box, and two texts side by
-// side in one row (a heading and its value) keep a gap between their letters.
+// none may come out smaller than 11 pixels, none may spill out of its box, none inside a window
+// may reach under the window's frame, and two texts side by side in one row (a heading and its
+// value) keep a gap between their letters.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/game_info.h"
+#include "core/state_tutorial.h"
 #include "engine/game_object.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "hosts/shared/draw_list.h"
 #include "hosts/desktop/fonts.h"
@@ -41,6 +46,8 @@ constexpr float Height = 960.0f;
 constexpr int SmallestPixels = 11;
 // Closer than about a space of the larger text and a heading and its value read as one word.
 constexpr float SmallestGapEms = 0.3f;
+// A window's body reaches a few pixels under the dark line of its frame: letters there are cut.
+constexpr float FrameUnderBodyPixels = 4.0f;
 
 // Where a laid-out text's letters are, in screen pixels across: its box narrowed to the block's
 // width by the alignment.
@@ -58,6 +65,14 @@ Ink InkOf(const DrawItem& item, const engine::Text& text, const TextBlock& block
     if (text.Style().horizontal == engine::HorizontalAlignment::Right) left += spare;
     return {text.GameObject().Parent(), std::move(name), block.pixelSize, left, left + static_cast<float>(block.width), item.rect.y,
             item.rect.y + item.rect.height};
+}
+
+// The body of the window a text is in, or null for a text outside every window.
+const engine::RectTransform* WindowBodyOf(const engine::GameObject& object) {
+    for (const engine::GameObject* node = object.Parent(); node != nullptr; node = node->Parent())
+        if (node->Name() == "Body" && node->Parent() != nullptr && node->Parent()->Name() == "MainPanel")
+            return node->GetComponent<engine::RectTransform>();
+    return nullptr;
 }
 
 std::string PathOf(const engine::GameObject& object) {
@@ -121,6 +136,13 @@ protected:
                 EXPECT_EQ(block.pixelSize, *boosterCaption) << name << " is drawn at another size than its neighbours";
             }
             inks.push_back(InkOf(item, text, block, name));
+            if (const engine::RectTransform* body = WindowBodyOf(text.GameObject())) {
+                const engine::Rect inside = body->ScreenRect();
+                const Ink& ink = inks.back();
+                EXPECT_GE(ink.left, inside.x + FrameUnderBodyPixels) << name << " reaches under the window's frame";
+                EXPECT_LE(ink.right, inside.x + inside.width - FrameUnderBodyPixels)
+                    << name << " reaches under the window's frame";
+            }
         }
         // Texts of one parent whose boxes share a row.
         for (std::size_t a = 0; a < inks.size(); ++a)
@@ -145,6 +167,26 @@ protected:
 TEST_P(EveryScreenTextFitTest, EveryShownTextIsReadableAndStaysInItsBox) {
     ExpectEveryTextFits("the map");
     Testing::ForEachOpenWindow(world, [this](const std::string& window) { ExpectEveryTextFits(window); });
+}
+
+// The offline earnings window has its texts only when a start offers it: two hours away, capped.
+TEST_P(EveryScreenTextFitTest, TheOfflineEarningsWindowOfAStartTwoHoursLaterFits) {
+    world.Scene().Info().StateTutorial().OnPassed();
+    world.Scene().Info().SaveData();
+    world.Restart(std::chrono::hours(3));
+    engine::GameObject* window = world.Find("OfflineEarningsWindow");
+    for (int round = 0; round < 4 && window != nullptr && !window->ActiveInHierarchy(); ++round) {
+        // Another start-up offer came first: closing it brings up the next.
+        engine::GameObject& layer = *world.Screens().windows;
+        for (std::size_t i = layer.ChildCount(); i-- > 0;)
+            if (layer.Child(i).ActiveSelf() && &layer.Child(i) != window) {
+                if (engine::GameObject* close = world.Find("CloseButton", &layer.Child(i))) world.Tap(*close);
+                break;
+            }
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->ActiveInHierarchy());
+    ExpectEveryTextFits("OfflineEarningsWindow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenTextFitTest, testing::Values(LanguageEnglish, LanguageRussian),
