@@ -64,7 +64,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
     // The map's window creator opens the resource window with the consumption records the
     // scope holds; they also sell the merchants' share of every cycle, so the model alone has
     // them too.
-    _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<FactoryResourceWindowCreator>();
+    _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<Game::UI::FactoryResourceWindowCreator>();
     _windowCreator->Construct(_scope->ConsumptionResources());
 
     // The time away is measured now, once, from the moment of the last save, which the game

@@ -23,7 +23,7 @@ struct GameScreens;
 }  // namespace Scenes
 
 class AutoBuildingProcess;
-class FactoryResourceWindowCreator;
+namespace UI { class FactoryResourceWindowCreator; }
 class ConsumptionResource;
 class GameScene;
 class GameInitializer;
@@ -80,7 +80,7 @@ public:
     GameScope& Scope() const override { return *_scope; }
     GameInfo& Info() const { return _scope->Info(); }
     const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResourceCollection() const;
-    FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
+    Game::UI::FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
     // The scene's screens, or null for the model alone.
     Scenes::GameScreens* Screens() const { return _screens.get(); }
     // The research window takes over offering the unbuilt factories to the research queue;
@@ -109,7 +109,7 @@ private:
     SceneServices ScreensServices();
 
     std::unique_ptr<GameScope> _scope;
-    FactoryResourceWindowCreator* _windowCreator = nullptr;
+    Game::UI::FactoryResourceWindowCreator* _windowCreator = nullptr;
     // Shared, so it is destroyed the way the builder made it: the scene knows the screens by
     // name only.
     std::shared_ptr<Scenes::GameScreens> _screens;

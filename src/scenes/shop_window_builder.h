@@ -1,9 +1,9 @@
 #pragma once
 
 namespace Game {
-class ShopWindow;
-class OfferPurchaseGemsWindow;
-class ReceivedShopItemWindow;
+namespace Purchasing { class ShopWindow; }
+namespace Purchasing { class OfferPurchaseGemsWindow; }
+namespace Purchasing { class ReceivedShopItemWindow; }
 }  // namespace Game
 
 namespace Game::Scenes {
@@ -11,9 +11,9 @@ namespace Game::Scenes {
 struct GameScreens;
 
 struct ShopWindowParts {
-    ShopWindow* shop = nullptr;
-    ReceivedShopItemWindow* received = nullptr;
-    OfferPurchaseGemsWindow* gemsOffer = nullptr;
+    Purchasing::ShopWindow* shop = nullptr;
+    Purchasing::ReceivedShopItemWindow* received = nullptr;
+    Purchasing::OfferPurchaseGemsWindow* gemsOffer = nullptr;
 };
 
 // The shop window with its six pages, the purchase confirmation and the gems offer; the bottom

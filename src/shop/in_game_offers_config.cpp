@@ -8,7 +8,7 @@
 
 #include "rewards/content_fields.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 namespace {
 
@@ -49,10 +49,10 @@ std::vector<InGameOfferData> ReadPage(const nlohmann::json& json, const char* na
 
 }  // namespace
 
-InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
-    return LoadContentFile(assets, std::string(InGameOffersConfig::ConfigPath) + ".json",
+Game::Purchasing::InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
+    return LoadContentFile(assets, std::string(Game::Purchasing::InGameOffersConfig::ConfigPath) + ".json",
                            [](const nlohmann::json& json) {
-                               InGameOffersConfig config;
+                               Game::Purchasing::InGameOffersConfig config;
                                config.CoinCollection = ReadPage(json, "CoinCollection", false);
                                config.ResearchCollection = ReadPage(json, "ResearchCollection", false);
                                config.KnowledgCollection = ReadPage(json, "KnowledgCollection", false);
@@ -61,4 +61,4 @@ InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
                            });
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -4,7 +4,7 @@
 #include "simulation/auto_player.h"
 #include "simulation/screen_auto_player.h"
 
-namespace Game {
+namespace Game::Simulation {
 namespace {
 
 // The engine's frame moving the model-call autoplayer, after the screens.
@@ -26,20 +26,20 @@ void LetTheAutoplayerPlay(GameSceneSettings& settings, bool throughScreens) {
     settings.AttachPlayer = [](GameScene& scene, const GameSceneSettings& built) {
         engine::GameObject& root = scene.GameObject();
         if (built.AutoplayThroughScreens && scene.Screens() != nullptr && built.Host != nullptr)
-            root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>()->Construct(scene, *scene.Screens(),
+            root.CreateChild("ScreenAutoPlayer").AddComponent<Game::Simulation::ScreenAutoPlayer>()->Construct(scene, *scene.Screens(),
                                                                                              *built.Host);
         else
             root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(scene);
     };
 }
 
-AutoPlayer* ModelPlayerOf(const GameScene& scene) {
+Game::Simulation::AutoPlayer* ModelPlayerOf(const GameScene& scene) {
     AutoPlayerDriver* driver = scene.GameObject().GetComponentInChildren<AutoPlayerDriver>();
     return driver == nullptr ? nullptr : &driver->Player();
 }
 
-ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene) {
-    return scene.GameObject().GetComponentInChildren<ScreenAutoPlayer>();
+Game::Simulation::ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene) {
+    return scene.GameObject().GetComponentInChildren<Game::Simulation::ScreenAutoPlayer>();
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

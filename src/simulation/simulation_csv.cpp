@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Game {
+namespace Game::Simulation {
 
 namespace {
 
@@ -15,10 +15,10 @@ std::string SimulationCsvHeader() {
            "earned_prestige";
 }
 
-std::string SimulationCsvRow(const SimulationSample& s) {
+std::string SimulationCsvRow(const Game::Simulation::SimulationSample& s) {
     return fmt::format("{:.0f},{},{},{},{},{},{},{:.6g},{:.6g}", s.Seconds, CsvNumber(s.Coins),
                        CsvNumber(s.KnowledgePoints), s.Gems, s.OpenFactories, s.ResearchedResources, s.ResearchLevel,
                        s.Prestige, s.EarnedPrestige);
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

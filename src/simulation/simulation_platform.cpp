@@ -4,7 +4,7 @@
 #include "app/game_scope.h"
 #include "economy/earned_prestige.h"
 
-namespace Game {
+namespace Game::Simulation {
 namespace {
 
 // The stand-ins' seed, derived from the run's so that one seed still fixes the whole run, but
@@ -13,7 +13,7 @@ std::uint64_t StandInSeed(std::uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15
 
 }  // namespace
 
-SimulationPlatform::SimulationPlatform(const SimulationOptions& options)
+Game::Simulation::SimulationPlatform::SimulationPlatform(const Game::Simulation::SimulationOptions& options)
     : _clock(options.Start),
       _random(options.Seed),
       _standInRandom(StandInSeed(options.Seed)),
@@ -24,9 +24,9 @@ SimulationPlatform::SimulationPlatform(const SimulationOptions& options)
     _services.standInRandom = &_standInRandom;
 }
 
-SimulationSample SampleOf(const GameScope& scope, double seconds) {
+Game::Simulation::SimulationSample SampleOf(const GameScope& scope, double seconds) {
     GameInfo& info = scope.Info();
-    SimulationSample sample;
+    Game::Simulation::SimulationSample sample;
     sample.Seconds = seconds;
     sample.Coins = info.Currency().Coins().Value();
     sample.KnowledgePoints = info.Currency().KnowledgePoints().Value();
@@ -41,4 +41,4 @@ SimulationSample SampleOf(const GameScope& scope, double seconds) {
     return sample;
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -7,7 +7,7 @@
 #include "screens/map/resource_factory_renderer.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 void Collect(engine::GameObject& object, std::vector<ResourceFactoryRenderer*>& out) {
@@ -16,11 +16,11 @@ void Collect(engine::GameObject& object, std::vector<ResourceFactoryRenderer*>& 
 }
 }  // namespace
 
-void ResourceMap::Awake() { QuelLibrary::UI::Required(_map, *this, "ResourceMap", "map object"); }
+void Game::UI::ResourceMap::Awake() { QuelLibrary::UI::Required(_map, *this, "ResourceMap", "map object"); }
 
-void ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCollection& researches,
+void Game::UI::ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCollection& researches,
                        const std::vector<std::unique_ptr<ConsumptionResource>>& consumptionResourceCollection) {
-    std::vector<ResourceFactoryRenderer*> renderers;
+    std::vector<Game::UI::ResourceFactoryRenderer*> renderers;
     Collect(*_map, renderers);
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
@@ -30,7 +30,7 @@ void ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCol
                 consumption = candidate.get();
                 break;
             }
-        ResourceFactoryRenderer& renderer = *renderers[i];
+        Game::UI::ResourceFactoryRenderer& renderer = *renderers[i];
         if (consumption == nullptr) {
             engine::GameObject* plot = renderer.GameObject().Parent();
             (plot != nullptr ? *plot : renderer.GameObject()).SetActive(false);
@@ -40,4 +40,4 @@ void ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCol
     }
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -8,7 +8,7 @@
 #include "engine/widgets/text.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 void RequireCounted(const CountedBuyFields& f, const engine::Component& owner, const char* self) {
@@ -25,7 +25,7 @@ std::string Scale(int active, int bought) { return std::to_string(active) + "/" 
 
 // --- merchants ---
 
-void AutoTradeDisplay::Awake() {
+void Game::UI::AutoTradeDisplay::Awake() {
     RequireCounted(_fields, *this, "AutoTradeDisplay");
     _clicks.push_back(_fields.addButton->OnClick.Subscribe([this] {
         if (_autoTrade != nullptr) _autoTrade->AddActiveMerchants();
@@ -36,12 +36,12 @@ void AutoTradeDisplay::Awake() {
     _buy.Awake(*this, "AutoTradeDisplay");
 }
 
-void AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
+void Game::UI::AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
     _autoTrade = &autoTrade;
     if (IsShown()) OnShow();
 }
 
-void AutoTradeDisplay::OnShow() {
+void Game::UI::AutoTradeDisplay::OnShow() {
     _shown.clear();
     if (_autoTrade == nullptr || _currency == nullptr) return;
     AutoTradeResource& item = *_autoTrade;
@@ -52,24 +52,24 @@ void AutoTradeDisplay::OnShow() {
     _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
 }
 
-void AutoTradeDisplay::OnHide() {
+void Game::UI::AutoTradeDisplay::OnHide() {
     _shown.clear();
     _buy.Hide();
 }
 
-void AutoTradeDisplay::OnLevelChanged(int level) {
+void Game::UI::AutoTradeDisplay::OnLevelChanged(int level) {
     _fields.boughtText->SetText(std::to_string(level));
     RenderActive();
 }
 
-void AutoTradeDisplay::RenderActive() {
+void Game::UI::AutoTradeDisplay::RenderActive() {
     _fields.activeText->SetText(std::to_string(_autoTrade->ActiveMerchants()));
     _fields.activeOfBoughtText->SetText(Scale(_autoTrade->ActiveMerchants(), _autoTrade->Level()));
 }
 
 // --- auto-building ---
 
-void AutoBuildingDisplay::Awake() {
+void Game::UI::AutoBuildingDisplay::Awake() {
     RequireCounted(_fields, *this, "AutoBuildingDisplay");
     _clicks.push_back(_fields.addButton->OnClick.Subscribe([this] {
         if (_autoBuilding != nullptr) _autoBuilding->AddTargetLevel();
@@ -80,12 +80,12 @@ void AutoBuildingDisplay::Awake() {
     _buy.Awake(*this, "AutoBuildingDisplay");
 }
 
-void AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
+void Game::UI::AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
     _autoBuilding = &autoBuilding;
     if (IsShown()) OnShow();
 }
 
-void AutoBuildingDisplay::OnShow() {
+void Game::UI::AutoBuildingDisplay::OnShow() {
     _shown.clear();
     if (_autoBuilding == nullptr || _currency == nullptr) return;
     AutoBuilding& item = *_autoBuilding;
@@ -96,31 +96,31 @@ void AutoBuildingDisplay::OnShow() {
     _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
 }
 
-void AutoBuildingDisplay::OnHide() {
+void Game::UI::AutoBuildingDisplay::OnHide() {
     _shown.clear();
     _buy.Hide();
 }
 
-void AutoBuildingDisplay::OnLevelChanged(int level) {
+void Game::UI::AutoBuildingDisplay::OnLevelChanged(int level) {
     _fields.boughtText->SetText(std::to_string(level));
     RenderTarget();
 }
 
-void AutoBuildingDisplay::RenderTarget() {
+void Game::UI::AutoBuildingDisplay::RenderTarget() {
     _fields.activeText->SetText(std::to_string(_autoBuilding->TargetLevel()));
     _fields.activeOfBoughtText->SetText(Scale(_autoBuilding->TargetLevel(), _autoBuilding->Level()));
 }
 
 // --- the page ---
 
-void AutomationPage::Awake() {
+void Game::UI::AutomationPage::Awake() {
     QuelLibrary::UI::Required(_autoTradeDisplay, *this, "AutomationPage", "merchants display");
     QuelLibrary::UI::Required(_autoBuildingDisplay, *this, "AutomationPage", "auto-building display");
 }
 
-void AutomationPage::Open(AutoTradeResource& autoTrade, AutoBuilding& autoBuilding) {
+void Game::UI::AutomationPage::Open(AutoTradeResource& autoTrade, AutoBuilding& autoBuilding) {
     _autoTradeDisplay->Init(autoTrade);
     _autoBuildingDisplay->Init(autoBuilding);
 }
 
-}  // namespace Game
+}  // namespace Game::UI
