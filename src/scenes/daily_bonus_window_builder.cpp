@@ -152,7 +152,9 @@ void BuildDailyBonusWindow(GameScreens& screens, RewardScreens& rewards) {
     GameObject& rewardPanel = Node(claim, "RewardPanel", Fill());
     engine::Image& icon =
         Picture(rewardPanel, "Icon", At({0.5f, 1}, {140, 140}, {0, -20}, {0.5f, 1}), "coins");
-    engine::Text& count = Label(rewardPanel, "Count", Row(170, 60), Look::Heading(), Look::Ink);
+    // Under the icon it counts, as in the calendar's cells.
+    engine::Text& count = Label(rewardPanel, "Count", Row(170, 60),
+                                Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true), Look::Ink);
     ButtonParts claimButton =
         TextButton(rewardPanel, "ClaimButton",
                    Layout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {500, Look::ButtonHeight}},

@@ -169,24 +169,36 @@ TEST_P(EveryScreenTextFitTest, EveryShownTextIsReadableAndStaysInItsBox) {
     Testing::ForEachOpenWindow(world, [this](const std::string& window) { ExpectEveryTextFits(window); });
 }
 
-// The offline earnings window has its texts only when a start offers it: two hours away, capped.
-TEST_P(EveryScreenTextFitTest, TheOfflineEarningsWindowOfAStartTwoHoursLaterFits) {
+// The windows a player opens through the HUD, and those a start brings, after a return two
+// hours later (the offline earnings window has its texts only when a start offers it).
+TEST_P(EveryScreenTextFitTest, TheWindowsOfAReturnFit) {
     world.Scene().Info().StateTutorial().OnPassed();
     world.Scene().Info().SaveData();
     world.Restart(std::chrono::hours(3));
-    engine::GameObject* window = world.Find("OfflineEarningsWindow");
-    for (int round = 0; round < 4 && window != nullptr && !window->ActiveInHierarchy(); ++round) {
-        // Another start-up offer came first: closing it brings up the next.
-        engine::GameObject& layer = *world.Screens().windows;
-        for (std::size_t i = layer.ChildCount(); i-- > 0;)
-            if (layer.Child(i).ActiveSelf() && &layer.Child(i) != window) {
-                if (engine::GameObject* close = world.Find("CloseButton", &layer.Child(i))) world.Tap(*close);
-                break;
-            }
-    }
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->ActiveInHierarchy());
+    engine::GameObject* offline = world.Find("OfflineEarningsWindow");
+    for (const char* offer : {"SmallOfferWindow", "BigOfferWindow"})
+        if (engine::GameObject* open = world.Find(offer); open != nullptr && open->ActiveInHierarchy())
+            world.Tap(*world.Find("CloseButton", open));
+    ASSERT_TRUE(offline != nullptr && offline->ActiveInHierarchy());
     ExpectEveryTextFits("OfflineEarningsWindow");
+    world.CloseOpenWindows();
+
+    world.Tap(*world.Find("DailyBonusButton"));
+    engine::GameObject* daily = world.Find("DailyBonusWindow");
+    ASSERT_TRUE(daily != nullptr && daily->ActiveInHierarchy());
+    ExpectEveryTextFits("DailyBonusWindow");
+    world.CloseOpenWindows();
+
+    world.Tap(*world.Find("ShopButton"));
+    engine::GameObject* shop = world.Find("ShopWindow");
+    ASSERT_TRUE(shop != nullptr && shop->ActiveInHierarchy());
+    for (int tab = 0; tab < 6; ++tab) {
+        engine::GameObject* tabs = world.Find("Tabs", shop);
+        ASSERT_NE(tabs, nullptr);
+        if (static_cast<std::size_t>(tab) >= tabs->ChildCount()) break;
+        world.Tap(tabs->Child(static_cast<std::size_t>(tab)));
+        ExpectEveryTextFits("ShopWindow " + tabs->Child(static_cast<std::size_t>(tab)).Name());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenTextFitTest, testing::Values(LanguageEnglish, LanguageRussian),
