@@ -101,7 +101,7 @@ UI::ReceivedDailyBonusWindow& BuildReceivedWindow(GameScreens& screens, RewardSc
     WindowParts window = WindowShell(*screens.windows, "ReceivedDailyBonusWindow", {Look::WindowWidth, 1000},
                                      "daily.bonus.received");
     GameObject& body = *window.body;
-    engine::Text& day = Label(body, "Day", Row(0, 70), Look::Heading(), Look::Ink);
+    engine::Text& day = Label(body, "Day", Row(0, 70, 20, 20), Look::Heading(), Look::Ink);
     const float width = Look::WindowWidth - 2 * Look::Margin;
     ListParts list = VerticalList(body, "ReceivedRewards", Inset(0, 200, 0, 90), width);
     auto* itemTemplate = window.root->AddComponent<OwnedTemplate>(ReceivedTemplate(list.rowWidth));

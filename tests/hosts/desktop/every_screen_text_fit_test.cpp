@@ -187,6 +187,10 @@ TEST_P(EveryScreenTextFitTest, TheWindowsOfAReturnFit) {
     engine::GameObject* daily = world.Find("DailyBonusWindow");
     ASSERT_TRUE(daily != nullptr && daily->ActiveInHierarchy());
     ExpectEveryTextFits("DailyBonusWindow");
+    world.Tap(*world.Find("ClaimButton", daily));
+    engine::GameObject* received = world.Find("ReceivedDailyBonusWindow");
+    ASSERT_TRUE(received != nullptr && received->ActiveInHierarchy());
+    ExpectEveryTextFits("ReceivedDailyBonusWindow");
     world.CloseOpenWindows();
 
     world.Tap(*world.Find("ShopButton"));
