@@ -63,7 +63,7 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
     // Wrapped at the body size: the explanation is read, not squeezed onto one line.
     engine::TextStyle explanation = Look::Style(Look::BodySize, engine::HorizontalAlignment::Left);
     explanation.wrap = true;
-    KeyLabel(body, "Explanation", Row(0, 170, 10, 10), explanation, "prestige.explanation", Look::InkSoft);
+    KeyLabel(body, "Explanation", Row(0, 170, 20, 20), explanation, "prestige.explanation", Look::InkSoft);
     ListBlock(body, "ResetList", 180, "prestige.reset.caption", "prestige.reset.list");
     ListBlock(body, "KeptList", 395, "prestige.kept.caption", "prestige.kept.list");
     engine::Text& current = ValueRow(body, "CurrentPrestige", 615, "prestige.current");

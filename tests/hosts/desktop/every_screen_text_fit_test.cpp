@@ -47,7 +47,7 @@ constexpr int SmallestPixels = 11;
 // Closer than about a space of the larger text and a heading and its value read as one word.
 constexpr float SmallestGapEms = 0.3f;
 // A window's body reaches a few pixels under the dark line of its frame: letters there are cut.
-constexpr float FrameUnderBodyPixels = 4.0f;
+constexpr float FrameUnderBodyPixels = 8.0f;
 
 // Where a laid-out text's letters are, in screen pixels across: its box narrowed to the block's
 // width by the alignment.
