@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/daily_bonus_config.h"
+#include "rewards/daily_bonus_config.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "rewards/daily_bonus_reward_calculator.h"

@@ -10,12 +10,14 @@
 
 namespace Game {
 
-namespace UI { class FactoryResourceWindowCreator; }
+namespace UI {
+class FactoryResourceWindowCreator;
+class ResourceMap;
+}  // namespace UI
 class GameInfo;
 class IInitializer;
 class ISaveLoadSavedGame;
 class ProductionTimer;
-namespace UI { class ResourceMap; }
 namespace Analytics {
 class AnalyticsInitializer;
 }

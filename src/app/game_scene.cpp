@@ -79,8 +79,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
     _initializer->SetProductionTimer(_scope->ProductionTimer());
-    _initializer->SetAnalyticsInitializer(
-        *root.CreateChild("AnalyticsInitializer").AddComponent<Analytics::AnalyticsInitializer>());
+    _analytics = std::make_unique<Analytics::AnalyticsInitializer>();
+    _initializer->SetAnalyticsInitializer(*_analytics);
     _initializer->SetFactoryResourceWindowCreator(*_windowCreator);
     _initializer->SetAutoSaveInterval(settings.AutoSaveIntervalSeconds);
     _initializer->SetPeriodicSaveStore(settings.PeriodicSaveStore);

@@ -14,16 +14,19 @@
 
 namespace Game {
 
-namespace UI {
-class OfflineEarningsWindow;
+namespace Analytics {
+class AnalyticsInitializer;
 }
+namespace UI {
+class FactoryResourceWindowCreator;
+class OfflineEarningsWindow;
+}  // namespace UI
 namespace Scenes {
 class SceneHost;
 struct GameScreens;
 }  // namespace Scenes
 
 class AutoBuildingProcess;
-namespace UI { class FactoryResourceWindowCreator; }
 class ConsumptionResource;
 class GameScene;
 class GameInitializer;
@@ -109,6 +112,8 @@ private:
     SceneServices ScreensServices();
 
     std::unique_ptr<GameScope> _scope;
+    // After the scope, so the trackers stop watching the game state before it goes.
+    std::unique_ptr<Analytics::AnalyticsInitializer> _analytics;
     Game::UI::FactoryResourceWindowCreator* _windowCreator = nullptr;
     // Shared, so it is destroyed the way the builder made it: the scene knows the screens by
     // name only.

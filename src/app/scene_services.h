@@ -17,9 +17,9 @@ namespace Scenes {
 struct GameScreens;
 }
 namespace UI {
+class FactoryResourceWindowCreator;
 class OfflineEarningsWindow;
-}
-namespace UI { class FactoryResourceWindowCreator; }
+}  // namespace UI
 class GameInitializer;
 class GameScope;
 class OfflineEarnings;

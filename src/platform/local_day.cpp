@@ -8,7 +8,7 @@ namespace {
 using Days = std::chrono::days;
 }  // namespace
 
-LocalDay LocalDayOf(const Game::Platform::IClock& clock, DateTime time) {
+LocalDay LocalDayOf(const IClock& clock, DateTime time) {
     const auto local = std::chrono::floor<Days>(AddSaturating(time, clock.UtcOffset(time)));
     const auto count = local.time_since_epoch().count();
     if (count > std::numeric_limits<LocalDay>::max()) return std::numeric_limits<LocalDay>::max();
@@ -16,7 +16,7 @@ LocalDay LocalDayOf(const Game::Platform::IClock& clock, DateTime time) {
     return static_cast<LocalDay>(count);
 }
 
-DateTime StartOfLocalDay(const Game::Platform::IClock& clock, LocalDay day) {
+DateTime StartOfLocalDay(const IClock& clock, LocalDay day) {
     // A damaged save may hold any day number; a DateTime reaches only about 290 years either
     // side of 1970, so the day is kept well inside that.
     constexpr LocalDay reach = 100000;
@@ -27,7 +27,7 @@ DateTime StartOfLocalDay(const Game::Platform::IClock& clock, LocalDay day) {
     return clock.LocalDate(utcNoon - clock.UtcOffset(utcNoon));
 }
 
-LocalDay MoveLocalDay(const Game::Platform::IClock& clock, LocalDay day, TimeSpan jump) {
+LocalDay MoveLocalDay(const IClock& clock, LocalDay day, TimeSpan jump) {
     if (jump == TimeSpan::zero()) return day;
     const DateTime nextDay = StartOfLocalDay(clock, day + 1);
     const DateTime moved = AddSaturating(nextDay, jump);

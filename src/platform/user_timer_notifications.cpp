@@ -50,7 +50,7 @@ std::vector<std::string> ReminderFireCommand(const std::string& tools, const std
     return {tools, "reminders", "fire", "--data-dir", dataFolder};
 }
 
-UserTimerNotifications::UserTimerNotifications(IFiles& files, const Game::Platform::IClock& clock, ILog& log, IProcessRunner& runner,
+UserTimerNotifications::UserTimerNotifications(IFiles& files, const IClock& clock, ILog& log, IProcessRunner& runner,
                                                ReminderTimerSettings settings)
     : _files(files),
       _clock(clock),

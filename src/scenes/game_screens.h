@@ -14,14 +14,14 @@ class GameObject;
 }  // namespace engine
 
 namespace Game {
-namespace UI { class CraftResourceWindow; }
 class GameInfo;
 class GameScope;
-namespace UI { class ResourceMap; }
-namespace UI { class TapOnCraftResourceProduction; }
 namespace UI {
+class CraftResourceWindow;
 class OfferWindow;
-}
+class ResourceMap;
+class TapOnCraftResourceProduction;
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Scenes {

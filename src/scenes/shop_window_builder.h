@@ -1,9 +1,11 @@
 #pragma once
 
 namespace Game {
-namespace Purchasing { class ShopWindow; }
-namespace Purchasing { class OfferPurchaseGemsWindow; }
-namespace Purchasing { class ReceivedShopItemWindow; }
+namespace Purchasing {
+class OfferPurchaseGemsWindow;
+class ReceivedShopItemWindow;
+class ShopWindow;
+}  // namespace Purchasing
 }  // namespace Game
 
 namespace Game::Scenes {

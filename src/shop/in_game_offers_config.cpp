@@ -49,10 +49,10 @@ std::vector<InGameOfferData> ReadPage(const nlohmann::json& json, const char* na
 
 }  // namespace
 
-Game::Purchasing::InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
-    return LoadContentFile(assets, std::string(Game::Purchasing::InGameOffersConfig::ConfigPath) + ".json",
+InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
+    return LoadContentFile(assets, std::string(InGameOffersConfig::ConfigPath) + ".json",
                            [](const nlohmann::json& json) {
-                               Game::Purchasing::InGameOffersConfig config;
+                               InGameOffersConfig config;
                                config.CoinCollection = ReadPage(json, "CoinCollection", false);
                                config.ResearchCollection = ReadPage(json, "ResearchCollection", false);
                                config.KnowledgCollection = ReadPage(json, "KnowledgCollection", false);

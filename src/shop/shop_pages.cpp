@@ -26,9 +26,9 @@ void Remember(std::map<int, Item*>& items, int time, Item& item) {
 
 }  // namespace
 
-void Game::Purchasing::ChestPage::Init(const std::vector<OfferData>& chests, const Game::Purchasing::ShopGameState& gameState) {
+void ChestPage::Init(const std::vector<OfferData>& chests, const ShopGameState& gameState) {
     for (const OfferData& chest : chests) {
-        auto& item = CreateItem<Game::Purchasing::ChestShopItem>();
+        auto& item = CreateItem<ChestShopItem>();
         item.Init(chest, gameState);
         ObservePurchased(item.Purchased);
         _extended.push_back(
@@ -39,7 +39,7 @@ void Game::Purchasing::ChestPage::Init(const std::vector<OfferData>& chests, con
     }
 }
 
-void Game::Purchasing::ChestPage::OpenExtendedWindow(const OfferData& offerData, const PricedRewards& rewards) {
+void ChestPage::OpenExtendedWindow(const OfferData& offerData, const PricedRewards& rewards) {
     if (!_openExtended) return;
     QuelLibrary::UI::IWindowAnimation* window = _openExtended(offerData, rewards);
     if (window == nullptr) return;
@@ -50,19 +50,19 @@ void Game::Purchasing::ChestPage::OpenExtendedWindow(const OfferData& offerData,
     });
 }
 
-void Game::Purchasing::GemsPage::Init(const std::vector<GemOfferData>& gems, ICurrency<int>& currency) {
+void GemsPage::Init(const std::vector<GemOfferData>& gems, ICurrency<int>& currency) {
     for (const GemOfferData& pack : gems) {
-        auto& item = CreateItem<Game::Purchasing::GemsItem>();
+        auto& item = CreateItem<GemsItem>();
         item.Init(pack, currency);
         ObservePurchased(item.Purchased);
         _items.push_back(&item);
     }
 }
 
-void Game::Purchasing::CoinsPage::Init(const Game::Purchasing::ShopGameState& gameState, const std::vector<Game::Purchasing::InGameOfferData>& goods) {
+void CoinsPage::Init(const ShopGameState& gameState, const std::vector<InGameOfferData>& goods) {
     _factories = gameState.Factories;
-    for (const Game::Purchasing::InGameOfferData& good : goods) {
-        auto& item = CreateItem<Game::Purchasing::CoinsShopItem>();
+    for (const InGameOfferData& good : goods) {
+        auto& item = CreateItem<CoinsShopItem>();
         item.Init(good, gameState.Currency->Gems(), gameState.Currency->Coins());
         Remember(_items, good.Time, item);
         ObservePurchased(item.Purchased);
@@ -70,17 +70,17 @@ void Game::Purchasing::CoinsPage::Init(const Game::Purchasing::ShopGameState& ga
     if (IsShown()) OnShow();
 }
 
-void Game::Purchasing::CoinsPage::OnShow() {
+void CoinsPage::OnShow() {
     if (_factories == nullptr) return;
     const ScientificNotation income = CoinProfitCalculator(*_factories).Calculate(1);
     for (auto& [time, item] : _items) item->SetReward(income * ScientificNotation(static_cast<double>(time)));
 }
 
-void Game::Purchasing::ResearchPage::Init(const Game::Purchasing::ShopGameState& gameState, const std::vector<Game::Purchasing::InGameOfferData>& goods) {
+void ResearchPage::Init(const ShopGameState& gameState, const std::vector<InGameOfferData>& goods) {
     _researches = gameState.Researches;
     _accrualResearchPoints = std::make_unique<AccrualResearchPoints>(*gameState.Researches);
-    for (const Game::Purchasing::InGameOfferData& good : goods) {
-        auto& item = CreateItem<Game::Purchasing::ResearchShopItem>();
+    for (const InGameOfferData& good : goods) {
+        auto& item = CreateItem<ResearchShopItem>();
         item.Init(good, gameState.Currency->Gems(), *_accrualResearchPoints);
         Remember(_items, good.Time, item);
         ObservePurchased(item.Purchased);
@@ -88,17 +88,17 @@ void Game::Purchasing::ResearchPage::Init(const Game::Purchasing::ShopGameState&
     if (IsShown()) OnShow();
 }
 
-void Game::Purchasing::ResearchPage::OnShow() {
+void ResearchPage::OnShow() {
     if (_researches == nullptr) return;
     const double level = static_cast<double>(_researches->ResearchLevel().Value());
     for (auto& [time, item] : _items)
         item->SetReward(ScientificNotation(static_cast<double>(time) * level * 60));
 }
 
-void Game::Purchasing::KnowledgePage::Init(const Game::Purchasing::ShopGameState& gameState, const std::vector<Game::Purchasing::InGameOfferData>& goods) {
+void KnowledgePage::Init(const ShopGameState& gameState, const std::vector<InGameOfferData>& goods) {
     _knowledges = gameState.Knowledges;
-    for (const Game::Purchasing::InGameOfferData& good : goods) {
-        auto& item = CreateItem<Game::Purchasing::KnowledgeShopItem>();
+    for (const InGameOfferData& good : goods) {
+        auto& item = CreateItem<KnowledgeShopItem>();
         item.Init(good, gameState.Currency->Gems(), gameState.Currency->KnowledgePoints());
         Remember(_items, good.Time, item);
         ObservePurchased(item.Purchased);
@@ -106,15 +106,15 @@ void Game::Purchasing::KnowledgePage::Init(const Game::Purchasing::ShopGameState
     if (IsShown()) OnShow();
 }
 
-void Game::Purchasing::KnowledgePage::OnShow() {
+void KnowledgePage::OnShow() {
     if (_knowledges == nullptr) return;
     const KnowledgePointsProfitCalculator calculator(*_knowledges);
     for (auto& [time, item] : _items) item->SetReward(calculator.Calculate(static_cast<double>(time)));
 }
 
-void Game::Purchasing::BoosterPage::Init(const Game::Purchasing::ShopGameState& gameState, const std::vector<Game::Purchasing::InGameOfferData>& goods) {
-    for (const Game::Purchasing::InGameOfferData& good : goods) {
-        auto& item = CreateItem<Game::Purchasing::BoosterShopItem>();
+void BoosterPage::Init(const ShopGameState& gameState, const std::vector<InGameOfferData>& goods) {
+    for (const InGameOfferData& good : goods) {
+        auto& item = CreateItem<BoosterShopItem>();
         item.Init(good, gameState.Currency->Gems(),
                   gameState.Boosters->GetItem(RewardBoosterType(good.RewardType)));
         ObservePurchased(item.Purchased);

@@ -26,20 +26,20 @@ void LetTheAutoplayerPlay(GameSceneSettings& settings, bool throughScreens) {
     settings.AttachPlayer = [](GameScene& scene, const GameSceneSettings& built) {
         engine::GameObject& root = scene.GameObject();
         if (built.AutoplayThroughScreens && scene.Screens() != nullptr && built.Host != nullptr)
-            root.CreateChild("ScreenAutoPlayer").AddComponent<Game::Simulation::ScreenAutoPlayer>()->Construct(scene, *scene.Screens(),
+            root.CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>()->Construct(scene, *scene.Screens(),
                                                                                              *built.Host);
         else
             root.CreateChild("AutoPlayer").AddComponent<AutoPlayerDriver>(scene);
     };
 }
 
-Game::Simulation::AutoPlayer* ModelPlayerOf(const GameScene& scene) {
+AutoPlayer* ModelPlayerOf(const GameScene& scene) {
     AutoPlayerDriver* driver = scene.GameObject().GetComponentInChildren<AutoPlayerDriver>();
     return driver == nullptr ? nullptr : &driver->Player();
 }
 
-Game::Simulation::ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene) {
-    return scene.GameObject().GetComponentInChildren<Game::Simulation::ScreenAutoPlayer>();
+ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene) {
+    return scene.GameObject().GetComponentInChildren<ScreenAutoPlayer>();
 }
 
 }  // namespace Game::Simulation

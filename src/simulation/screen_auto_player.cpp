@@ -38,19 +38,19 @@ constexpr int MaxRepeats = 8;
 
 }  // namespace
 
-Game::Simulation::ScreenAutoPlayer::ScreenAutoPlayer() = default;
-Game::Simulation::ScreenAutoPlayer::~ScreenAutoPlayer() = default;
+ScreenAutoPlayer::ScreenAutoPlayer() = default;
+ScreenAutoPlayer::~ScreenAutoPlayer() = default;
 
-void Game::Simulation::ScreenAutoPlayer::Construct(GameScene& scene, Scenes::GameScreens& screens, Scenes::SceneHost& host) {
+void ScreenAutoPlayer::Construct(GameScene& scene, Scenes::GameScreens& screens, Scenes::SceneHost& host) {
     _scene = &scene;
     _screens = &screens;
     _host = &host;
     _finger = std::make_unique<Scenes::ScreenFinger>(screens, host);
 }
 
-const std::vector<std::string>& Game::Simulation::ScreenAutoPlayer::Faults() const { return _finger->Faults(); }
+const std::vector<std::string>& ScreenAutoPlayer::Faults() const { return _finger->Faults(); }
 
-void Game::Simulation::ScreenAutoPlayer::Update(float deltaTime) {
+void ScreenAutoPlayer::Update(float deltaTime) {
     if (_scene == nullptr || !std::isfinite(deltaTime) || deltaTime < 0.0f) return;
     // The time away is not asked for here: the start-up offers open its window, which is taken
     // like any reward window. (Opening the offer again would pay the time since the load.)
@@ -83,23 +83,23 @@ void Game::Simulation::ScreenAutoPlayer::Update(float deltaTime) {
     Plan();
 }
 
-engine::GameObject* Game::Simulation::ScreenAutoPlayer::Window(const std::string& windowName) const {
+engine::GameObject* ScreenAutoPlayer::Window(const std::string& windowName) const {
     return _screens->windows != nullptr ? _finger->Find(windowName, _screens->windows) : nullptr;
 }
 
-bool Game::Simulation::ScreenAutoPlayer::IsOpen(const std::string& windowName) const {
+bool ScreenAutoPlayer::IsOpen(const std::string& windowName) const {
     const engine::GameObject* window = Window(windowName);
     return window != nullptr && window->ActiveInHierarchy();
 }
 
-void Game::Simulation::ScreenAutoPlayer::CloseWindow(const std::string& windowName) {
+void ScreenAutoPlayer::CloseWindow(const std::string& windowName) {
     Then([this, windowName] {
         if (!IsOpen(windowName)) return Outcome::Skip;
         return _finger->Press("CloseButton", Window(windowName)) ? Outcome::Pressed : Outcome::Skip;
     });
 }
 
-void Game::Simulation::ScreenAutoPlayer::OpenFactoryWindow(int id) {
+void ScreenAutoPlayer::OpenFactoryWindow(int id) {
     Then([this, id, repeats = 0]() mutable {
         Game::UI::CraftResourceWindow* window = _screens->resourceWindow;
         if (IsOpen(ResourceWindowName) && window != nullptr && window->Factory() != nullptr && window->Factory()->Id() == id)
@@ -119,7 +119,7 @@ void Game::Simulation::ScreenAutoPlayer::OpenFactoryWindow(int id) {
     });
 }
 
-void Game::Simulation::ScreenAutoPlayer::PressWhile(const std::string& button, std::function<bool()> wanted, int times) {
+void ScreenAutoPlayer::PressWhile(const std::string& button, std::function<bool()> wanted, int times) {
     Then([this, button, wanted = std::move(wanted), left = times]() mutable {
         if (left <= 0 || !IsOpen(ResourceWindowName) || !wanted()) return Outcome::Skip;
         --left;
@@ -128,11 +128,11 @@ void Game::Simulation::ScreenAutoPlayer::PressWhile(const std::string& button, s
     });
 }
 
-FactoryResource* Game::Simulation::ScreenAutoPlayer::NextFactory() const { return Game::Simulation::NextFactoryToBuild(_scene->Info()); }
+FactoryResource* ScreenAutoPlayer::NextFactory() const { return NextFactoryToBuild(_scene->Info()); }
 
 // The affordable factory level with the best return per coin; a factory waiting for its
 // ingredients gains nothing, the ingredients it waits for gain twice as much.
-FactoryResource* Game::Simulation::ScreenAutoPlayer::BestUpgrade() const {
+FactoryResource* ScreenAutoPlayer::BestUpgrade() const {
     GameInfo& info = _scene->Info();
     std::map<int, bool> wanted;
     for (const FactoryResource& factory : info.Factories())
@@ -143,7 +143,7 @@ FactoryResource* Game::Simulation::ScreenAutoPlayer::BestUpgrade() const {
     for (FactoryResource& factory : info.Factories()) {
         if (factory.Level() == 0 || !factory.IsEnougntResources()) continue;
         if (info.Currency().Coins().Value() < factory.PriceUpgrade().Value()) continue;
-        double value = Game::Simulation::NetValueOfLevel(factory, info.Factories());
+        double value = NetValueOfLevel(factory, info.Factories());
         const ConsumptionResource* consumption = _scene->WindowCreator().Find(factory.Id());
         const bool inDeficit =
             consumption != nullptr && consumption->Consumption() > factory.CountProduction() * factory.Level();
@@ -157,7 +157,7 @@ FactoryResource* Game::Simulation::ScreenAutoPlayer::BestUpgrade() const {
     return best;
 }
 
-bool Game::Simulation::ScreenAutoPlayer::AnyWindowMoving() const {
+bool ScreenAutoPlayer::AnyWindowMoving() const {
     if (_screens->windows == nullptr) return false;
     for (std::size_t i = 0; i < _screens->windows->ChildCount(); ++i) {
         engine::GameObject& window = _screens->windows->Child(i);
@@ -168,7 +168,7 @@ bool Game::Simulation::ScreenAutoPlayer::AnyWindowMoving() const {
     return false;
 }
 
-bool Game::Simulation::ScreenAutoPlayer::StrayWindowOpen() const {
+bool ScreenAutoPlayer::StrayWindowOpen() const {
     if (_screens->windows == nullptr) return false;
     for (std::size_t i = 0; i < _screens->windows->ChildCount(); ++i) {
         const engine::GameObject& window = _screens->windows->Child(i);
@@ -180,7 +180,7 @@ bool Game::Simulation::ScreenAutoPlayer::StrayWindowOpen() const {
 
 // Windows of other features that came up by themselves (offers, rewards) are closed first,
 // as are our own windows left open by an interrupted plan.
-void Game::Simulation::ScreenAutoPlayer::PlanCloseStrayWindows(bool ownToo) {
+void ScreenAutoPlayer::PlanCloseStrayWindows(bool ownToo) {
     if (_screens->windows == nullptr) return;
     for (auto it = _adAsked.begin(); it != _adAsked.end();) it = IsOpen(*it) ? std::next(it) : _adAsked.erase(it);
     // From the top one down: a window covers those before it.
@@ -198,7 +198,7 @@ void Game::Simulation::ScreenAutoPlayer::PlanCloseStrayWindows(bool ownToo) {
 // A reward window is there to be taken: its take or claim button, or its watch-ad button (the
 // chest's, the doubling of the daily bonus), comes before the close. An ad is asked for once
 // per opening of the window, so an ad that is not ready does not hold the plan.
-void Game::Simulation::ScreenAutoPlayer::PlanRewardButton(const std::string& name, engine::GameObject& window) {
+void ScreenAutoPlayer::PlanRewardButton(const std::string& name, engine::GameObject& window) {
     struct RewardButton {
         const char* button;
         bool ad;
@@ -229,7 +229,7 @@ void Game::Simulation::ScreenAutoPlayer::PlanRewardButton(const std::string& nam
     }
 }
 
-bool Game::Simulation::ScreenAutoPlayer::SitThroughSponsoredBreak() {
+bool ScreenAutoPlayer::SitThroughSponsoredBreak() {
     if (!IsOpen(SponsoredBreakName)) return false;
     engine::GameObject* breakPanel = Window(SponsoredBreakName);
     if (_finger->CanPress(_finger->Find(SponsoredBreakCloseName, breakPanel)) == Scenes::Reach::Ok &&
@@ -240,7 +240,7 @@ bool Game::Simulation::ScreenAutoPlayer::SitThroughSponsoredBreak() {
 
 // The daily bonus once the HUD marker says a day waits; today's chest while it stands on the
 // HUD (again a minute later when the last try found no ad ready).
-bool Game::Simulation::ScreenAutoPlayer::PlanHudRewards() {
+bool ScreenAutoPlayer::PlanHudRewards() {
     engine::GameObject* bonus = _finger->Find("DailyBonusButton", _screens->hud);
     engine::GameObject* marker = bonus != nullptr ? _finger->Find("Exclamation", bonus) : nullptr;
     if (marker != nullptr && marker->ActiveInHierarchy()) {
@@ -260,7 +260,7 @@ bool Game::Simulation::ScreenAutoPlayer::PlanHudRewards() {
 // times, bring it to level 3, sell until it has earned its coins. Its dialogs cover parts of
 // the window on purpose, so only what a finger can reach is pressed and nothing else counts
 // as a fault.
-void Game::Simulation::ScreenAutoPlayer::PlanTutorial() {
+void ScreenAutoPlayer::PlanTutorial() {
     GameInfo& info = _scene->Info();
     FactoryResource& first = *info.Factories().GetItem(1);
     if (!info.Researches().GetItem(1)->IsResearched()) return;
@@ -286,7 +286,7 @@ void Game::Simulation::ScreenAutoPlayer::PlanTutorial() {
     if (first.Resource().Value() > 0 && pressIfReachable("SellButton")) ++_counts.Sales;
 }
 
-void Game::Simulation::ScreenAutoPlayer::Plan() {
+void ScreenAutoPlayer::Plan() {
     if (_scene->Info().StateTutorial().IsNeed()) {
         PlanTutorial();
         return;
@@ -309,7 +309,7 @@ void Game::Simulation::ScreenAutoPlayer::Plan() {
             return;
         }
         const double perMinute = CoinProfitCalculator(info.Factories()).Calculate(1.0).ToDouble();
-        saving = next->PriceUpgrade().Value().ToDouble() <= perMinute * Game::Simulation::AutoPlayer::SaveForFactoryMinutes;
+        saving = next->PriceUpgrade().Value().ToDouble() <= perMinute * AutoPlayer::SaveForFactoryMinutes;
     }
 
     const ResearchResource* active = _scene->Researching().ActiveResource();
@@ -337,7 +337,7 @@ void Game::Simulation::ScreenAutoPlayer::Plan() {
     PlanVisit(*open[_visit++ % open.size()], false);
 }
 
-void Game::Simulation::ScreenAutoPlayer::PlanBuild(FactoryResource& factory) {
+void ScreenAutoPlayer::PlanBuild(FactoryResource& factory) {
     FactoryResource* target = &factory;
     OpenFactoryWindow(factory.Id());
     // One level: the multiplier goes back to its first step.
@@ -354,7 +354,7 @@ void Game::Simulation::ScreenAutoPlayer::PlanBuild(FactoryResource& factory) {
     CloseWindow(ResourceWindowName);
 }
 
-void Game::Simulation::ScreenAutoPlayer::PlanResearch() {
+void ScreenAutoPlayer::PlanResearch() {
     Then([this] {
         if (IsOpen(ResearchWindowName)) return Outcome::Skip;
         return _finger->Press("ResearchButton", _screens->bottomBar) ? Outcome::Pressed : Outcome::Skip;
@@ -379,7 +379,7 @@ void Game::Simulation::ScreenAutoPlayer::PlanResearch() {
     });
 }
 
-void Game::Simulation::ScreenAutoPlayer::PlanVisit(FactoryResource& factory, bool upgrade) {
+void ScreenAutoPlayer::PlanVisit(FactoryResource& factory, bool upgrade) {
     FactoryResource* target = &factory;
     GameInfo* info = &_scene->Info();
     const int id = factory.Id();

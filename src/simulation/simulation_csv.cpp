@@ -15,7 +15,7 @@ std::string SimulationCsvHeader() {
            "earned_prestige";
 }
 
-std::string SimulationCsvRow(const Game::Simulation::SimulationSample& s) {
+std::string SimulationCsvRow(const SimulationSample& s) {
     return fmt::format("{:.0f},{},{},{},{},{},{},{:.6g},{:.6g}", s.Seconds, CsvNumber(s.Coins),
                        CsvNumber(s.KnowledgePoints), s.Gems, s.OpenFactories, s.ResearchedResources, s.ResearchLevel,
                        s.Prestige, s.EarnedPrestige);

@@ -13,7 +13,7 @@ std::uint64_t StandInSeed(std::uint64_t seed) { return seed ^ 0x9E3779B97F4A7C15
 
 }  // namespace
 
-Game::Simulation::SimulationPlatform::SimulationPlatform(const Game::Simulation::SimulationOptions& options)
+SimulationPlatform::SimulationPlatform(const SimulationOptions& options)
     : _clock(options.Start),
       _random(options.Seed),
       _standInRandom(StandInSeed(options.Seed)),
@@ -24,9 +24,9 @@ Game::Simulation::SimulationPlatform::SimulationPlatform(const Game::Simulation:
     _services.standInRandom = &_standInRandom;
 }
 
-Game::Simulation::SimulationSample SampleOf(const GameScope& scope, double seconds) {
+SimulationSample SampleOf(const GameScope& scope, double seconds) {
     GameInfo& info = scope.Info();
-    Game::Simulation::SimulationSample sample;
+    SimulationSample sample;
     sample.Seconds = seconds;
     sample.Coins = info.Currency().Coins().Value();
     sample.KnowledgePoints = info.Currency().KnowledgePoints().Value();

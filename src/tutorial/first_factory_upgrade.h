@@ -20,7 +20,9 @@ class IWindowAnimation;
 namespace Game {
 class FactoryResource;
 class StateTutorial;
-namespace UI { class TapOnCraftResourceProduction; }
+namespace UI {
+class TapOnCraftResourceProduction;
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Tutorial {

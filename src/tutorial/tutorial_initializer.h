@@ -14,7 +14,9 @@ class SwitchTwoEntities;
 namespace Game {
 class FactoryResourceCollection;
 class StateTutorial;
-namespace UI { class TapOnCraftResourceProduction; }
+namespace UI {
+class TapOnCraftResourceProduction;
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Tutorial {

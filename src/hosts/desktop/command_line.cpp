@@ -35,9 +35,9 @@ void UseInstalledContent() {
     }
 }
 
-Game::Desktop::GameCommand ParseGameCommand(int argc, char** argv) {
-    Game::Desktop::GameCommand command;
-    Game::Desktop::DesktopOptions& options = command.desktop;
+GameCommand ParseGameCommand(int argc, char** argv) {
+    GameCommand command;
+    DesktopOptions& options = command.desktop;
     bool& headless = command.headless;
     CLI::App cli{"Chainworks, an idle factory game"};
     std::string windowSize;
@@ -79,7 +79,7 @@ Game::Desktop::GameCommand ParseGameCommand(int argc, char** argv) {
     }
     options.autoplay = !autoplay.empty();
     options.autoplayThroughScreens = autoplay == "ui";
-    if (!windowSize.empty() && !Game::Desktop::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
+    if (!windowSize.empty() && !ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
         std::cerr << "chainworks: --window wants WIDTHxHEIGHT, each 64 to 16384 pixels, not \"" << windowSize
                   << "\"\n";
         command.exitNow = 2;

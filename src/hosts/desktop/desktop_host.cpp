@@ -150,7 +150,7 @@ struct DesktopExtras {
 
 }  // namespace
 
-int RunDesktop(const Game::Desktop::DesktopOptions& options) {
+int RunDesktop(const DesktopOptions& options) {
     SdlLibraries libraries;
     Desktop::DesktopWindow window;
     if (const auto failed = OpenWindow(options, libraries, window)) return *failed;

@@ -31,7 +31,7 @@ std::uint32_t Packed(engine::Color color) {
 
 }  // namespace
 
-DesktopLoop::DesktopLoop(const Game::Desktop::DesktopOptions& options, DesktopWindow& window, Hosts::HostedGame& game,
+DesktopLoop::DesktopLoop(const DesktopOptions& options, DesktopWindow& window, Hosts::HostedGame& game,
                          Renderer& renderer, engine::Color background, Platform::ScriptedClock* scriptedClock,
                          std::optional<Hosts::ScriptPlayer> script)
     : _options(options),

@@ -94,7 +94,7 @@ double Play(const HeadlessOptions& options, Hosts::HostedGame& game, Platform::S
 
 }  // namespace
 
-int RunHeadless(const Game::Headless::HeadlessOptions& options) {
+int RunHeadless(const HeadlessOptions& options) {
     std::string problem;
     // A script that cannot be played stops the start before the data folder is touched.
     std::optional<Hosts::ScriptPlayer> script;

@@ -16,11 +16,11 @@ void Collect(engine::GameObject& object, std::vector<ResourceFactoryRenderer*>& 
 }
 }  // namespace
 
-void Game::UI::ResourceMap::Awake() { QuelLibrary::UI::Required(_map, *this, "ResourceMap", "map object"); }
+void ResourceMap::Awake() { QuelLibrary::UI::Required(_map, *this, "ResourceMap", "map object"); }
 
-void Game::UI::ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCollection& researches,
+void ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCollection& researches,
                        const std::vector<std::unique_ptr<ConsumptionResource>>& consumptionResourceCollection) {
-    std::vector<Game::UI::ResourceFactoryRenderer*> renderers;
+    std::vector<ResourceFactoryRenderer*> renderers;
     Collect(*_map, renderers);
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
@@ -30,7 +30,7 @@ void Game::UI::ResourceMap::Init(FactoryResourceCollection& factories, ResearchR
                 consumption = candidate.get();
                 break;
             }
-        Game::UI::ResourceFactoryRenderer& renderer = *renderers[i];
+        ResourceFactoryRenderer& renderer = *renderers[i];
         if (consumption == nullptr) {
             engine::GameObject* plot = renderer.GameObject().Parent();
             (plot != nullptr ? *plot : renderer.GameObject()).SetActive(false);

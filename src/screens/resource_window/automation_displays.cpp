@@ -25,7 +25,7 @@ std::string Scale(int active, int bought) { return std::to_string(active) + "/" 
 
 // --- merchants ---
 
-void Game::UI::AutoTradeDisplay::Awake() {
+void AutoTradeDisplay::Awake() {
     RequireCounted(_fields, *this, "AutoTradeDisplay");
     _clicks.push_back(_fields.addButton->OnClick.Subscribe([this] {
         if (_autoTrade != nullptr) _autoTrade->AddActiveMerchants();
@@ -36,12 +36,12 @@ void Game::UI::AutoTradeDisplay::Awake() {
     _buy.Awake(*this, "AutoTradeDisplay");
 }
 
-void Game::UI::AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
+void AutoTradeDisplay::Init(AutoTradeResource& autoTrade) {
     _autoTrade = &autoTrade;
     if (IsShown()) OnShow();
 }
 
-void Game::UI::AutoTradeDisplay::OnShow() {
+void AutoTradeDisplay::OnShow() {
     _shown.clear();
     if (_autoTrade == nullptr || _currency == nullptr) return;
     AutoTradeResource& item = *_autoTrade;
@@ -52,24 +52,24 @@ void Game::UI::AutoTradeDisplay::OnShow() {
     _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
 }
 
-void Game::UI::AutoTradeDisplay::OnHide() {
+void AutoTradeDisplay::OnHide() {
     _shown.clear();
     _buy.Hide();
 }
 
-void Game::UI::AutoTradeDisplay::OnLevelChanged(int level) {
+void AutoTradeDisplay::OnLevelChanged(int level) {
     _fields.boughtText->SetText(std::to_string(level));
     RenderActive();
 }
 
-void Game::UI::AutoTradeDisplay::RenderActive() {
+void AutoTradeDisplay::RenderActive() {
     _fields.activeText->SetText(std::to_string(_autoTrade->ActiveMerchants()));
     _fields.activeOfBoughtText->SetText(Scale(_autoTrade->ActiveMerchants(), _autoTrade->Level()));
 }
 
 // --- auto-building ---
 
-void Game::UI::AutoBuildingDisplay::Awake() {
+void AutoBuildingDisplay::Awake() {
     RequireCounted(_fields, *this, "AutoBuildingDisplay");
     _clicks.push_back(_fields.addButton->OnClick.Subscribe([this] {
         if (_autoBuilding != nullptr) _autoBuilding->AddTargetLevel();
@@ -80,12 +80,12 @@ void Game::UI::AutoBuildingDisplay::Awake() {
     _buy.Awake(*this, "AutoBuildingDisplay");
 }
 
-void Game::UI::AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
+void AutoBuildingDisplay::Init(AutoBuilding& autoBuilding) {
     _autoBuilding = &autoBuilding;
     if (IsShown()) OnShow();
 }
 
-void Game::UI::AutoBuildingDisplay::OnShow() {
+void AutoBuildingDisplay::OnShow() {
     _shown.clear();
     if (_autoBuilding == nullptr || _currency == nullptr) return;
     AutoBuilding& item = *_autoBuilding;
@@ -96,29 +96,29 @@ void Game::UI::AutoBuildingDisplay::OnShow() {
     _shown.push_back(item.LevelChanged.Subscribe([this](int level) { OnLevelChanged(level); }));
 }
 
-void Game::UI::AutoBuildingDisplay::OnHide() {
+void AutoBuildingDisplay::OnHide() {
     _shown.clear();
     _buy.Hide();
 }
 
-void Game::UI::AutoBuildingDisplay::OnLevelChanged(int level) {
+void AutoBuildingDisplay::OnLevelChanged(int level) {
     _fields.boughtText->SetText(std::to_string(level));
     RenderTarget();
 }
 
-void Game::UI::AutoBuildingDisplay::RenderTarget() {
+void AutoBuildingDisplay::RenderTarget() {
     _fields.activeText->SetText(std::to_string(_autoBuilding->TargetLevel()));
     _fields.activeOfBoughtText->SetText(Scale(_autoBuilding->TargetLevel(), _autoBuilding->Level()));
 }
 
 // --- the page ---
 
-void Game::UI::AutomationPage::Awake() {
+void AutomationPage::Awake() {
     QuelLibrary::UI::Required(_autoTradeDisplay, *this, "AutomationPage", "merchants display");
     QuelLibrary::UI::Required(_autoBuildingDisplay, *this, "AutomationPage", "auto-building display");
 }
 
-void Game::UI::AutomationPage::Open(AutoTradeResource& autoTrade, AutoBuilding& autoBuilding) {
+void AutomationPage::Open(AutoTradeResource& autoTrade, AutoBuilding& autoBuilding) {
     _autoTradeDisplay->Init(autoTrade);
     _autoBuildingDisplay->Init(autoBuilding);
 }

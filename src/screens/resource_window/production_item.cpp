@@ -30,7 +30,7 @@ void Replace(std::string& text, const char* mark, const std::string& value) {
 
 }  // namespace
 
-void Game::UI::ProductionItem::Awake() {
+void ProductionItem::Awake() {
     using QuelLibrary::UI::Required;
     const char* self = "ProductionItem";
     Required(_fields.productionProgressDisplay, *this, self, "progress display");
@@ -45,7 +45,7 @@ void Game::UI::ProductionItem::Awake() {
     _clicked = _fields.upgradeButton->OnClick.Subscribe([this] { Upgrade(); });
 }
 
-void Game::UI::ProductionItem::Open(FactoryResource& factory) {
+void ProductionItem::Open(FactoryResource& factory) {
     _factory = &factory;
     _fields.icon->SetSprite(factory.Resource().Config().Icon());
     _fields.productionProgressDisplay->Init(factory.ProductionProgress());
@@ -53,7 +53,7 @@ void Game::UI::ProductionItem::Open(FactoryResource& factory) {
     if (IsShown()) OnShow();
 }
 
-void Game::UI::ProductionItem::OnShow() {
+void ProductionItem::OnShow() {
     _shown.clear();
     if (_factory == nullptr || _currency == nullptr) return;
     Reprice();
@@ -69,7 +69,7 @@ void Game::UI::ProductionItem::OnShow() {
             [this](QuelLibrary::LocalizationSpace::ILocalization&) { RenderPrice(); }));
 }
 
-void Game::UI::ProductionItem::Reprice() {
+void ProductionItem::Reprice() {
     const Price<FactoryResource>& price = _factory->PriceUpgrade();
     const int remaining = _factory->LevelsToCap();
     const ScientificNotation coins = _currency->Value();
@@ -89,7 +89,7 @@ void Game::UI::ProductionItem::Reprice() {
     RenderPrice();
 }
 
-void Game::UI::ProductionItem::RenderPrice() {
+void ProductionItem::RenderPrice() {
     auto* localization = QuelLibrary::LocalizationSpace::Localization::Instance();
     auto translate = [localization](const char* key, const char* english) {
         return localization != nullptr ? localization->GetValue(key) : std::string(english);
@@ -109,7 +109,7 @@ void Game::UI::ProductionItem::RenderPrice() {
     RefreshAffordability(_currency->Value());
 }
 
-void Game::UI::ProductionItem::OnCoinsChanged(ScientificNotation coins) {
+void ProductionItem::OnCoinsChanged(ScientificNotation coins) {
     // On Max the count follows the coins; inside the range it was worked out for, it stands.
     if (_fields.multiplier->IsMax() && _levels > 0 && (coins < _maxFrom || (_maxBounded && coins >= _maxBelow))) {
         Reprice();
@@ -118,7 +118,7 @@ void Game::UI::ProductionItem::OnCoinsChanged(ScientificNotation coins) {
     RefreshAffordability(coins);
 }
 
-void Game::UI::ProductionItem::RefreshAffordability(ScientificNotation coins) {
+void ProductionItem::RefreshAffordability(ScientificNotation coins) {
     _fields.upgradeButtonSwitcher->TrySetState(_levels > 0 && coins >= _priceUpgrade);
     if (_fields.waitTime != nullptr) {
         std::string wait;
@@ -127,19 +127,19 @@ void Game::UI::ProductionItem::RefreshAffordability(ScientificNotation coins) {
             wait = localization != nullptr ? localization->GetValue(LevelsLeftKey) : std::string("Levels left: {0}");
             Replace(wait, "{0}", std::to_string(_levels));
         } else if (_levels > 0) {
-            wait = Game::UI::AffordWaitText(_priceUpgrade, coins, _income);
+            wait = AffordWaitText(_priceUpgrade, coins, _income);
         }
         if (wait != _fields.waitTime->GetText()) _fields.waitTime->SetText(std::move(wait));
     }
 }
 
-void Game::UI::ProductionItem::OnLevelChanged(int level) {
+void ProductionItem::OnLevelChanged(int level) {
     _fields.level->SetValue(std::to_string(level));
     _fields.production->SetValue(std::to_string(static_cast<long long>(level) * _factory->CountProduction()));
     if (_fields.tapHint != nullptr) _fields.tapHint->SetActive(level > 0);
 }
 
-void Game::UI::ProductionItem::Upgrade() {
+void ProductionItem::Upgrade() {
     if (_factory == nullptr || _currency == nullptr) return;
     // The count and the price are taken now, not from the last redraw: a second tap in the
     // same frame, before any event redrew the section, pays the new price or is refused.
