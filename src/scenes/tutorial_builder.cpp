@@ -102,6 +102,7 @@ void BuildTutorial(GameScreens& screens) {
     for (int step = 1; step <= Tutorial::FirstFactoryUpgrade::StepCount; ++step)
         fields.dialogs[static_cast<std::size_t>(step - 1)] =
             &Dialog(layer, "Dialog" + std::to_string(step), dialogs[static_cast<std::size_t>(step - 1)]);
+    fields.waitDialog = &Dialog(layer, "WaitForFirstFactory", file.Root()["WaitForFirstFactory"]);
     GameObject& merchantsBubble = Dialog(layer, "MerchantsHint", file.Root()["MerchantsHint"]);
 
     if (screens.resourceWindow == nullptr || screens.map == nullptr || screens.tap == nullptr || screens.camera == nullptr)

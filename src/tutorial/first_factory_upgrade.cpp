@@ -48,7 +48,12 @@ bool FirstFactoryUpgrade::MarkerOnMap() const {
     return _fields.firstResourceFromMap == nullptr || _fields.firstResourceFromMap->GameObject().ActiveInHierarchy();
 }
 
+void FirstFactoryUpgrade::ShowWaitDialog(bool shown) {
+    if (_fields.waitDialog != nullptr && _fields.waitDialog->ActiveSelf() != shown) _fields.waitDialog->SetActive(shown);
+}
+
 void FirstFactoryUpgrade::AskForTheTap() {
+    ShowWaitDialog(false);
     ShowDialog(1);
     if (_fields.firstResourceFromMap != nullptr) _pulsation.Pulsate(*_fields.firstResourceFromMap);
 }
@@ -57,13 +62,18 @@ void FirstFactoryUpgrade::Update(float deltaTime) {
     // The script starts when the scene is set up, before its first frame, and never again once
     // it has ended: then, or when it never started, there are no more frames to watch.
     if (_ended || _stateTutorial == nullptr) return engine::Component::Update(deltaTime);
-    if (!_waitingForMarker || _step != 1 || !MarkerOnMap()) return;
+    if (!_waitingForMarker || _step != 1) return;
+    if (!MarkerOnMap()) {
+        ShowWaitDialog(true);
+        return;
+    }
     _waitingForMarker = false;
     AskForTheTap();
 }
 
 void FirstFactoryUpgrade::OnTapFactory(FactoryResource& factory) {
     _waitingForMarker = false;
+    ShowWaitDialog(false);
     _listening.Reset();
     _pulsation.Stop();
     if (_fields.closeButtonFactoryWindow != nullptr) _fields.closeButtonFactoryWindow->SetActive(false);

@@ -39,7 +39,8 @@ class TutorialTapResourceMap;
 //   5. let it earn 30 coins; then its window closes and Ended is raised.
 // A step shows its dialog and pulses the control it is about; step 1 does so once the factory's
 // building stands on the map (a new game researches it first, for a few seconds), so the
-// dialog never asks for a tap on a building the player cannot see. After step 1 the script goes on
+// dialog never asks for a tap on a building the player cannot see; until then the waiting
+// dialog says what is happening. After step 1 the script goes on
 // by the factory's level, so a player who comes back after building it skips to step 4.
 // No state of the game can hold the player in a step: each step looks at its goal when it
 // starts (a level already reached completes it at once), a step the player could never finish
@@ -60,6 +61,8 @@ public:
         engine::Button* resourceIconButton = nullptr;          // counted and pulsed in step 3
         engine::Transform* firstResourceFromMap = nullptr;     // the first factory's building on the map
         std::array<engine::GameObject*, StepCount> dialogs{};  // one panel per step, shown while it runs
+        // Optional: shown while step 1 waits for the building to appear on the map.
+        engine::GameObject* waitDialog = nullptr;
         UI::TapOnCraftResourceProduction* standartTap = nullptr;
         TutorialTapResourceMap* tutorialTapResourceMap = nullptr;
     };
@@ -84,6 +87,7 @@ private:
     void StartTapFactory();
     bool MarkerOnMap() const;
     void AskForTheTap();
+    void ShowWaitDialog(bool shown);
     void OnTapFactory(FactoryResource& factory);
     void StartBuyFactory();
     void StartSpeedUp();

@@ -159,26 +159,45 @@ protected:
     ScreensWorld world;
 };
 
-TEST_F(TutorialTest, TheFirstDialogAsksForTheTapInTheFrameTheFirstFactoryAppears) {
+TEST_F(TutorialTest, TheFirstDialogAsksForTheTapOnceTheFirstFactoryStandsOnTheMapAndAWaitSaysSoBefore) {
     LoadNewGame();
     engine::GameObject& plot = *Named("Plot01");
+    engine::GameObject& wait = *Named("WaitForFirstFactory");
     engine::Transform& building = *Named("Building", &plot)->GetComponent<engine::Transform>();
     ASSERT_FALSE(Info().Researches().GetItem(1)->IsResearched()) << "a new game researches it first";
-    int frames = 0;
+    world.Frames(1);
+    int frames = 1;
     for (; frames < 60 * 30 && !plot.ActiveInHierarchy(); ++frames) {
         EXPECT_FALSE(DialogShown(1)) << "asked for a hidden building at frame " << frames;
+        EXPECT_TRUE(wait.ActiveInHierarchy()) << "nothing said at frame " << frames;
         EXPECT_EQ(building.LocalScale().x, 1.0f);
         world.Frames(1);
     }
     ASSERT_TRUE(plot.ActiveInHierarchy());
-    EXPECT_GT(frames, 1);
+    EXPECT_GT(frames, 60) << "the research took a second or more, or this test shows nothing";
     world.Frames(1);
     EXPECT_TRUE(DialogShown(1));
+    EXPECT_FALSE(wait.ActiveInHierarchy());
     EXPECT_EQ(Step(), 1);
     world.Frames(12);
     EXPECT_GT(building.LocalScale().x, 1.0f) << "it pulses";
     TapBuilding(1);
     EXPECT_TRUE(WindowOpen());
+    EXPECT_FALSE(wait.ActiveInHierarchy());
+}
+
+TEST_F(TutorialTest, AResumedTutorialAsksForTheTapFromItsFirstFrameWithNoWait) {
+    LoadNewGame();
+    ResearchWood();
+    world.Scene().GameObject().GetComponentInChildren<GameInitializer>()->OnApplicationQuit();
+    world.app->LoadScene(GameScene::SceneNumber);
+    world.app->ApplyPending();
+    engine::GameObject& wait = *Named("WaitForFirstFactory");
+    for (int frame = 1; frame <= 3; ++frame) {
+        world.Frames(1);
+        EXPECT_FALSE(wait.ActiveInHierarchy()) << "frame " << frame;
+        EXPECT_TRUE(DialogShown(1)) << "frame " << frame;
+    }
 }
 
 TEST_F(TutorialTest, ANewGameWalksThroughTheFiveStepsEachFromItsTrigger) {
