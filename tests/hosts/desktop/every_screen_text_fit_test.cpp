@@ -193,6 +193,16 @@ TEST_P(EveryScreenTextFitTest, TheWindowsOfAReturnFit) {
     ExpectEveryTextFits("ReceivedDailyBonusWindow");
     world.CloseOpenWindows();
 
+    // The prestige window's second page, where the player chooses how to restart.
+    world.Tap(*world.Find("PrestigeButton"));
+    engine::GameObject* prestige = world.Find("PrestigeWindow");
+    ASSERT_TRUE(prestige != nullptr && prestige->ActiveInHierarchy());
+    world.Tap(*world.Find("PrestigeStartButton", prestige));
+    engine::GameObject* choices = world.Find("PrestigeReceiveButton", prestige);
+    ASSERT_TRUE(choices != nullptr && choices->ActiveInHierarchy());
+    ExpectEveryTextFits("PrestigeWindow's choices");
+    world.CloseOpenWindows();
+
     world.Tap(*world.Find("ShopButton"));
     engine::GameObject* shop = world.Find("ShopWindow");
     ASSERT_TRUE(shop != nullptr && shop->ActiveInHierarchy());
