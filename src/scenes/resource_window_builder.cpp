@@ -118,7 +118,9 @@ UI::ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     auto* item = section.AddComponent<UI::ProductionItem>(UI::ProductionItem::Fields{progress, recipeDisplay, &icon, level, production,
                                                                              upgrade.label, multiplier, BuySwitch(upgrade),
                                                                              upgrade.button, &wait, &upgrade.icon->GameObject(),
-                                                                             &tapHint.GameObject()});
+                                                                             tapHint.GameObject().GetComponent<QuelLibrary::LocalizationSpace::LocalizedText>(),
+                                                                             content.Label("ResourceWindow.TapHint"),
+                                                                             content.Label("ResourceWindow.WaitingHint")});
     item->Construct(screens.info->Currency().Coins());
     return *item;
 }

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/widgets/text.h"
 #include "production/consumption_resource.h"
+#include "production/craft_resource.h"
 #include "research/knowledge_resource.h"
 #include "scenes/screen_finger.h"
 #include "scenes/screens_world.h"
@@ -100,6 +101,20 @@ TEST_F(ResourceWindowScreenTest, TheBarInvitesATapOnlyWhileTheFactoryIsBuilt) {
     EXPECT_FALSE(hintShown()) << "the same window, now for an unbuilt factory";
     Open(*wood);
     EXPECT_TRUE(hintShown()) << "reopened for a built one";
+}
+
+TEST_F(ResourceWindowScreenTest, TheBarSaysWhenAFactoryWaitsForItsIngredients) {
+    FactoryResource* planks = info->Factories().GetItem(3);
+    CraftResource& woodStock = wood->Resource();
+    ASSERT_TRUE(woodStock.TrySpend(woodStock.Value()));
+    planks->Upgrade(1);
+    ASSERT_FALSE(planks->ProductionProgress().IsProduces());
+    Open(*planks);
+    EXPECT_EQ(Text("ProgressBar/Hint"), "Waiting for ingredients");
+    woodStock.Add(100);  // enough for a cycle: it starts
+    ASSERT_TRUE(planks->ProductionProgress().IsProduces());
+    world.Frames(1);
+    EXPECT_EQ(Text("ProgressBar/Hint"), "Tap to speed up");
 }
 
 TEST_F(ResourceWindowScreenTest, ADoubleTapCannotBuyTwiceWithCoinsForOnce) {

@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "localization/ilocalization.h"
 #include "localization/live/localization.h"
+#include "localization/live/localized_text.h"
 #include "localization/live/multi_value_localized_text.h"
 #include "production/factory_resource.h"
 #include "screens/resource_window/afford_wait_text.h"
@@ -136,7 +137,22 @@ void ProductionItem::RefreshAffordability(ScientificNotation coins) {
 void ProductionItem::OnLevelChanged(int level) {
     _fields.level->SetValue(std::to_string(level));
     _fields.production->SetValue(std::to_string(static_cast<long long>(level) * _factory->CountProduction()));
-    if (_fields.tapHint != nullptr) _fields.tapHint->SetActive(level > 0);
+    RenderHint();
+}
+
+void ProductionItem::Update(float) {
+    if (_factory != nullptr) RenderHint();
+}
+
+void ProductionItem::RenderHint() {
+    if (_fields.tapHint == nullptr) return;
+    engine::GameObject& hint = _fields.tapHint->GameObject();
+    const bool built = _factory->Level() > 0;
+    if (hint.ActiveSelf() != built) hint.SetActive(built);
+    if (!built) return;
+    const std::string& key =
+        _factory->ProductionProgress().IsProduces() ? _fields.tapHintKey : _fields.waitingHintKey;
+    if (_fields.tapHint->Key() != key) _fields.tapHint->SetKey(key);
 }
 
 void ProductionItem::Upgrade() {

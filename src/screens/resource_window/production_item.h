@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/currency.h"
@@ -14,6 +15,7 @@ class Image;
 class Text;
 }  // namespace engine
 namespace QuelLibrary::LocalizationSpace {
+class LocalizedText;
 class MultiValueLocalizedText;
 }
 namespace QuelLibrary::UI {
@@ -55,9 +57,12 @@ public:
         engine::Text* waitTime = nullptr;
         // Optional: the coin on the upgrade button, hidden at the cap (nothing is priced there).
         engine::GameObject* currencyIcon = nullptr;
-        // Optional: the bar's "Tap to speed up", shown for a built factory only: an unbuilt
-        // one runs no cycle, and a tap on its bar does nothing.
-        engine::GameObject* tapHint = nullptr;
+        // Optional: the bar's hint. "Tap to speed up" (tapHintKey) while a cycle runs,
+        // "Waiting for ingredients" (waitingHintKey) while a built factory waits for its
+        // recipe, nothing for an unbuilt one: a tap on a bar with no cycle does nothing.
+        QuelLibrary::LocalizationSpace::LocalizedText* tapHint = nullptr;
+        std::string tapHintKey;
+        std::string waitingHintKey;
     };
     static constexpr const char* MaxLevelKey = "UPGRADE.MAX.LEVEL";
     static constexpr const char* ToLevelKey = "UPGRADE.TO.LEVEL";
@@ -73,6 +78,8 @@ public:
     void Upgrade();
     void OnShow() override;
     void OnHide() override { _shown.clear(); }
+    // A cycle starts and stops with no event of its own: the hint looks each frame it is shown.
+    void Update(float deltaTime) override;
 
     ScientificNotation PriceUpgrade() const { return _priceUpgrade; }
     // The levels a press of the upgrade buys now (0 at the cap).
@@ -84,6 +91,7 @@ private:
     void OnCoinsChanged(ScientificNotation coins);
     void RefreshAffordability(ScientificNotation coins);
     void OnLevelChanged(int level);
+    void RenderHint();
 
     Fields _fields;
     FactoryResource* _factory = nullptr;
