@@ -47,6 +47,9 @@ constexpr float BodyWidth = Look::WindowWidth - 2 * Look::Margin;
 constexpr float RowHeight = 230.0f;
 constexpr float BuyWidth = 240.0f;
 constexpr float ContentLineHeight = 70.0f;
+// A row's title, over its buy button, which stands on the row's lower margin.
+constexpr float NameHeight = 60.0f;
+static_assert(Look::Gap + NameHeight <= RowHeight - Look::Margin - Look::ButtonHeight);
 
 // A second button that closes a window, as its close button does.
 class CloseWindowButton final : public engine::Component {
@@ -80,12 +83,14 @@ RowParts RowBase(GameObject& root, float width, float height, const std::string&
     parts.icon =
         &Picture(root, "Icon", At({0, 1}, {150, 150}, {Look::Margin + 75, -Look::Margin - 75}), icon);
     parts.left = Look::Margin + 150 + Look::Margin;
+    // The whole width to the row's margin, over the buttons (they start below it): the longer
+    // names ("Auto-trade booster", "Ускоритель автоторговли") then keep the size of the others.
     parts.name = KeyText(Label(root, "Name",
                                Layout{{0, 1},
                                       {1, 1},
                                       {0, 1},
                                       {parts.left, -Look::Gap},
-                                      {-parts.left - BuyWidth - 2 * Look::Margin, 70}},
+                                      {-parts.left - Look::Margin, NameHeight}},
                                Look::Heading()));
     return parts;
 }

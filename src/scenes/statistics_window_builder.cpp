@@ -17,8 +17,8 @@ constexpr float RowStep = RowHeight + 16.0f;
 engine::Text& StatisticRow(engine::GameObject& body, const std::string& name, int index, const std::string& labelKey) {
     engine::GameObject& row = Node(body, name, Row(index * RowStep, RowHeight));
     Panel(row, "Back", Fill(), "panel", Look::SectionTint);
-    KeyLabel(row, "Name", Inset(30, 0, 420, 0), Look::Body(), labelKey);
-    return Label(row, "Value", Inset(520, 0, 30, 0), Look::BodyRight(), Look::Ink);
+    KeyLabel(row, "Name", Inset(30, 0, 330, 0), Look::Body(), labelKey);
+    return Label(row, "Value", Inset(640, 0, 30, 0), Look::BodyRight(), Look::Ink);
 }
 
 }  // namespace

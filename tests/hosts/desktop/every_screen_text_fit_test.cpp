@@ -1,8 +1,8 @@
 // Opens every screen and window of the game in a 540 x 960 window, in each shipped language,
 // and lays every shown text out as the desktop draws it (the real fonts and their metrics):
 // none may come out smaller than 11 pixels, none may spill out of its box, none inside a window
-// may reach under the window's frame, and two texts side by side in one row (a heading and its
-// value) keep a gap between their letters.
+// may reach under the window's frame, the titles of a list's rows share one size, and two texts
+// side by side in one row (a heading and its value) keep a gap between their letters.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,7 @@ protected:
 
     void ExpectEveryTextFits(const std::string& where) {
         std::optional<int> boosterCaption;
+        std::map<const engine::GameObject*, int> rowTitleSizes;
         std::vector<Ink> inks;
         DrawList list;
         list.Collect(*world.app, {Width, Height});
@@ -129,8 +131,16 @@ protected:
             const int allowance = block.lines.empty() ? 0 : block.height / static_cast<int>(block.lines.size()) / 4;
             EXPECT_LE(block.height, boxH + allowance)
                 << name << " is " << block.height << " px tall in a box of " << boxH;
-            // The booster cards' captions read as one row: one size for all of them.
             const engine::GameObject* card = text.GameObject().Parent();
+            // The rows of one list read as one list: their titles share one size.
+            if (text.GameObject().Name() == "Name" && card != nullptr && card->Parent() != nullptr) {
+                const auto [first, added] = rowTitleSizes.emplace(card->Parent(), block.pixelSize);
+                if (!added) {
+                    EXPECT_EQ(block.pixelSize, first->second)
+                        << name << " is drawn at another size than the titles of the rows beside it";
+                }
+            }
+            // The booster cards' captions read as one row: one size for all of them.
             if (text.GameObject().Name() == "Multiplier" && card != nullptr && card->Name().rfind("BoosterCard.", 0) == 0) {
                 if (!boosterCaption) boosterCaption = block.pixelSize;
                 EXPECT_EQ(block.pixelSize, *boosterCaption) << name << " is drawn at another size than its neighbours";
