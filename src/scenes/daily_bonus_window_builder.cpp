@@ -52,8 +52,9 @@ engine::ObjectTemplate CellTemplate(DailyBonusType type, float width) {
         engine::Text& count =
             Label(root, "Count", Layout{{0, 0}, {1, 0}, {0.5f, 0}, {0, CaptionInset}, {0, CaptionHeight}},
                   Look::Small(), Look::Ink);
+        // On the icon's lower right, clear of the day above and the count below.
         GameObject& pass =
-            Picture(root, "Claimed", At({1, 1}, {70, 70}, {-8, -8}, {1, 1}), "check").GameObject();
+            Picture(root, "Claimed", At({0.5f, 0.5f}, {60, 60}, {40, -10}), "check").GameObject();
         root.AddComponent<UI::DailyBonusItem>(
             UI::DailyBonusItem::Fields{type, &icon, nullptr, &pass, &count, &day, &frame});
     });

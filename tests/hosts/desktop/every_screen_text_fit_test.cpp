@@ -1,8 +1,9 @@
 // Opens every screen and window of the game in a 540 x 960 window, in each shipped language,
 // and lays every shown text out as the desktop draws it (the real fonts and their metrics):
 // none may come out smaller than 11 pixels, none may spill out of its box, none inside a window
-// may reach under the window's frame, the titles of a list's rows share one size, and two texts
-// side by side in one row (a heading and its value) keep a gap between their letters.
+// may reach under the window's frame, none is covered by a picture beside it, the titles of a
+// list's rows share one size, and two texts side by side in one row (a heading and its value)
+// keep a gap between their letters.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -98,6 +99,7 @@ protected:
         std::optional<int> boosterCaption;
         std::map<const engine::GameObject*, int> rowTitleSizes;
         std::vector<Ink> inks;
+        std::vector<std::pair<std::size_t, Ink>> inksDrawnAt;
         DrawList list;
         list.Collect(*world.app, {Width, Height});
         for (const DrawItem& item : list.Items()) {
@@ -146,12 +148,26 @@ protected:
                 EXPECT_EQ(block.pixelSize, *boosterCaption) << name << " is drawn at another size than its neighbours";
             }
             inks.push_back(InkOf(item, text, block, name));
+            inksDrawnAt.emplace_back(static_cast<std::size_t>(&item - list.Items().data()), inks.back());
             if (const engine::RectTransform* body = WindowBodyOf(text.GameObject())) {
                 const engine::Rect inside = body->ScreenRect();
                 const Ink& ink = inks.back();
                 EXPECT_GE(ink.left, inside.x + FrameUnderBodyPixels) << name << " reaches under the window's frame";
                 EXPECT_LE(ink.right, inside.x + inside.width - FrameUnderBodyPixels)
                     << name << " reaches under the window's frame";
+            }
+        }
+        // A picture beside a text (a leaf of the same parent, drawn after it) leaves its
+        // letters readable: a mark laid over a caption hides part of it.
+        for (std::size_t later = 0; later < list.Items().size(); ++later) {
+            const DrawItem& item = list.Items()[later];
+            if (item.kind != DrawItem::Kind::Image || item.graphic->GameObject().ChildCount() != 0) continue;
+            for (const auto& [drawnAt, ink] : inksDrawnAt) {
+                if (drawnAt >= later || item.graphic->GameObject().Parent() != ink.parent) continue;
+                const float across = std::min(ink.right, item.rect.x + item.rect.width) - std::max(ink.left, item.rect.x);
+                const float down = std::min(ink.top, item.rect.y + item.rect.height) - std::max(ink.bottom, item.rect.y);
+                EXPECT_FALSE(across > 2.0f && down > 2.0f)
+                    << ink.name << " is covered by the picture " << PathOf(item.graphic->GameObject());
             }
         }
         // Texts of one parent whose boxes share a row.
