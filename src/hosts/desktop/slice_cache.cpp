@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/desktop/image_painter.h"
+#include "hosts/desktop/tinted_blend.h"
 
 namespace Game::Desktop {
 namespace {
@@ -144,6 +145,33 @@ void SliceCache::Keep(const SDL_Texture* texture) {
     if (found == _byTexture.end()) return;
     found->second->lastUsed = _frame;
     for (Tinted& tinted : found->second->panel.tinted) tinted.lastUsed = _frame;
+    for (Premultiplied& copy : found->second->panel.premultiplied) copy.lastUsed = _frame;
+}
+
+const SliceCache::Premultiplied* SliceCache::PremultipliedCopy(Panel& panel, SDL_Color tint) {
+    for (Premultiplied& copy : panel.premultiplied)
+        if (copy.tint.r == tint.r && copy.tint.g == tint.g && copy.tint.b == tint.b && copy.tint.a == tint.a) {
+            copy.lastUsed = _frame;
+            return &copy;
+        }
+    if (_madeThisFrame >= BakedPerFrame) return nullptr;
+    ++_madeThisFrame;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(panel.texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_SetRenderTarget(_renderer, panel.texture) != 0) return nullptr;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    if (!read) return nullptr;
+    PremultiplyTinted(pixels.data(), pixels.size(), tint, pixels.data());
+    panel.premultiplied.push_back({tint, w, std::move(pixels), _frame});
+    return &panel.premultiplied.back();
 }
 
 SDL_Texture* SliceCache::TintedCopy(Panel& panel, Uint32 rgb) {
@@ -212,7 +240,7 @@ std::optional<SliceCache::Panel> SliceCache::Bake(SDL_Texture& parts, int textur
     SDL_SetTextureAlphaMod(&parts, a);
     SDL_SetTextureBlendMode(&parts, blend);
     // Where the panel lets nothing through, and where it shows anything at all.
-    Panel panel{texture, {}, {}, {}};
+    Panel panel{texture, {}, {}, {}, {}};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
         Cut(panel, pixels, w, h);
@@ -234,6 +262,10 @@ void SliceCache::EndFrame(int keepFrames) {
             it = _baked.erase(it);
             continue;
         }
+        auto& premultiplied = it->second.panel.premultiplied;
+        std::erase_if(premultiplied, [&](const Premultiplied& copy) {
+            return _frame - copy.lastUsed > static_cast<std::uint64_t>(keepFrames);
+        });
         auto& tinted = it->second.panel.tinted;
         for (auto t = tinted.begin(); t != tinted.end();) {
             if (_frame - t->lastUsed > static_cast<std::uint64_t>(keepFrames)) {

@@ -33,6 +33,14 @@ public:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
+    // The panel with a tint in, premultiplied as the tinted blend takes it (tinted_blend.h),
+    // for drawing straight into the software renderer's pixels.
+    struct Premultiplied {
+        SDL_Color tint{};
+        int w = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastUsed = 0;
+    };
     struct Panel {
         // The panel untinted.
         SDL_Texture* texture = nullptr;
@@ -43,6 +51,7 @@ public:
         std::vector<SDL_Rect> soft;
         // Its opaque parts with a tint in, one per tint it is drawn with.
         std::vector<Tinted> tinted;
+        std::vector<Premultiplied> premultiplied;
     };
 
     explicit SliceCache(SDL_Renderer& renderer) : _renderer(&renderer) {}
@@ -60,6 +69,9 @@ public:
     // The panel whose opaque parts are tinted `rgb` (0xRRGGBB, not white): a copy of it made
     // by the renderer's own tinted copy; null while it is not made (within the frame's budget).
     SDL_Texture* TintedCopy(Panel& panel, Uint32 rgb);
+    // The panel's pixels tinted `tint` and premultiplied; null while not made (within the
+    // frame's budget) or when its pixels cannot be read.
+    const Premultiplied* PremultipliedCopy(Panel& panel, SDL_Color tint);
     // Counts the panel whose texture is `texture` (and its tinted copies) as used this frame: a
     // panel that stays on the screen undrawn is kept, so drawing part of it again matches the rest.
     void Keep(const SDL_Texture* texture);
