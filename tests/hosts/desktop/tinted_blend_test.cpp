@@ -1,9 +1,12 @@
 #include "hosts/desktop/tinted_blend.h"
 
+#include "hosts/desktop/slice_cache.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Game::Desktop {
@@ -120,6 +123,53 @@ TEST(TintedBlend, WritesDirectlyOnlyIntoASoftwareRenderersWindow) {
     SDL_DestroyRenderer(onWindow);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A panel's premultiplied copy is made for a tint asked for in two frames running: a panel
+// fading in asks for a new one every frame and gets none (it is blended through SDL meanwhile),
+// two buttons of one size in two colours get one each, and a panel keeps a few at most.
+TEST(TintedBlend, APanelKeepsCopiesOnlyOfTintsItStaysIn) {
+    SDL_Surface* output = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(output);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* parts = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 12, 12);
+    std::vector<std::uint32_t> pixels(12 * 12, 0xFFC08040u);
+    SDL_UpdateTexture(parts, nullptr, pixels.data(), 12 * 4);
+    SliceCache cache(*renderer);
+    const auto panel = [&] { return cache.Get("panel", *parts, 12, 12, {4, 4, 4, 4}, {4, 4, 4, 4}, 40, 30); };
+    ASSERT_EQ(panel(), nullptr) << "put together once asked in two frames running";
+    cache.EndFrame();
+    ASSERT_NE(panel(), nullptr);
+
+    const auto tint = [](int step) { return SDL_Color{0x7A, 0x52, 0x3C, static_cast<Uint8>(step * 20)}; };
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(cache.PremultipliedCopy(*panel(), tint(frame)), nullptr) << "a fade, frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_TRUE(panel()->premultiplied.empty());
+
+    const SDL_Color brown{0x7A, 0x52, 0x3C, 245};
+    const SDL_Color green{0x3C, 0xB0, 0x43, 255};
+    EXPECT_EQ(cache.PremultipliedCopy(*panel(), brown), nullptr);
+    EXPECT_EQ(cache.PremultipliedCopy(*panel(), green), nullptr);
+    cache.EndFrame();
+    const SliceCache::Premultiplied* forBrown = cache.PremultipliedCopy(*panel(), brown);
+    ASSERT_NE(forBrown, nullptr);
+    EXPECT_EQ(forBrown->tint.a, 245);
+    EXPECT_EQ(forBrown->pixels.size(), 40u * 30u);
+    EXPECT_NE(cache.PremultipliedCopy(*panel(), green), nullptr);
+    cache.EndFrame();
+
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 0; step < 8; ++step) cache.PremultipliedCopy(*panel(), tint(step));
+        cache.EndFrame();
+    }
+    EXPECT_LE(panel()->premultiplied.size(), 4u);
+    EXPECT_EQ(panel()->premultiplied.size(), 4u) << "eight tints held steady: a copy made of the latest";
+
+    SDL_DestroyTexture(parts);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(output);
 }
 
 }  // namespace
