@@ -38,7 +38,8 @@ UI::OfferWindow& BuildOfferWindow(GameScreens& screens, RewardScreens& rewards, 
         WindowShell(*screens.windows, name, {Look::WindowWidth, height}, "offer.daily.title");
     AddPopAnimation(window);
     GameObject& body = *window.body;
-    Picture(body, "Badge", At({0, 1}, {120, 120}, {0, 0}, {0, 1}), "offer_badge");
+    // One picture: the pack's own (a daily pack's is the offer ribbon; a second, smaller
+    // ribbon in the corner read as a stray copy of it).
     engine::Image& icon = Picture(body, "Icon", At({0.5f, 1}, {200, 200}, {0, 0}, {0.5f, 1}), "offer_badge");
     // The pack's own title replaces the window's when it opens.
     engine::Text& title = KeyLabel(body, "PackName", Row(210, 80, Look::HeadingInset - Look::Margin, 0), Look::Heading(), "offer.daily.title");
