@@ -38,7 +38,7 @@
 #include <unistd.h>
 
 #include "app/game_scene.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "engine/application.h"
 #include "engine/widgets/canvas.h"
 #include "hosts/desktop/art_loader.h"
@@ -78,11 +78,11 @@ public:
         : _folder(std::filesystem::temp_directory_path() / ("chainworks-draw-bench-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
-        Game::SimulationOptions options;
+        Game::Simulation::SimulationOptions options;
         options.DataPath = _folder.string();
         options.ContentPath = Game::Platform::DefaultContentPath();
         options.ThroughScreens = true;
-        Game::Simulation run(options);
+        Game::Simulation::SceneSimulation run(options);
         run.Run(24.0 * 3600.0);
         // Closing the game writes the save; the reopened run is dropped with the simulation.
         run.Restart();
@@ -113,7 +113,7 @@ struct RealScreen {
         window = SDL_CreateWindow("bench", 0, 0, w, h, 0);
         sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         const std::string content = Game::Platform::DefaultContentPath();
-        Game::SimulationOptions options;
+        Game::Simulation::SimulationOptions options;
         options.DataPath = TheSave().Folder().string();
         options.ContentPath = content;
         options.ThroughScreens = true;
@@ -213,7 +213,7 @@ struct RealScreen {
     Game::Platform::StderrLog log;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
-    std::optional<Game::Simulation> game;
+    std::optional<Game::Simulation::SceneSimulation> game;
     std::optional<Game::Desktop::SpriteCache> sprites;
     std::optional<Game::Desktop::Fonts> fonts;
     std::optional<Game::Desktop::TextCache> texts;

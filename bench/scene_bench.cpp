@@ -147,7 +147,7 @@ void BM_OpenResourceWindow(benchmark::State& state) {
     World world("open");
     MidGame(world);
     Game::GameInfo& info = world.Scene().Info();
-    Game::FactoryResourceWindowCreator& creator = world.Scene().WindowCreator();
+    Game::UI::FactoryResourceWindowCreator& creator = world.Scene().WindowCreator();
     QuelLibrary::UI::IWindowAnimation& animation = world.Scene().Screens()->resourceWindow->WindowAnimation();
     int id = 1;
     for (auto _ : state) {

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "sheets/parse_google_spreadsheet.h"
+#include "sheets/google/parse_google_spreadsheet.h"
 
 namespace {
 

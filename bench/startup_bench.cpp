@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "app/game_scene.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "engine/application.h"
 #include "persistence/converter_saved_game.h"
 #include "platform/data_path.h"
@@ -55,10 +55,10 @@ struct ScratchFolder {
 const std::filesystem::path& MidGameFolder() {
     static const ScratchFolder folder{[] {
         auto path = Folder("midgame");
-        Game::SimulationOptions options;
+        Game::Simulation::SimulationOptions options;
         options.DataPath = path.string();
         options.ContentPath = Game::Platform::DefaultContentPath();
-        Game::Simulation simulation(options);
+        Game::Simulation::SceneSimulation simulation(options);
         simulation.Run(2 * 3600.0);
         simulation.App().Quit();
         return path;
@@ -113,10 +113,10 @@ void BM_ReadCatalogueAndSave_MidGame(benchmark::State& state) {
 // Ten minutes of play per iteration; the iteration count sets the length of the run.
 void BM_SimulatedPlay(benchmark::State& state) {
     const auto folder = Folder("play");
-    Game::SimulationOptions options;
+    Game::Simulation::SimulationOptions options;
     options.DataPath = folder.string();
     options.ContentPath = Game::Platform::DefaultContentPath();
-    Game::Simulation simulation(options);
+    Game::Simulation::SceneSimulation simulation(options);
     constexpr double secondsPerIteration = 600.0;
     for (auto _ : state) simulation.Run(secondsPerIteration);
     state.counters["simulated_per_cpu"] =

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Game::GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = 0.0;
-    Game::LetTheAutoplayerPlay(settings, false);
+    Game::Simulation::LetTheAutoplayerPlay(settings, false);
     engine::Application app(services, std::map<int, engine::SceneBuilder>{
                                           {Game::GameScene::SceneNumber,
                                            Game::GameScene::Builder(Game::Scenes::WireGameScene(settings))}});

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "sheets/catalogue_sheet.h"
-#include "sheets/csv_reader.h"
-#include "sheets/parse_google_spreadsheet.h"
+#include "sheets/google/csv_reader.h"
+#include "sheets/google/parse_google_spreadsheet.h"
 
 namespace {
 

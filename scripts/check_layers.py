@@ -20,12 +20,12 @@ FLOORS = [
     ["core", "persistence/records"],  # big numbers, currencies, prices, timers, the tutorial's state; saved records
     # The game model. production, research and automation refer to each other both ways and
     # are built as one library. The model runs on the game scope's ticker, never on the engine.
-    ["production", "research", "automation", "boosters", "economy", "rewards", "persistence"],
+    ["production", "research", "automation", "boosters", "economy", "rewards", "persistence", "analytics"],
     ["localization"],  # translation tables, languages, and what a text is rendered through
     ["engine"],  # scene objects, widgets, tweens, input, camera
     ["localization/live"],  # the run's translation service and the texts that follow it
     ["ui"],  # windows, animations, switches, pages
-    ["screens", "audio", "ads", "notifications", "shop", "tutorial", "analytics"],
+    ["screens", "audio", "ads", "notifications", "shop", "tutorial"],
     ["app"],  # the game-state root and the composition of the game scene
     ["scenes"],  # the scene builders, and the wiring that hands the game scene its screens
     ["simulation"],  # the autoplayers and the balance simulator, which play the game in a person's place

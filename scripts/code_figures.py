@@ -10,6 +10,8 @@
 - arrows running up: arrows whose target sits above the source in the floors of
   scripts/check_layers.py, which is what the layering is meant to reach;
 - mutual pairs: folder pairs that include each other;
+- namespaces: the namespace names that hold a definition, and the folders of
+  scripts/check_namespaces.py whose files define in more than one of its folder namespaces;
 - the largest files (lines) and the largest functions (lines from a definition that starts at
   the left margin to its closing brace at the left margin; a heuristic that sees the functions
   of this code base's style, not every function C++ allows).
@@ -22,6 +24,7 @@ from collections import defaultdict
 # The floors of the layering check, bottom to top: the project holds the order once.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_layers import FLOORS as ORDER  # noqa: E402
+import check_namespaces  # noqa: E402
 
 FLOOR = {name: index for index, names in enumerate(ORDER) for name in names}
 INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
@@ -88,6 +91,33 @@ def figures(root):
     return folders, arrows, up, mutual, sorted(files, reverse=True), sorted(funcs, reverse=True)
 
 
+def namespaces(root):
+    """(names that hold a definition, {folder: the folder namespaces its files define in})."""
+    names = set()
+    owners = defaultdict(set)
+    for top in ("src", "tools"):
+        base = os.path.join(root, top)
+        for folder, _, files in os.walk(base):
+            for name in files:
+                if not name.endswith(SOURCE):
+                    continue
+                path = os.path.join(folder, name)
+                where = os.path.dirname(os.path.relpath(path, base))
+                if top == "tools":
+                    where = os.path.join("tools", where) if where else "tools"
+                key, _ = check_namespaces.folder_namespace(where)
+                with open(path, encoding="utf-8", errors="replace") as handle:
+                    text = check_namespaces.strip(handle.read())
+                for namespace, body, _ in check_namespaces.blocks(text):
+                    if namespace.startswith("(anonymous)") or namespace.split("::")[0] in check_namespaces.LIBRARY:
+                        continue
+                    if check_namespaces.only_forward(check_namespaces.own_body(body)):
+                        continue
+                    names.add(namespace.replace("::(anonymous)", ""))
+                    owners[key or where].add(check_namespaces.owner(namespace) or namespace)
+    return names, {folder: found for folder, found in owners.items() if len(found) > 1}
+
+
 def main():
     args = [a for a in sys.argv[1:]]
     top = 10
@@ -105,6 +135,11 @@ def main():
     print(f"mutual pairs: {len(mutual)}")
     for a, b in mutual:
         print(f"  {a} <-> {b}: {arrows[(a, b)]} / {arrows[(b, a)]}")
+    names, mixed = namespaces(root)
+    print(f"namespaces holding a definition: {len(names)}")
+    print(f"folders defining in more than one folder namespace: {len(mixed)}")
+    for folder, found in sorted(mixed.items()):
+        print(f"  {folder}: {', '.join(sorted(found))}")
     print(f"largest files (lines), of {len(files)}:")
     for length, name in files[:top]:
         print(f"  {length:5d} {name}")

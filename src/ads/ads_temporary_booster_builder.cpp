@@ -8,7 +8,7 @@
 #include "screens/timer_displays.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace QuelLibrary::Ads {
 
 using QuelLibrary::UI::Required;
 
@@ -18,10 +18,10 @@ void AdsTemporaryBoosterBuilder::Awake() {
     Required(_fields.timerDisplay, *this, "AdsTemporaryBoosterBuilder", "timer display");
 }
 
-void AdsTemporaryBoosterBuilder::Construct(BoosterCollection& boosters) {
+void AdsTemporaryBoosterBuilder::Construct(Game::BoosterCollection& boosters) {
     _booster = &boosters.GetItem(_fields.boosterType);
     _fields.timerTemporaryBooster->Init(*_booster);
-    _timeConverter = std::make_unique<TimeConverter>();
+    _timeConverter = std::make_unique<LocalizationSpace::TimeConverter>();
     _fields.timerDisplay->Init(*_timeConverter);
 }
 
@@ -39,4 +39,4 @@ void AdsTemporaryBoosterBuilder::OnWatchedAds() {
                   std::chrono::seconds(0));
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::Ads

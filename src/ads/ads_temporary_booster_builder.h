@@ -7,17 +7,18 @@
 #include "engine/component.h"
 #include "localization/live/time_converter.h"
 
-namespace QuelLibrary::Ads {
-class AdsRewardActivator;
-}
+namespace Game {
+class BoosterCollection;
+class TemporaryBooster;
+}  // namespace Game
+
 namespace Game::UI {
 class TimerDisplay;
 }
 
-namespace Game {
+namespace QuelLibrary::Ads {
 
-class BoosterCollection;
-class TemporaryBooster;
+class AdsRewardActivator;
 class TimerTemporaryBooster;
 
 // A booster card: a watched ad grants its booster a fixed number of minutes, and the card's
@@ -25,31 +26,31 @@ class TimerTemporaryBooster;
 class AdsTemporaryBoosterBuilder final : public engine::Component {
 public:
     struct Fields {
-        QuelLibrary::Ads::AdsRewardActivator* adsRewardActivator = nullptr;
+        AdsRewardActivator* adsRewardActivator = nullptr;
         TimerTemporaryBooster* timerTemporaryBooster = nullptr;
-        UI::TimerDisplay* timerDisplay = nullptr;
+        Game::UI::TimerDisplay* timerDisplay = nullptr;
         int timeLifeBooster = 0;
-        BoosterType boosterType = BoosterType::Null;
+        Game::BoosterType boosterType = Game::BoosterType::Null;
     };
     explicit AdsTemporaryBoosterBuilder(Fields fields) : _fields(fields) {}
 
-    void Construct(BoosterCollection& boosters);
+    void Construct(Game::BoosterCollection& boosters);
 
     void Awake() override;
     void OnShow() override;
     void OnHide() override;
 
-    TemporaryBooster* Booster() const { return _booster; }
-    BoosterType Type() const { return _fields.boosterType; }
+    Game::TemporaryBooster* Booster() const { return _booster; }
+    Game::BoosterType Type() const { return _fields.boosterType; }
     int TimeLifeBooster() const { return _fields.timeLifeBooster; }
 
 private:
     void OnWatchedAds();
 
     Fields _fields;
-    TemporaryBooster* _booster = nullptr;
-    std::unique_ptr<TimeConverter> _timeConverter;
-    Subscription _watched;
+    Game::TemporaryBooster* _booster = nullptr;
+    std::unique_ptr<LocalizationSpace::TimeConverter> _timeConverter;
+    Game::Subscription _watched;
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::Ads

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/ads_network.h"
-#include "engine/singleton.h"
+#include "engine/common/singleton.h"
 
 namespace QuelLibrary::Ads {
 

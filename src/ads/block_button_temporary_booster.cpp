@@ -4,7 +4,7 @@
 #include "engine/widgets/button.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace QuelLibrary::Ads {
 
 using QuelLibrary::UI::Required;
 
@@ -24,4 +24,4 @@ void BlockButtonTemporaryBooster::OnHide() {
     _stoped.Reset();
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::Ads

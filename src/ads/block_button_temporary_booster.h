@@ -8,13 +8,15 @@ class Button;
 }
 
 namespace Game {
-
 class Timer;
+}  // namespace Game
+
+namespace QuelLibrary::Ads {
 
 // Keeps a booster card's watch-ad button off while its countdown runs, so ads do not stack.
 class BlockButtonTemporaryBooster final : public engine::Component {
 public:
-    BlockButtonTemporaryBooster(engine::Button* button, Timer* timer) : _button(button), _timer(timer) {}
+    BlockButtonTemporaryBooster(engine::Button* button, Game::Timer* timer) : _button(button), _timer(timer) {}
 
     void Awake() override;
     void OnShow() override;
@@ -22,9 +24,9 @@ public:
 
 private:
     engine::Button* _button;
-    Timer* _timer;
-    Subscription _started;
-    Subscription _stoped;
+    Game::Timer* _timer;
+    Game::Subscription _started;
+    Game::Subscription _stoped;
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::Ads

@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 
-namespace Game {
+namespace QuelLibrary::Ads {
 
 void TimerTemporaryBooster::Awake() {
     if (_timer != nullptr) return;
@@ -11,7 +11,7 @@ void TimerTemporaryBooster::Awake() {
     _timer = &frameTimer->Timer();
 }
 
-void TimerTemporaryBooster::Init(TemporaryBooster& booster) {
+void TimerTemporaryBooster::Init(Game::TemporaryBooster& booster) {
     _booster = &booster;
     // Given while already shown: bind now, as a show would have.
     if (IsShown()) Subscribe();
@@ -25,11 +25,11 @@ void TimerTemporaryBooster::Subscribe() {
     _timeChanged.Reset();
     if (_booster == nullptr) return;
     ApplyState(*_booster);
-    _timeChanged = _booster->TimeChanged.Subscribe([this](TemporaryBooster& booster) { ApplyState(booster); });
+    _timeChanged = _booster->TimeChanged.Subscribe([this](Game::TemporaryBooster& booster) { ApplyState(booster); });
 }
 
-void TimerTemporaryBooster::ApplyState(TemporaryBooster& booster) {
+void TimerTemporaryBooster::ApplyState(Game::TemporaryBooster& booster) {
     if (_timer != nullptr && booster.IsActive()) _timer->StartTimer(booster.EndTime());
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::Ads

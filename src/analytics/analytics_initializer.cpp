@@ -5,14 +5,13 @@ namespace Game::Analytics {
 void AnalyticsInitializer::Init(std::vector<int>& firstUpgradedFactories,
                                 FactoryResourceCollection& factories, DailyBonusCollection& dailyBonus,
                                 StateTutorial& tutorial) {
-    OnDestroy();
+    Stop();
     _factoryAnalytics = std::make_unique<FactoryAnalytics>(firstUpgradedFactories, factories);
     _dailyBonusAnalytics = std::make_unique<DailyBonusAnalytics>(dailyBonus);
     _tutorialAnalytics = std::make_unique<TutorialAnalytics>(tutorial);
 }
 
-void AnalyticsInitializer::OnDestroy() {
-    // The model may go before this component's memory does; stop watching it now.
+void AnalyticsInitializer::Stop() {
     _tutorialAnalytics.reset();
     _dailyBonusAnalytics.reset();
     _factoryAnalytics.reset();

@@ -6,22 +6,25 @@
 #include "analytics/daily_bonus_analytics.h"
 #include "analytics/factory_analytics.h"
 #include "analytics/tutorial_analytics.h"
-#include "engine/component.h"
 
 namespace Game::Analytics {
 
 // Keeps the model trackers alive for the scene. Started once by the game initializer with the
-// pieces of the game state they watch.
-class AnalyticsInitializer final : public engine::Component {
+// pieces of the game state they watch; whoever owns it keeps it no longer than that state.
+class AnalyticsInitializer final {
 public:
     AnalyticsInitializer() = default;
+    AnalyticsInitializer(const AnalyticsInitializer&) = delete;
+    AnalyticsInitializer& operator=(const AnalyticsInitializer&) = delete;
+    ~AnalyticsInitializer() { Stop(); }
 
     // Creates the factory, daily-bonus and tutorial trackers, in that order. A second call
     // replaces them, so no event is ever reported twice.
     void Init(std::vector<int>& firstUpgradedFactories, FactoryResourceCollection& factories,
               DailyBonusCollection& dailyBonus, StateTutorial& tutorial);
 
-    void OnDestroy() override;
+    // Stops watching: the trackers go, in the reverse order of their creation.
+    void Stop();
 
 private:
     std::unique_ptr<FactoryAnalytics> _factoryAnalytics;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analytics/analytics_data.h"
+#include "analytics/analytics_parameter.h"
 #include "analytics/analytics_sdk.h"
 
 namespace Game::Analytics {

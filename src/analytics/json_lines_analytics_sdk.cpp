@@ -19,7 +19,7 @@ std::string FormatUtcTime(DateTime time) {
                        clock.hours().count(), clock.minutes().count(), clock.seconds().count(), milliseconds);
 }
 
-JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock,
+JsonLinesAnalyticsSdk::JsonLinesAnalyticsSdk(Platform::IFiles& files, const Game::Platform::IClock& clock,
                                              std::size_t eventsPerWrite)
     : _files(&files),
       _clock(&clock),

@@ -31,7 +31,7 @@ public:
 
     // `eventsPerWrite` = 1 writes every event at once; a larger batch (a fast simulation) writes
     // after that many events and on Flush. Whatever is pending is written when the log ends.
-    JsonLinesAnalyticsSdk(Platform::IFiles& files, const Platform::IClock& clock,
+    JsonLinesAnalyticsSdk(Platform::IFiles& files, const Game::Platform::IClock& clock,
                           std::size_t eventsPerWrite = 1);
     ~JsonLinesAnalyticsSdk() override;
     JsonLinesAnalyticsSdk(const JsonLinesAnalyticsSdk&) = delete;
@@ -49,7 +49,7 @@ private:
     void DropBacklogIfTooLarge();
 
     Platform::IFiles* _files;
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     std::size_t _eventsPerWrite;
     std::string _path;
     std::optional<std::size_t> _writtenBytes;

@@ -5,12 +5,12 @@
 
 namespace Game {
 
-void DailyBonusCalendar::Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Platform::IClock& clock) {
+void DailyBonusCalendar::Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Game::Platform::IClock& clock) {
     Init(gameInfo, LoadDailyBonusConfigs(assets), clock);
     ResetWhenPastTheEnd();
 }
 
-void DailyBonusCalendar::Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Platform::IClock& clock) {
+void DailyBonusCalendar::Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Game::Platform::IClock& clock) {
     _gameInfo = &gameInfo;
     _clock = &clock;
     _dailyBonusRewardCalculator = std::make_unique<DailyBonusRewardCalculator>(

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/daily_bonus_config.h"
+#include "rewards/daily_bonus_config.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "rewards/daily_bonus_reward_calculator.h"
@@ -20,11 +20,11 @@ public:
     // The window's set-up in the start-up sequence: loads and checks the days (CatalogueError
     // naming the file at fault) and, when the saved count has reached the last day, starts the
     // calendar again at day 1 (the save stores never hand over a count below 0).
-    void Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Platform::IClock& clock);
+    void Init(GameInfo& gameInfo, const Platform::IAssets& assets, const Game::Platform::IClock& clock);
     // Beside a daily-bonus window, which has set the days up: the calendar claims the same
     // days and leaves the start-up step to the window. Both claim through one waiting period,
     // so a day is paid once whichever claims it.
-    void Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Platform::IClock& clock);
+    void Init(GameInfo& gameInfo, std::vector<DailyBonusConfig> days, const Game::Platform::IClock& clock);
 
     const std::vector<DailyBonusConfig>& Configs() const { return _configs; }
     // The day after the last one claimed.
@@ -40,7 +40,7 @@ private:
     void ResetWhenPastTheEnd();
 
     GameInfo* _gameInfo = nullptr;
-    const Platform::IClock* _clock = nullptr;
+    const Game::Platform::IClock* _clock = nullptr;
     std::vector<DailyBonusConfig> _configs;
     std::unique_ptr<DailyBonusRewardCalculator> _dailyBonusRewardCalculator;
 };

@@ -8,7 +8,7 @@
 
 #include "production/catalogue_error.h"
 #include "rewards/content_fields.h"
-#include "rewards/reward_data_json.h"
+#include "rewards/reward_json.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/daily_bonus_config.h"
+#include "rewards/daily_bonus_config.h"
 #include "platform/assets.h"
 
 namespace Game {

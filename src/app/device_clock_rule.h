@@ -18,9 +18,9 @@ class GameInfo;
 // A clock set back beyond the tolerance moves the record's moments back by that much. The
 // record's LatestTime becomes the latest time seen on the clock as it now reads. Returns the
 // jump applied (zero or negative).
-TimeSpan BringToDeviceClock(Data::SavedData& savedData, const Platform::IClock& clock);
+TimeSpan BringToDeviceClock(Data::SavedData& savedData, const Game::Platform::IClock& clock);
 
 // Moves every moment of `savedData` by `jump` (dates that are not set stay 0).
-void MoveSavedMoments(Data::SavedData& savedData, TimeSpan jump, const Platform::IClock& clock);
+void MoveSavedMoments(Data::SavedData& savedData, TimeSpan jump, const Game::Platform::IClock& clock);
 
 }  // namespace Game

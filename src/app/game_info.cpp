@@ -42,11 +42,11 @@ GameInfo::GameInfo(const Data::SavedData& savedData, Platform::Services& service
       _log(services.log),
       _storeClock(services.clock),
       _clockWatch(*services.clock, savedData.SystemData.LatestTime != 0
-                                       ? Platform::FromFileTime(savedData.SystemData.LatestTime)
+                                       ? Game::Platform::FromFileTime(savedData.SystemData.LatestTime)
                                        : services.clock->Now()) {
     // A new game has never been saved; from now on it counts as saved at its creation, so
     // that offline earnings never pay for the time before the game existed.
-    if (_systemData.DateSaved == 0) _systemData.DateSaved = Platform::ToFileTime(_clock->Now());
+    if (_systemData.DateSaved == 0) _systemData.DateSaved = Game::Platform::ToFileTime(_clock->Now());
 }
 
 GameInfo::~GameInfo() = default;
@@ -71,8 +71,8 @@ Data::SavedData GameInfo::GetData() const {
     Data::SavedData data;
     data.SystemData.Guid = _systemData.Guid;
     const DateTime now = _clock->Now();
-    data.SystemData.DateSaved = Platform::ToFileTime(now);
-    data.SystemData.LatestTime = Platform::ToFileTime(std::max(now, _clockWatch.LatestSeen()));
+    data.SystemData.DateSaved = Game::Platform::ToFileTime(now);
+    data.SystemData.LatestTime = Game::Platform::ToFileTime(std::max(now, _clockWatch.LatestSeen()));
     data.Currency = _currency->GetData();
     data.Prestige.Value = _prestige->Value();
     data.Resources.ResourceCollection = _resources->GetData();
@@ -110,7 +110,7 @@ void GameInfo::MoveTimes(TimeSpan jump) {
     if (jump == TimeSpan::zero()) return;
     // The save's moment moves too: the time since it is what the next offline offer measures.
     _systemData.DateSaved =
-        Platform::ToFileTime(Platform::AddSaturating(Platform::FromFileTime(_systemData.DateSaved), jump));
+        Game::Platform::ToFileTime(Platform::AddSaturating(Game::Platform::FromFileTime(_systemData.DateSaved), jump));
     _session->MoveTimes(jump);
     _dailyBonus->MoveTimes(jump);
     _freeDailyChest->MoveTimes(jump);

@@ -120,7 +120,7 @@ public:
     DateTime LatestTimeSeen() const { return _clockWatch.LatestSeen(); }
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     std::unique_ptr<ISaveLoadSavedGame> _saveLoadSavedGame;
     Data::SystemData _systemData;
     GameCurrency* _currency;
@@ -143,7 +143,7 @@ private:
     std::unique_ptr<PurchaseLedger> _purchases;
     Platform::IFiles* _files;
     Platform::ILog* _log;
-    Platform::IClock* _storeClock;
+    Game::Platform::IClock* _storeClock;
     DeviceClockWatch _clockWatch;
     bool _prestigeResetWritten = false;
     bool _saveReplaced = false;

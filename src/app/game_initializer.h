@@ -10,12 +10,14 @@
 
 namespace Game {
 
+namespace UI {
 class FactoryResourceWindowCreator;
+class ResourceMap;
+}  // namespace UI
 class GameInfo;
 class IInitializer;
 class ISaveLoadSavedGame;
 class ProductionTimer;
-class ResourceMap;
 namespace Analytics {
 class AnalyticsInitializer;
 }
@@ -49,8 +51,8 @@ public:
     WindowInitializer& Windows() { return _windowInitializer; }
     DisplayInitializer& Displays() { return _displayInitializer; }
     void SetAnalyticsInitializer(Analytics::AnalyticsInitializer& analytics) { _analyticsInitializer = &analytics; }
-    void SetFactoryResourceWindowCreator(FactoryResourceWindowCreator& creator) { _factoryResourceWindowCreator = &creator; }
-    void SetResourceMap(ResourceMap& resourceMap) { _resourceMap = &resourceMap; }
+    void SetFactoryResourceWindowCreator(Game::UI::FactoryResourceWindowCreator& creator) { _factoryResourceWindowCreator = &creator; }
+    void SetResourceMap(Game::UI::ResourceMap& resourceMap) { _resourceMap = &resourceMap; }
     void SetProductionTimer(ProductionTimer& productionTimer) { _productionTimer = &productionTimer; }
     void SetFreeDailyChestSelector(IInitializer* freeDailyChestSelector) { _freeDailyChestSelector = freeDailyChestSelector; }
 
@@ -84,8 +86,8 @@ private:
     DisplayInitializer _displayInitializer;
     KnowledgeInitializer _knowledgeInitializer;
     Analytics::AnalyticsInitializer* _analyticsInitializer = nullptr;
-    FactoryResourceWindowCreator* _factoryResourceWindowCreator = nullptr;
-    ResourceMap* _resourceMap = nullptr;
+    Game::UI::FactoryResourceWindowCreator* _factoryResourceWindowCreator = nullptr;
+    Game::UI::ResourceMap* _resourceMap = nullptr;
     ProductionTimer* _productionTimer = nullptr;
     IInitializer* _freeDailyChestSelector = nullptr;
     DailyBonusCalendar _dailyBonusCalendar;

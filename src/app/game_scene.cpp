@@ -64,7 +64,7 @@ void GameScene::Build(const GameSceneSettings& settings) {
     // The map's window creator opens the resource window with the consumption records the
     // scope holds; they also sell the merchants' share of every cycle, so the model alone has
     // them too.
-    _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<FactoryResourceWindowCreator>();
+    _windowCreator = root.CreateChild("FactoryResourceWindowCreator").AddComponent<Game::UI::FactoryResourceWindowCreator>();
     _windowCreator->Construct(_scope->ConsumptionResources());
 
     // The time away is measured now, once, from the moment of the last save, which the game
@@ -79,8 +79,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
     _initializer = root.CreateChild("GameInitializer").AddComponent<GameInitializer>();
     _initializer->Construct(info);
     _initializer->SetProductionTimer(_scope->ProductionTimer());
-    _initializer->SetAnalyticsInitializer(
-        *root.CreateChild("AnalyticsInitializer").AddComponent<Analytics::AnalyticsInitializer>());
+    _analytics = std::make_unique<Analytics::AnalyticsInitializer>();
+    _initializer->SetAnalyticsInitializer(*_analytics);
     _initializer->SetFactoryResourceWindowCreator(*_windowCreator);
     _initializer->SetAutoSaveInterval(settings.AutoSaveIntervalSeconds);
     _initializer->SetPeriodicSaveStore(settings.PeriodicSaveStore);

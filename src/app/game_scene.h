@@ -14,16 +14,19 @@
 
 namespace Game {
 
-namespace UI {
-class OfflineEarningsWindow;
+namespace Analytics {
+class AnalyticsInitializer;
 }
+namespace UI {
+class FactoryResourceWindowCreator;
+class OfflineEarningsWindow;
+}  // namespace UI
 namespace Scenes {
 class SceneHost;
 struct GameScreens;
 }  // namespace Scenes
 
 class AutoBuildingProcess;
-class FactoryResourceWindowCreator;
 class ConsumptionResource;
 class GameScene;
 class GameInitializer;
@@ -80,7 +83,7 @@ public:
     GameScope& Scope() const override { return *_scope; }
     GameInfo& Info() const { return _scope->Info(); }
     const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResourceCollection() const;
-    FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
+    Game::UI::FactoryResourceWindowCreator& WindowCreator() const { return *_windowCreator; }
     // The scene's screens, or null for the model alone.
     Scenes::GameScreens* Screens() const { return _screens.get(); }
     // The research window takes over offering the unbuilt factories to the research queue;
@@ -109,7 +112,9 @@ private:
     SceneServices ScreensServices();
 
     std::unique_ptr<GameScope> _scope;
-    FactoryResourceWindowCreator* _windowCreator = nullptr;
+    // After the scope, so the trackers stop watching the game state before it goes.
+    std::unique_ptr<Analytics::AnalyticsInitializer> _analytics;
+    Game::UI::FactoryResourceWindowCreator* _windowCreator = nullptr;
     // Shared, so it is destroyed the way the builder made it: the scene knows the screens by
     // name only.
     std::shared_ptr<Scenes::GameScreens> _screens;

@@ -11,7 +11,7 @@
 #include "economy/earned_prestige.h"
 #include "platform/services.h"
 #include "production/consumption_resource.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 #include "production/production_timer.h"
 #include "research/research_resource_selector.h"
 #include "research/research_speed.h"

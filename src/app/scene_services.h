@@ -17,9 +17,9 @@ namespace Scenes {
 struct GameScreens;
 }
 namespace UI {
-class OfflineEarningsWindow;
-}
 class FactoryResourceWindowCreator;
+class OfflineEarningsWindow;
+}  // namespace UI
 class GameInitializer;
 class GameScope;
 class OfflineEarnings;
@@ -37,7 +37,7 @@ struct SceneServices {
     // The start-up sequence, whose later steps the screens fill in.
     GameInitializer* initializer = nullptr;
     // Opens the resource window for a tapped building.
-    FactoryResourceWindowCreator* windowCreator = nullptr;
+    Game::UI::FactoryResourceWindowCreator* windowCreator = nullptr;
     // The offline earnings measured at this load.
     OfflineEarnings* offlineEarnings = nullptr;
     // The offline-earnings window on screen takes the headless one's place.

@@ -35,7 +35,7 @@ std::string Research(const GameScene& scene) {
     const ScientificNotation seconds = left / ScientificNotation(speed);
     const double value = seconds.Order() > 8 ? 1e9 : seconds.Mantissa() * std::pow(10.0, seconds.Order());
     return fmt::format("researching {} ({} left)", name,
-                       TimeConverter().GetStringTime(static_cast<int>(std::min(value, 2.0e9))));
+                       QuelLibrary::LocalizationSpace::TimeConverter().GetStringTime(static_cast<int>(std::min(value, 2.0e9))));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ std::string StatusLine(const GameScene& scene, double playedSeconds) {
 }
 
 std::string WelcomeBackLine(const OfflineEarnings::RewardData& reward) {
-    const TimeConverter time;
+    const QuelLibrary::LocalizationSpace::TimeConverter time;
     return fmt::format("Welcome back! You were away {} (paid up to {}, at {:.0f}% of the income): "
                        "+{} coins, +{} research points, +{} knowledge points",
                        time.GetStringTime(static_cast<int>(std::min(reward.TotalSeconds, 2.0e9))),

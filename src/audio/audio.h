@@ -6,7 +6,7 @@
 
 #include "audio/audio_activity_settings.h"
 #include "audio/data_audio_clip_type_sound.h"
-#include "engine/singleton.h"
+#include "engine/common/singleton.h"
 
 namespace Game::Platform {
 class IAudio;

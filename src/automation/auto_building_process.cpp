@@ -9,7 +9,7 @@ namespace Game {
 
 AutoBuildingProcess::AutoBuildingProcess(AutoBuildingCollection& autoBuildings, FactoryResourceCollection& factories,
                                          ResearchResourceCollection& researches,
-                                         ICurrency<ScientificNotation>& coins, const Platform::IClock& clock)
+                                         ICurrency<ScientificNotation>& coins, const Game::Platform::IClock& clock)
     : _timer(clock),
       _queue(std::make_unique<AutoBuildingQueue>(autoBuildings, factories, researches, coins)),
       _autoBuildingActivity(&autoBuildings.AutoBuildingActivity()),

@@ -6,7 +6,7 @@
 
 #include "automation/auto_building_activity.h"
 #include "automation/auto_building_collection.h"
-#include "automation/auto_building_factory_data.h"
+#include "automation/auto_building_queue_entry.h"
 #include "automation/auto_building_queue.h"
 #include "core/currency.h"
 #include "base/event.h"
@@ -31,7 +31,7 @@ public:
     // state holds rather than the whole state, so nothing else is reachable from here.
     AutoBuildingProcess(AutoBuildingCollection& autoBuildings, FactoryResourceCollection& factories,
                         ResearchResourceCollection& researches, ICurrency<ScientificNotation>& coins,
-                        const Platform::IClock& clock);
+                        const Game::Platform::IClock& clock);
     AutoBuildingProcess(const AutoBuildingProcess&) = delete;
     AutoBuildingProcess& operator=(const AutoBuildingProcess&) = delete;
 
@@ -58,7 +58,7 @@ private:
     std::optional<AutoBuildingFactoryData> _activeFactory;
     AutoBuildingActivity* _autoBuildingActivity = nullptr;
     ICurrency<ScientificNotation>* _coins = nullptr;
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     bool _started = false;
     std::vector<Subscription> _subscriptions;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "automation/auto_building_collection.h"
-#include "automation/auto_building_factory_data.h"
+#include "automation/auto_building_queue_entry.h"
 #include "base/event.h"
 #include "core/scientific_notation.h"
 #include "core/value.h"

@@ -5,17 +5,17 @@
 namespace Game {
 
 BoosterCollection::BoosterCollection(const Data::BoosterCollectionSavedData& savedData,
-                                     const Platform::IClock& clock)
+                                     const Game::Platform::IClock& clock)
     : _clock(&clock) {
     const DateTime now = clock.Now();
     for (BoosterType type : _startBoosters) Put(CreateBooster(clock, type, now));
     for (const Data::BoosterSavedData& entry : savedData.Boosters) {
         const BoosterType type = Enums::GetType<BoosterType>(entry.Type);
-        Put(CreateBooster(clock, type, Platform::FromFileTime(entry.EndTime)));
+        Put(CreateBooster(clock, type, Game::Platform::FromFileTime(entry.EndTime)));
     }
 }
 
-std::unique_ptr<TypedTemporaryBooster> BoosterCollection::CreateBooster(const Platform::IClock& clock,
+std::unique_ptr<TypedTemporaryBooster> BoosterCollection::CreateBooster(const Game::Platform::IClock& clock,
                                                                         BoosterType type, DateTime endTime) {
     const DateTime now = clock.Now();
     const TimeSpan remaining = now < endTime ? endTime - now : TimeSpan::zero();

@@ -22,7 +22,7 @@ public:
     // Creates the four start boosters ending now, then applies the saved entries in order: an
     // entry replaces the booster of its type (a later entry of the same type wins) or is added
     // after the others. A name that matches no type loads as Null and is kept.
-    BoosterCollection(const Data::BoosterCollectionSavedData& savedData, const Platform::IClock& clock);
+    BoosterCollection(const Data::BoosterCollectionSavedData& savedData, const Game::Platform::IClock& clock);
     BoosterCollection(const BoosterCollection&) = delete;
     BoosterCollection& operator=(const BoosterCollection&) = delete;
 
@@ -42,7 +42,7 @@ public:
 
     // A booster of `type` built from a saved end time: its multiplier comes from the type, and
     // an end time already passed gives a booster that ends now (inactive).
-    static std::unique_ptr<TypedTemporaryBooster> CreateBooster(const Platform::IClock& clock, BoosterType type,
+    static std::unique_ptr<TypedTemporaryBooster> CreateBooster(const Game::Platform::IClock& clock, BoosterType type,
                                                                  DateTime endTime);
 
     Iterator begin() const;
@@ -58,7 +58,7 @@ private:
     static constexpr std::array<BoosterType, 4> _startBoosters{BoosterType::Coin, BoosterType::Research,
                                                                BoosterType::Knowledge, BoosterType::AutoTrade};
 
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     // Few items and insertion order matters for saving, so a vector searched by type.
     Items _boosters;
 

@@ -6,7 +6,7 @@
 
 namespace Game {
 
-TemporaryBooster::TemporaryBooster(const Platform::IClock& clock, int value, TimeSpan time)
+TemporaryBooster::TemporaryBooster(const Game::Platform::IClock& clock, int value, TimeSpan time)
     : _clock(&clock), _isActive(true), _value(static_cast<double>(value)),
       _endTime(clock.Now() + std::max(time, TimeSpan::zero())) {}
 

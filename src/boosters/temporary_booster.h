@@ -14,7 +14,7 @@ namespace Game {
 class TemporaryBooster : public IBooster, public IAdditive<TimeSpan> {
 public:
     // Value = `value`, EndTime = now + `time`. The stored flag is set without an event.
-    TemporaryBooster(const Platform::IClock& clock, int value, TimeSpan time);
+    TemporaryBooster(const Game::Platform::IClock& clock, int value, TimeSpan time);
     TemporaryBooster(const TemporaryBooster&) = delete;
     TemporaryBooster& operator=(const TemporaryBooster&) = delete;
     ~TemporaryBooster() override = default;
@@ -46,10 +46,10 @@ public:
     bool CheckExpired(DateTime now);
 
 protected:
-    const Platform::IClock& Clock() const { return *_clock; }
+    const Game::Platform::IClock& Clock() const { return *_clock; }
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     bool _isActive = false;
     double _value = 0.0;
     DateTime _endTime;

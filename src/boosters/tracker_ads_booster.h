@@ -12,7 +12,7 @@ namespace Game {
 // speed fall back within the step the booster runs out.
 class TrackerAdsBooster final : public ITickable {
 public:
-    TrackerAdsBooster(BoosterCollection& boosters, const Platform::IClock& clock)
+    TrackerAdsBooster(BoosterCollection& boosters, const Game::Platform::IClock& clock)
         : _boosters(&boosters), _clock(&clock) {}
 
     void Advance(double seconds) override;
@@ -22,7 +22,7 @@ public:
 
 private:
     BoosterCollection* _boosters;
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
 };
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 namespace Game {
 
 Data::BoosterSavedData TypedTemporaryBooster::GetData() const {
-    return Data::BoosterSavedData{std::string(BoosterTypeName(_type)), Platform::ToFileTime(EndTime())};
+    return Data::BoosterSavedData{std::string(BoosterTypeName(_type)), Game::Platform::ToFileTime(EndTime())};
 }
 
 }  // namespace Game

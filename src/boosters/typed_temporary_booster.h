@@ -9,7 +9,7 @@ namespace Game {
 // A temporary booster that knows which income it multiplies, so it can be saved by type.
 class TypedTemporaryBooster final : public TemporaryBooster {
 public:
-    TypedTemporaryBooster(const Platform::IClock& clock, BoosterType type, int multiplier, TimeSpan time)
+    TypedTemporaryBooster(const Game::Platform::IClock& clock, BoosterType type, int multiplier, TimeSpan time)
         : TemporaryBooster(clock, multiplier, time), _type(type) {}
 
     BoosterType Type() const { return _type; }

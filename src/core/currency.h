@@ -2,7 +2,7 @@
 
 #include "base/event.h"
 #include "core/scientific_notation.h"
-#include "core/scientific_notation_data.h"
+#include "core/data/scientific_notation_data.h"
 #include "core/value.h"
 
 namespace Game {

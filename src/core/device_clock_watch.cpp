@@ -4,7 +4,7 @@
 
 namespace Game {
 
-DeviceClockWatch::DeviceClockWatch(const Platform::IClock& clock, DateTime latestSeen)
+DeviceClockWatch::DeviceClockWatch(const Game::Platform::IClock& clock, DateTime latestSeen)
     : _clock(&clock), _latest(latestSeen) {
     Anchor(clock.Now());
 }

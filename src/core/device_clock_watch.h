@@ -18,7 +18,7 @@ public:
     static constexpr TimeSpan Tolerance = std::chrono::seconds(60);
 
     // Looks at the clock once: `latestSeen` is the latest time an earlier run saw.
-    DeviceClockWatch(const Platform::IClock& clock, DateTime latestSeen);
+    DeviceClockWatch(const Game::Platform::IClock& clock, DateTime latestSeen);
 
     // After a start or a resume: the jump back from the latest time seen (zero when the clock
     // is not earlier by more than the tolerance). Real time is measured from here on.
@@ -38,7 +38,7 @@ public:
 private:
     void Anchor(DateTime now);
 
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     DateTime _latest;
     DateTime _anchorWall;
     double _anchorRealtime = 0.0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/currency.h"
-#include "core/currency_saved_data.h"
+#include "core/data/currency_saved_data.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/event.h"
-#include "core/tutorial_saved_data.h"
+#include "core/data/tutorial_saved_data.h"
 
 namespace Game {
 

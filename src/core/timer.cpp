@@ -16,7 +16,7 @@ void Timer::Stop() {
 
 void Timer::Advance(double) {
     if (!_isActive) return;
-    const Platform::IClock& clock = *_clock;
+    const Game::Platform::IClock& clock = *_clock;
     // A clock that reads earlier than the countdown's start was set back: the countdown moves
     // back with it, so a short wait (the auto-building's few seconds) never becomes hours.
     if (const DateTime now = clock.Now(); now < _startTime) {

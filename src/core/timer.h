@@ -11,7 +11,7 @@ namespace Game {
 // application is paused or closed.
 class Timer : public ITickable {
 public:
-    explicit Timer(const Platform::IClock& clock) : _clock(&clock) {}
+    explicit Timer(const Game::Platform::IClock& clock) : _clock(&clock) {}
 
     Event<> Started;
     Event<> Stoped;
@@ -34,7 +34,7 @@ public:
     void AdvanceQuietly(double, std::int64_t) override {}
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     bool _isActive = false;
     DateTime _startTime{};
     DateTime _endTime{};

@@ -13,7 +13,7 @@ namespace {
 constexpr double TicksPerSecond = 1e7;
 }  // namespace
 
-OfflineEarnings::OfflineEarnings(const Platform::IClock& clock, const FactoryResourceCollection& factories,
+OfflineEarnings::OfflineEarnings(const Game::Platform::IClock& clock, const FactoryResourceCollection& factories,
                                  const KnowledgeResourceCollection& knowledges,
                                  const ResearchResourceLevel& researchLevel, PendingOfflineEarnings& pending,
                                  IOfflineEarningsWindow& window)
@@ -32,7 +32,7 @@ bool OfflineEarnings::MeasureAbsence(std::int64_t dateSaved) {
 double OfflineEarnings::GetCountSeconds(std::int64_t dateSaved) const {
     // Counted in file-time ticks, so that no saved value, however odd, can overflow.
     std::int64_t ticks = 0;
-    if (__builtin_sub_overflow(Platform::ToFileTime(_clock->Now()), dateSaved, &ticks))
+    if (__builtin_sub_overflow(Game::Platform::ToFileTime(_clock->Now()), dateSaved, &ticks))
         ticks = dateSaved < 0 ? std::numeric_limits<std::int64_t>::max()
                               : std::numeric_limits<std::int64_t>::min();
     const double seconds = static_cast<double>(ticks) / TicksPerSecond;

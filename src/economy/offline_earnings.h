@@ -37,7 +37,7 @@ public:
         ScientificNotation KnowledgePoints;
     };
 
-    OfflineEarnings(const Platform::IClock& clock, const FactoryResourceCollection& factories,
+    OfflineEarnings(const Game::Platform::IClock& clock, const FactoryResourceCollection& factories,
                     const KnowledgeResourceCollection& knowledges, const ResearchResourceLevel& researchLevel,
                     PendingOfflineEarnings& pending, IOfflineEarningsWindow& window);
     OfflineEarnings(const OfflineEarnings&) = delete;
@@ -65,7 +65,7 @@ public:
 private:
     void OnWindowClosed();
 
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     const FactoryResourceCollection* _factories;
     const KnowledgeResourceCollection* _knowledges;
     const ResearchResourceLevel* _researchLevel;

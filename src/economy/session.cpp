@@ -4,9 +4,9 @@
 
 namespace Game {
 
-Session::Session(const Data::SessionSavedData& savedData, const Platform::IClock& clock) : _clock(&clock) {
+Session::Session(const Data::SessionSavedData& savedData, const Game::Platform::IClock& clock) : _clock(&clock) {
     const DateTime lastDay = savedData.LastDay == 0 ? clock.Now() - std::chrono::days(5)
-                                                    : Platform::FromFileTime(savedData.LastDay);
+                                                    : Game::Platform::FromFileTime(savedData.LastDay);
     _lastDay = Platform::LocalDayOf(clock, lastDay);
     if (IsNewDay()) SetNewDay();
 }

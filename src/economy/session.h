@@ -13,7 +13,7 @@ class Session {
 public:
     // A missing day (0, a new game) counts as five days ago, so the first start of a game is
     // the first session of its day.
-    Session(const Data::SessionSavedData& savedData, const Platform::IClock& clock);
+    Session(const Data::SessionSavedData& savedData, const Game::Platform::IClock& clock);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -29,10 +29,10 @@ public:
     // would have.
     void MoveTimes(TimeSpan jump) { _lastDay = Platform::MoveLocalDay(*_clock, _lastDay, jump); }
 
-    Data::SessionSavedData GetData() const { return {Platform::ToFileTime(LastDay())}; }
+    Data::SessionSavedData GetData() const { return {Game::Platform::ToFileTime(LastDay())}; }
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     Platform::LocalDay _lastDay;
     bool _isFirstForCurrentDay = false;
 };

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/singleton.h"
+#include "engine/common/singleton.h"
 #include "localization/localization_item.h"
-#include "notifications/notification_data.h"
+#include "notifications/notification_config.h"
 
 namespace Game::Platform {
 class INotificationService;

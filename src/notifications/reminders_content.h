@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "notifications/notification_data.h"
+#include "notifications/notification_config.h"
 #include "production/catalogue_error.h"
 
 namespace Game::Platform {

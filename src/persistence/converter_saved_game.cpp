@@ -6,7 +6,7 @@
 namespace Game {
 
 ConverterSavedGame::ConverterSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences,
-                                       Platform::ILog& log, Platform::IClock& clock, std::string fileName)
+                                       Platform::ILog& log, Game::Platform::IClock& clock, std::string fileName)
     : _files(files),
       _preferences(preferences),
       _log(log),
@@ -24,7 +24,7 @@ void ConverterSavedGame::RetireLegacyEntry() {
     if (_preferences.HasKey(LegacyKey)) {
         const std::optional<std::string> json = AesEncryption::Decrypt(_preferences.GetString(LegacyKey));
         const std::string copy =
-            _files.DataPath() + "/SavedData.legacy-" + std::to_string(Platform::ToFileTime(_clock.Now())) + ".json";
+            _files.DataPath() + "/SavedData.legacy-" + std::to_string(Game::Platform::ToFileTime(_clock.Now())) + ".json";
         // The copy comes first: without it the entry stays, to be retired at a later save.
         if (json && !_files.WriteAllAtomic(copy, *json)) {
             _log.Write("Save: could not keep the legacy save as " + copy + ", it stays in the preferences");

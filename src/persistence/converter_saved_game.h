@@ -24,7 +24,7 @@ namespace Game {
 class ConverterSavedGame final : public ISaveLoadSavedGame {
 public:
     ConverterSavedGame(Platform::IFiles& files, Platform::IPreferences& preferences, Platform::ILog& log,
-                       Platform::IClock& clock, std::string fileName);
+                       Game::Platform::IClock& clock, std::string fileName);
 
     static constexpr const char* LegacyKey = "SavedData";
     static constexpr const char* ConvertedGuidKey = "SavedData.ConvertedGuid";
@@ -46,7 +46,7 @@ private:
     Platform::IFiles& _files;
     Platform::IPreferences& _preferences;
     Platform::ILog& _log;
-    Platform::IClock& _clock;
+    Game::Platform::IClock& _clock;
     StartingSavedData _startingSavedData;
     FileSavedGame _fileSavedGame;
     KeyValuePreviousSavedGame _previousSavedGame;

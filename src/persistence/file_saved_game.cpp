@@ -6,7 +6,7 @@
 
 namespace Game {
 
-FileSavedGame::FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock,
+FileSavedGame::FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Game::Platform::IClock& clock,
                              std::string fileName)
     : _files(files),
       _log(log),
@@ -123,7 +123,7 @@ bool FileSavedGame::PutAsideNonFile(const std::string& path) {
 }
 
 bool FileSavedGame::MoveAside(const std::string& path, const std::string& problem) {
-    const std::string stem = path + ".corrupt-" + std::to_string(Platform::ToFileTime(_clock.Now()));
+    const std::string stem = path + ".corrupt-" + std::to_string(Game::Platform::ToFileTime(_clock.Now()));
     std::string target = stem;
     for (int n = 2; _files.Exists(target); ++n) target = stem + "-" + std::to_string(n);
     if (!_files.Rename(path, target)) {

@@ -27,7 +27,7 @@ namespace Game {
 // folder, a device) is put aside the same way, so it cannot stop every later save.
 class FileSavedGame final : public ISaveLoadSavedGame {
 public:
-    FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Platform::IClock& clock, std::string fileName);
+    FileSavedGame(Platform::IFiles& files, Platform::ILog& log, Game::Platform::IClock& clock, std::string fileName);
 
     void Save(const Data::SavedData& savedData) override { (void)TrySave(savedData); }
     Data::SavedData Load() override;
@@ -54,7 +54,7 @@ private:
 
     Platform::IFiles& _files;
     Platform::ILog& _log;
-    Platform::IClock& _clock;
+    Game::Platform::IClock& _clock;
     std::string _pathApplication;
     std::string _fileName;
     std::string _path;

@@ -16,7 +16,7 @@ namespace Game::SaveCommands {
 struct Context {
     Platform::IFiles& Files;
     Platform::ILog& Log;
-    Platform::IClock& Clock;
+    Game::Platform::IClock& Clock;
     std::ostream& Out;
     std::ostream& Err;
 };

@@ -3,17 +3,9 @@
 #include <chrono>
 #include <cstdint>
 
-namespace Game {
+#include "platform/time/date_time.h"
 
-// An instant on the wall clock. Local dates ("today") and the saved file times are derived
-// from it through the clock, which knows the local time zone.
-// Counted in nanoseconds in every build: the system clock's own unit is the library's choice
-// (libstdc++ counts nanoseconds, the web build's libc++ microseconds), and the game's times,
-// their sums and their roundings must be the same numbers in both.
-using TimeSpan = std::chrono::nanoseconds;
-using DateTime = std::chrono::time_point<std::chrono::system_clock, TimeSpan>;
-
-namespace Platform {
+namespace Game::Platform {
 
 class IClock {
 public:
@@ -34,5 +26,4 @@ public:
 std::int64_t ToFileTime(DateTime time);
 DateTime FromFileTime(std::int64_t fileTime);
 
-}  // namespace Platform
-}  // namespace Game
+}  // namespace Game::Platform

@@ -2,7 +2,7 @@
 
 #include "core/currency.h"
 #include "persistence/records/craft_resource_saved_data.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "production/catalogue_error.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include "persistence/records/craft_resource_saved_data.h"
 #include "production/craft_resource.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 #include "production/map_value_iterator.h"
 
 namespace Game {

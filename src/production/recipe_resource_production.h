@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "production/recipe_component_data.h"
+#include "production/data/recipe_component.h"
 
 namespace Game {
 

@@ -7,7 +7,7 @@
 #include "base/event.h"
 #include "core/scientific_notation.h"
 #include "persistence/records/research_saved_data.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 
 namespace Game {
 

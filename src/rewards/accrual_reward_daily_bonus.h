@@ -5,7 +5,7 @@
 #include "boosters/booster_collection.h"
 #include "core/game_currency.h"
 #include "research/accrual_research_points.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace Game {
 

@@ -8,13 +8,13 @@
 namespace Game {
 
 DailyBonusCollection::DailyBonusCollection(const Data::DailyBonusSavedData& savedData,
-                                           const Platform::IClock& clock)
+                                           const Game::Platform::IClock& clock)
     : _clock(&clock), _totalDaysReceived(savedData.TotalDaysReceived), _daysReceived(savedData.DaysReceived) {
     const DateTime now = _clock->Now();
     _dateNextReceive =
         savedData.DateNextReceive == 0
             ? now + FirstClaimDelay
-            : std::min(Platform::FromFileTime(savedData.DateNextReceive), now + IntervalMinutes);
+            : std::min(Game::Platform::FromFileTime(savedData.DateNextReceive), now + IntervalMinutes);
 }
 
 void DailyBonusCollection::OnBonusReceived() {
@@ -35,7 +35,7 @@ void DailyBonusCollection::MoveTimes(TimeSpan jump) {
 }
 
 Data::DailyBonusSavedData DailyBonusCollection::GetData() const {
-    return {_totalDaysReceived, _daysReceived, Platform::ToFileTime(_dateNextReceive)};
+    return {_totalDaysReceived, _daysReceived, Game::Platform::ToFileTime(_dateNextReceive)};
 }
 
 }  // namespace Game

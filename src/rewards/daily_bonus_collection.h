@@ -20,7 +20,7 @@ public:
     // waiting period ahead can only come from a damaged save (a clock set back has moved the
     // saved moments back with it before the record is read); it is brought back to now + 480
     // minutes so the calendar is never blocked for longer than one ordinary wait.
-    DailyBonusCollection(const Data::DailyBonusSavedData& savedData, const Platform::IClock& clock);
+    DailyBonusCollection(const Data::DailyBonusSavedData& savedData, const Game::Platform::IClock& clock);
     DailyBonusCollection(const DailyBonusCollection&) = delete;
     DailyBonusCollection& operator=(const DailyBonusCollection&) = delete;
 
@@ -44,7 +44,7 @@ public:
     Data::DailyBonusSavedData GetData() const;
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     int _totalDaysReceived;
     int _daysReceived;
     DateTime _dateNextReceive;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "core/game_currency.h"
 #include "research/research_resource_collection.h"
 #include "rewards/accrual_reward_daily_bonus.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 #include "rewards/reward_calculator.h"
 
 namespace Game {

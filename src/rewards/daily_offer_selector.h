@@ -5,7 +5,7 @@
 #include "economy/session.h"
 #include "platform/random.h"
 #include "rewards/daily_offer.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 
 namespace Game {
 

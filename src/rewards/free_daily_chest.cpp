@@ -7,13 +7,13 @@
 namespace Game {
 
 Platform::LocalDay FreeDailyChest::SavedLocalDay(const Data::FreeDailyChestSavedData& savedData,
-                                                 const Platform::IClock& clock) {
+                                                 const Game::Platform::IClock& clock) {
     if (savedData.CalendarDateReceived != 0) return savedData.CalendarDateReceived;
-    if (savedData.DateReceived != 0) return Platform::LocalDayOf(clock, Platform::FromFileTime(savedData.DateReceived));
+    if (savedData.DateReceived != 0) return Platform::LocalDayOf(clock, Game::Platform::FromFileTime(savedData.DateReceived));
     return Platform::LocalDayOf(clock, clock.Now() - std::chrono::days(5));
 }
 
-FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Platform::IClock& clock)
+FreeDailyChest::FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Game::Platform::IClock& clock)
     : _clock(&clock), _dayReceived(SavedLocalDay(savedData, clock)), _day(savedData.Day < 1 ? 1 : savedData.Day) {}
 
 bool FreeDailyChest::IsAvailableToday() const {
@@ -29,7 +29,7 @@ void FreeDailyChest::Receive() {
 void FreeDailyChest::MoveTimes(TimeSpan jump) { _dayReceived = Platform::MoveLocalDay(*_clock, _dayReceived, jump); }
 
 Data::FreeDailyChestSavedData FreeDailyChest::GetData() const {
-    return {Platform::ToFileTime(DateDayReceived()), _day, _dayReceived};
+    return {Game::Platform::ToFileTime(DateDayReceived()), _day, _dayReceived};
 }
 
 }  // namespace Game

@@ -16,7 +16,7 @@ public:
     // once. The counter starts at 1; a saved counter below 1 (0 in a new game, negative only
     // in a damaged save) loads as 1. A save without the calendar date reads it from the saved
     // midnight in the current time zone.
-    FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Platform::IClock& clock);
+    FreeDailyChest(const Data::FreeDailyChestSavedData& savedData, const Game::Platform::IClock& clock);
     FreeDailyChest(const FreeDailyChest&) = delete;
     FreeDailyChest& operator=(const FreeDailyChest&) = delete;
 
@@ -40,10 +40,10 @@ public:
     // The local date a saved record names: its calendar date, else the date of its midnight
     // in the current time zone, else (a new game) five days ago.
     static Platform::LocalDay SavedLocalDay(const Data::FreeDailyChestSavedData& savedData,
-                                            const Platform::IClock& clock);
+                                            const Game::Platform::IClock& clock);
 
 private:
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     Platform::LocalDay _dayReceived;
     int _day;
 };

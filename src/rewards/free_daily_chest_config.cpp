@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "rewards/content_fields.h"
-#include "rewards/reward_data_json.h"
+#include "rewards/reward_json.h"
 
 namespace Game {
 

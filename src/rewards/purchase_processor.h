@@ -15,8 +15,8 @@
 #include "research/knowledge_resource_collection.h"
 #include "research/research_resource_collection.h"
 #include "rewards/daily_offer.h"
-#include "rewards/extended_reward_data.h"
-#include "rewards/offer_data.h"
+#include "rewards/extended_reward.h"
+#include "rewards/offer.h"
 
 namespace Game {
 

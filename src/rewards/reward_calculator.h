@@ -5,7 +5,7 @@
 #include "economy/coin_profit_calculator.h"
 #include "economy/knowledge_points_profit_calculator.h"
 #include "economy/research_profit_calculator.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace Game {
 

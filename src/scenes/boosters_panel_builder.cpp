@@ -93,14 +93,14 @@ void BuildBoostersPanel(GameScreens& screens) {
                   Look::Style(Look::SmallSize, HorizontalAlignment::Center, true), Look::Paper);
 
         Timer* timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
-        auto* binding = root.AddComponent<TimerTemporaryBooster>();
+        auto* binding = root.AddComponent<QuelLibrary::Ads::TimerTemporaryBooster>();
         binding->SetTimer(*timer);
         auto* display = time.GameObject().AddComponent<UI::TimerDisplay>(timer, &time, "booster.watch");
         auto* activator = root.AddComponent<QuelLibrary::Ads::AdsRewardActivator>(button);
         root.AddComponent<QuelLibrary::Ads::AdsMonoAnalytics>(activator);
-        root.AddComponent<BlockButtonTemporaryBooster>(button, timer);
-        root.AddComponent<AdsTemporaryBoosterBuilder>(
-                AdsTemporaryBoosterBuilder::Fields{activator, binding, display, card.Minutes, card.Booster})
+        root.AddComponent<QuelLibrary::Ads::BlockButtonTemporaryBooster>(button, timer);
+        root.AddComponent<QuelLibrary::Ads::AdsTemporaryBoosterBuilder>(
+                QuelLibrary::Ads::AdsTemporaryBoosterBuilder::Fields{activator, binding, display, card.Minutes, card.Booster})
             ->Construct(screens.info->Boosters());
     }
 }

@@ -108,7 +108,7 @@ BuiltResourcesParts BuildBuiltResourcesWindow(GameScreens& screens) {
     ListParts list = VerticalList(*parts.window.body, "Entries", Fill(), BodyWidth);
     auto* entryTemplate =
         parts.window.root->AddComponent<OwnedTemplate>(EntryTemplate(content, list.rowWidth));
-    FactoryResourceWindowCreator* creator = screens.services.windowCreator;
+    Game::UI::FactoryResourceWindowCreator* creator = screens.services.windowCreator;
     // The resource window lies under this list, so the list gets out of its way first.
     parts.presenter = parts.window.root->AddComponent<UI::PurchasedResourceWindow>(
         [animation, creator](FactoryResource& factory) {

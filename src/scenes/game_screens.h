@@ -14,14 +14,14 @@ class GameObject;
 }  // namespace engine
 
 namespace Game {
-class CraftResourceWindow;
 class GameInfo;
 class GameScope;
+namespace UI {
+class CraftResourceWindow;
+class OfferWindow;
 class ResourceMap;
 class TapOnCraftResourceProduction;
-namespace UI {
-class OfferWindow;
-}
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Scenes {
@@ -43,8 +43,8 @@ struct GameScreens {
     engine::GameObject* world = nullptr;
     engine::Camera* camera = nullptr;
     engine::GameObject* map = nullptr;
-    ResourceMap* resourceMap = nullptr;
-    TapOnCraftResourceProduction* tap = nullptr;
+    UI::ResourceMap* resourceMap = nullptr;
+    UI::TapOnCraftResourceProduction* tap = nullptr;
 
     // The interface, drawn over the world in this order: HUD, bottom bar, windows.
     engine::GameObject* canvas = nullptr;
@@ -61,7 +61,7 @@ struct GameScreens {
     // Every window goes under this layer: a later window is drawn over an earlier one.
     engine::GameObject* windows = nullptr;
 
-    CraftResourceWindow* resourceWindow = nullptr;
+    UI::CraftResourceWindow* resourceWindow = nullptr;
     // The daily offer's big window, which also shows a shop chest's details (set by the offer
     // windows' builder, which runs after the shop's: read it when a chest asks, not at build).
     UI::OfferWindow* bigOfferWindow = nullptr;

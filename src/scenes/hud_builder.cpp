@@ -52,7 +52,7 @@ void BuildHud(GameScreens& screens) {
     screens.services.initializer->Displays().SetDisplays(coinsDisplay, gemsDisplay);
     screens.salesIncome = std::make_unique<SalesIncomeCalculator>(screens.scope->ConsumptionResources());
     perMinute.GameObject()
-        .AddComponent<CoinsPerMinuteDisplay>(&perMinute, screens.Content().Label("Hud.PerMinute"))
+        .AddComponent<Game::UI::CoinsPerMinuteDisplay>(&perMinute, screens.Content().Label("Hud.PerMinute"))
         ->Construct(info.Factories(), *screens.salesIncome);
 
     // The daily-bonus marker's builder puts its button here.
@@ -63,7 +63,7 @@ void BuildHud(GameScreens& screens) {
     auto* state = autoBuilding.object->AddComponent<QuelLibrary::UI::Switch>(false);
     autoBuilding.object->AddComponent<QuelLibrary::UI::GraphicColorSwitcher>(state, autoBuilding.background,
                                                                              Look::BuyOn, Look::BuyOff);
-    auto* item = autoBuilding.object->AddComponent<AutoBuildingActiveItem>(AutoBuildingActiveItem::Fields{
+    auto* item = autoBuilding.object->AddComponent<Game::UI::AutoBuildingActiveItem>(Game::UI::AutoBuildingActiveItem::Fields{
         &screens.scope->AutoBuilding(), "auto_building", autoBuilding.icon, state, autoBuilding.button});
     item->Construct(info.AutoBuilding());
 

@@ -64,8 +64,8 @@ GameObject& BuildPlot(GameObject& map, std::size_t index, const MapSlot& slot, f
     dot.AddComponent<engine::Transform>(engine::Vector3{-size * 0.38f, size * 0.38f, 0.0f});
     dot.AddComponent<engine::SpriteRenderer>("button_round", Look::Warn, 5)->SetSize({size * 0.2f, size * 0.2f});
     dot.SetActive(false);
-    auto* progress = building.AddComponent<ResourceFactoryProgressDisplay>(&ring);
-    building.AddComponent<ResourceFactoryRenderer>(ResourceFactoryRenderer::Fields{
+    auto* progress = building.AddComponent<UI::ResourceFactoryProgressDisplay>(&ring);
+    building.AddComponent<UI::ResourceFactoryRenderer>(UI::ResourceFactoryRenderer::Fields{
         surplus, &picture.GameObject(), &lock.GameObject(), progress});
     return dot;
 }
@@ -109,7 +109,7 @@ void BuildMap(GameScreens& screens) {
     // drawn first, under the HUD and every window, and they let every press through to the map.
     GameObject& tags = Node(*screens.canvas, "PlotPrices", Fill());
     tags.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-    std::vector<PlotPriceLabels::Entry> entries;
+    std::vector<Game::UI::PlotPriceLabels::Entry> entries;
     for (std::size_t i = 0; i < map.ChildCount(); ++i) {
         GameObject& plot = map.Child(i);
         GameObject& tag = Panel(tags, fmt::format("PriceTag{:02}", i + 1),
@@ -120,19 +120,19 @@ void BuildMap(GameScreens& screens) {
         engine::Text& price = Label(tag, "Price", Inset(72, 4, 16, 4),
                                     Look::Style(Look::SmallSize, engine::HorizontalAlignment::Center, true), Look::Paper);
         tag.SetActive(false);
-        entries.push_back({&plot, plot.Child(1).GetComponent<ResourceFactoryRenderer>(), &tag, &price});
+        entries.push_back({&plot, plot.Child(1).GetComponent<Game::UI::ResourceFactoryRenderer>(), &tag, &price});
     }
-    tags.AddComponent<PlotPriceLabels>(*screens.camera, *screens.canvas->GetComponent<engine::Canvas>(),
+    tags.AddComponent<Game::UI::PlotPriceLabels>(*screens.camera, *screens.canvas->GetComponent<engine::Canvas>(),
                                        content.BuildingSize * 0.5f, std::move(entries));
-    std::vector<PlotUpgradeDots::Entry> dots;
+    std::vector<Game::UI::PlotUpgradeDots::Entry> dots;
     for (std::size_t i = 0; i < map.ChildCount(); ++i) {
-        dots.push_back({map.Child(i).Child(1).GetComponent<ResourceFactoryRenderer>(), upgradeDots[i]});
+        dots.push_back({map.Child(i).Child(1).GetComponent<Game::UI::ResourceFactoryRenderer>(), upgradeDots[i]});
     }
-    map.AddComponent<PlotUpgradeDots>(std::move(dots))
+    map.AddComponent<Game::UI::PlotUpgradeDots>(std::move(dots))
         ->Construct(screens.info->Factories(), screens.info->Currency().Coins());
-    screens.resourceMap = map.AddComponent<ResourceMap>(&map);
+    screens.resourceMap = map.AddComponent<Game::UI::ResourceMap>(&map);
     screens.tap = world.CreateChild("TapOnCraftResourceProduction")
-                      .AddComponent<TapOnCraftResourceProduction>(host.Input(), *screens.camera);
+                      .AddComponent<Game::UI::TapOnCraftResourceProduction>(host.Input(), *screens.camera);
 
     screens.services.windowCreator->SetTapOnCraftResourceProduction(screens.tap);
     screens.services.initializer->SetResourceMap(*screens.resourceMap);

@@ -12,7 +12,7 @@
 #include "engine/widgets/text.h"
 #include "localization/live/localized_text.h"
 #include "localization/live/multi_value_localized_text.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 #include "scenes/game_screens.h"
 #include "screens/map/factory_resource_window_creator.h"
 #include "screens/multiplier_display.h"
@@ -69,7 +69,7 @@ engine::Text& Stat(GameObject& section, const std::string& name, float left, flo
     return Label(cell, "Value", Row(44, 56), Look::Style(Look::BodySize, HorizontalAlignment::Left, true), Look::Ink, "0");
 }
 
-ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
+UI::ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     const SceneContent& content = screens.Content();
     GameObject& section = Section(body, "Production", 0, 516);
 
@@ -96,7 +96,7 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
     // Light and bold: it lies over the dark groove and over the blue fill alike.
     KeyLabel(back.GameObject(), "Hint", Fill(), Look::Style(Look::SmallSize, HorizontalAlignment::Center, true),
              content.Label("ResourceWindow.TapHint"), Look::Paper);
-    auto* progress = section.AddComponent<ProductionProgressDisplay>(&fill, speedUp);
+    auto* progress = section.AddComponent<UI::ProductionProgressDisplay>(&fill, speedUp);
 
     // The recipe: one icon and count per ingredient, left to right.
     engine::Text& recipeCaption = KeyLabel(section, "RecipeCaption", Layout{{0, 1}, {0, 1}, {0, 1}, {16, -296}, {170, 70}},
@@ -107,25 +107,25 @@ ProductionItem& BuildProduction(GameScreens& screens, GameObject& body) {
         root.AddComponent<engine::RectTransform>(Layout{{0, 1}, {0, 1}, {0, 1}, {}, {180, 70}});
         engine::Image& picture = Picture(root, "Icon", At({0, 0.5f}, {64, 64}, {32, 0}), "resource_wood");
         engine::Text& count = Label(root, "Count", Inset(72, 0, 0, 0), Look::Style(Look::BodySize, HorizontalAlignment::Left, true));
-        root.AddComponent<RecipeDisplayItem>(&picture, &count);
+        root.AddComponent<UI::RecipeDisplayItem>(&picture, &count);
     });
-    auto* recipeDisplay = section.AddComponent<RecipeDisplay>(&recipeItem, &recipe, &recipeCaption.GameObject());
+    auto* recipeDisplay = section.AddComponent<UI::RecipeDisplay>(&recipeItem, &recipe, &recipeCaption.GameObject());
 
     engine::Text& wait = Label(section, "WaitTime", Layout{{0, 1}, {0, 1}, {0, 1}, {16, -376}, {400, 130}},
                                Look::Style(Look::SmallSize, HorizontalAlignment::Left), Look::InkSoft);
     ButtonParts upgrade =
         BuyButton(section, "UpgradeButton", At({1, 1}, {500, 130}, {-16, -376}, {1, 1}), {}, "coins");
-    auto* item = section.AddComponent<ProductionItem>(ProductionItem::Fields{progress, recipeDisplay, &icon, level, production,
+    auto* item = section.AddComponent<UI::ProductionItem>(UI::ProductionItem::Fields{progress, recipeDisplay, &icon, level, production,
                                                                              upgrade.label, multiplier, BuySwitch(upgrade),
                                                                              upgrade.button, &wait, &upgrade.icon->GameObject()});
     item->Construct(screens.info->Currency().Coins());
     return *item;
 }
 
-WarehouseDisplay& BuildWarehouse(GameScreens& screens, GameObject& body) {
+UI::WarehouseDisplay& BuildWarehouse(GameScreens& screens, GameObject& body) {
     const SceneContent& content = screens.Content();
     GameObject& section = Section(body, "Warehouse", 530, 370);
-    WarehouseDisplay::Fields fields;
+    UI::WarehouseDisplay::Fields fields;
     fields.unitPriceText = &Stat(section, "PriceOnce", 16, 10, content.Label("Warehouse.PriceOnce"));
     fields.inStockText = &Stat(section, "InStock", 332, 10, content.Label("Warehouse.InStock"));
     fields.productionText = &Stat(section, "Made", 648, 10, content.Label("Warehouse.Made"));
@@ -136,16 +136,16 @@ WarehouseDisplay& BuildWarehouse(GameScreens& screens, GameObject& body) {
     ButtonParts sell = TextButton(section, "SellButton", At({1, 1}, {380, 130}, {-16, -226}, {1, 1}),
                                   content.Label("Warehouse.Sell"), "button");
     fields.sellButton = sell.button;
-    auto* warehouse = section.AddComponent<WarehouseDisplay>(fields);
+    auto* warehouse = section.AddComponent<UI::WarehouseDisplay>(fields);
     warehouse->Construct(screens.info->Currency().Coins());
     return *warehouse;
 }
 
 // A row of a counted buy block: title and counts above, then [-] [+] and the buy button.
-CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float top, const std::string& titleKey,
+UI::CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float top, const std::string& titleKey,
                             const std::string& activeKey) {
     GameObject& row = Node(page, prefix, Row(top, 200, PageMargin, PageMargin));
-    CountedBuyFields fields;
+    UI::CountedBuyFields fields;
     KeyLabel(row, "Title", Layout{{0, 1}, {0, 1}, {0, 1}, {TitleIndent, 0}, {450 - TitleIndent - TitleGap, 56}}, Look::Heading(),
              titleKey);
     fields.boughtText = &Label(row, "Bought", Layout{{0, 1}, {0, 1}, {0, 1}, {450, 0}, {90, 56}},
@@ -161,19 +161,19 @@ CountedBuyFields CountedRow(GameObject& page, const std::string& prefix, float t
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -64}, {1, 1}), {}, "coins");
     fields.addButton = add.button;
     fields.subButton = sub.button;
-    fields.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
+    fields.buy = UI::BuyFields{buy.label, BuySwitch(buy), buy.button};
     return fields;
 }
 
-AutomationPage& BuildAutomation(GameScreens& screens, GameObject& page) {
+UI::AutomationPage& BuildAutomation(GameScreens& screens, GameObject& page) {
     const SceneContent& content = screens.Content();
-    auto* trade = page.AddComponent<AutoTradeDisplay>(
+    auto* trade = page.AddComponent<UI::AutoTradeDisplay>(
         CountedRow(page, "Merchant", 20, content.Label("Automation.Merchants"), content.Label("Automation.Working")));
-    auto* building = page.AddComponent<AutoBuildingDisplay>(
+    auto* building = page.AddComponent<UI::AutoBuildingDisplay>(
         CountedRow(page, "AutoBuilding", 235, content.Label("Automation.AutoBuilding"), content.Label("Automation.Target")));
     trade->Construct(screens.info->Currency().Coins());
     building->Construct(screens.info->Currency().Coins());
-    return *page.AddComponent<AutomationPage>(trade, building);
+    return *page.AddComponent<UI::AutomationPage>(trade, building);
 }
 
 // A knowledge buy row: title and level above, two detail texts, the buy button at the right.
@@ -181,7 +181,7 @@ struct KnowledgeRow {
     engine::Text* level;
     engine::Text* detailA;
     engine::Text* detailB;
-    BuyFields buy;
+    UI::BuyFields buy;
 };
 KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float top, const std::string& titleKey,
                             const std::string& captionA, const std::string& captionB) {
@@ -201,11 +201,11 @@ KnowledgeRow KnowledgeBlock(GameObject& page, const std::string& prefix, float t
     parts.detailA = detail("DetailA", 66, captionA);
     parts.detailB = captionB.empty() ? nullptr : detail("DetailB", 126, captionB);
     ButtonParts buy = BuyButton(row, prefix + "BuyButton", At({1, 1}, {420, 130}, {0, -52}, {1, 1}), {}, "knowledge_points");
-    parts.buy = BuyFields{buy.label, BuySwitch(buy), buy.button};
+    parts.buy = UI::BuyFields{buy.label, BuySwitch(buy), buy.button};
     return parts;
 }
 
-KnowledgeResourcePage& BuildKnowledge(GameScreens& screens, GameObject& page) {
+UI::KnowledgeResourcePage& BuildKnowledge(GameScreens& screens, GameObject& page) {
     const SceneContent& content = screens.Content();
     GameObject& points = Node(page, "Points", Row(8, 60, PageMargin, PageMargin));
     Picture(points, "Icon", At({0, 0.5f}, {56, 56}, {28, 0}), "knowledge_points");
@@ -218,11 +218,11 @@ KnowledgeResourcePage& BuildKnowledge(GameScreens& screens, GameObject& page) {
     // Its last line ends inside the page (446 units tall).
     const KnowledgeRow bonus = KnowledgeBlock(page, "Bonus", 258, content.Label("Knowledge.Bonus"),
                                               content.Label("Knowledge.Discount"), content.Label("Knowledge.Profit"));
-    auto* pointsBlock = page.AddComponent<KnowledgePointsDisplay>(
-        KnowledgePointsDisplay::Fields{knowledge.level, knowledge.detailA, knowledge.buy});
-    auto* levelBlock = page.AddComponent<KnowledgeLevelDisplay>(
-        KnowledgeLevelDisplay::Fields{bonus.level, bonus.detailA, bonus.detailB, bonus.buy});
-    auto* result = page.AddComponent<KnowledgeResourcePage>(pointsBlock, levelBlock, pointsDisplay);
+    auto* pointsBlock = page.AddComponent<UI::KnowledgePointsDisplay>(
+        UI::KnowledgePointsDisplay::Fields{knowledge.level, knowledge.detailA, knowledge.buy});
+    auto* levelBlock = page.AddComponent<UI::KnowledgeLevelDisplay>(
+        UI::KnowledgeLevelDisplay::Fields{bonus.level, bonus.detailA, bonus.detailB, bonus.buy});
+    auto* result = page.AddComponent<UI::KnowledgeResourcePage>(pointsBlock, levelBlock, pointsDisplay);
     result->Construct(screens.info->Currency().KnowledgePoints());
     return *result;
 }
@@ -237,11 +237,11 @@ void BuildResourceWindow(GameScreens& screens) {
     WindowParts window = WindowShell(*screens.windows, "ResourceWindow", WindowSize, firstName);
     GameObject& body = *window.body;
 
-    ProductionItem& production = BuildProduction(screens, body);
+    Game::UI::ProductionItem& production = BuildProduction(screens, body);
     // The waiting time of the upgrade is measured against the income the HUD shows.
     screens.coinIncome = std::make_unique<CoinProfitCalculator>(screens.info->Factories());
     production.SetIncome(screens.salesIncome.get());
-    WarehouseDisplay& warehouse = BuildWarehouse(screens, body);
+    Game::UI::WarehouseDisplay& warehouse = BuildWarehouse(screens, body);
 
     // Automation and knowledge share the lower part as two tabs.
     GameObject& tabs = Node(body, "Tabs", Row(915, 130));
@@ -252,8 +252,8 @@ void BuildResourceWindow(GameScreens& screens) {
     GameObject& pages = Node(body, "Pages", Inset(0, 0, 0, 1060));
     GameObject& automationObject = Panel(pages, "AutomationPage", Fill(), "panel", Look::SectionTint).GameObject();
     GameObject& knowledgeObject = Panel(pages, "KnowledgePage", Fill(), "panel", Look::SectionTint).GameObject();
-    AutomationPage& automation = BuildAutomation(screens, automationObject);
-    KnowledgeResourcePage& knowledge = BuildKnowledge(screens, knowledgeObject);
+    Game::UI::AutomationPage& automation = BuildAutomation(screens, automationObject);
+    Game::UI::KnowledgeResourcePage& knowledge = BuildKnowledge(screens, knowledgeObject);
     auto* automationPage = automationObject.AddComponent<QuelLibrary::UI::SwitchablePage>();
     auto* knowledgePage = knowledgeObject.AddComponent<QuelLibrary::UI::SwitchablePage>();
     auto* switcher = pages.AddComponent<QuelLibrary::UI::PageSwitcher>(std::vector<QuelLibrary::UI::PageSwitcher::SwitchingData>{
@@ -267,8 +267,8 @@ void BuildResourceWindow(GameScreens& screens) {
     }
 
     AddPopAnimation(window);
-    auto* craftWindow = window.root->AddComponent<CraftResourceWindow>(
-        CraftResourceWindow::Fields{window.titleText, &production, &warehouse, &automation, &knowledge});
+    auto* craftWindow = window.root->AddComponent<Game::UI::CraftResourceWindow>(
+        Game::UI::CraftResourceWindow::Fields{window.titleText, &production, &warehouse, &automation, &knowledge});
     craftWindow->Construct(screens.info->AutoTrade(), screens.info->AutoBuilding(), screens.info->Knowledges());
     screens.resourceWindow = craftWindow;
     screens.services.windowCreator->SetCraftResourceWindow(craftWindow);

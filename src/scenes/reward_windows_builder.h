@@ -10,7 +10,7 @@
 #include "platform/purchasing.h"
 #include "rewards/daily_bonus_config.h"
 #include "rewards/free_daily_chest_config.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "scenes/widgets.h"
 #include "screens/rewards/reward_ads.h"
 #include "screens/rewards/reward_game_state.h"

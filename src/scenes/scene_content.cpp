@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 #include "scenes/scene_file.h"
 
 namespace Game::Scenes {

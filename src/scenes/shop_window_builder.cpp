@@ -100,7 +100,7 @@ template <typename Item>
 engine::ObjectTemplate GoodTemplate(const std::string& name, const std::string& icon, bool description) {
     return engine::ObjectTemplate(name, [icon, description](GameObject& root) {
         RowParts row = RowBase(root, BodyWidth, RowHeight, icon);
-        InGameShopItem::Widgets widgets;
+        Purchasing::InGameShopItem::Widgets widgets;
         widgets.icon = row.icon;
         widgets.name = row.name;
         widgets.reward = &Label(
@@ -129,8 +129,8 @@ engine::ObjectTemplate GemsPackTemplate() {
             Layout{{0, 1}, {1, 1}, {0, 1}, {row.left, -90}, {-row.left - BuyWidth - 2 * Look::Margin, 60}},
             Look::Style(Look::BodySize, HorizontalAlignment::Left, true), Look::Accent);
         ButtonParts buy = BuyButton(root);
-        auto* iap = buy.object->AddComponent<Purchasing::IapBuyButton>(buy.button, std::string(), buy.label);
-        root.AddComponent<GemsItem>(GemsItem::Widgets{row.icon, row.name, &reward, iap});
+        auto* iap = buy.object->AddComponent<QuelLibrary::UI::IapBuyButton>(buy.button, std::string(), buy.label);
+        root.AddComponent<Purchasing::GemsItem>(Purchasing::GemsItem::Widgets{row.icon, row.name, &reward, iap});
     });
 }
 
@@ -140,7 +140,7 @@ engine::ObjectTemplate ChestPackTemplate(int contentRows) {
                                   2 * Look::ButtonHeight + Look::Gap + 2 * Look::Margin);
     return engine::ObjectTemplate("ChestPack", [contentRows, height](GameObject& root) {
         RowParts row = RowBase(root, BodyWidth, height, "chest");
-        ChestShopItem::Widgets widgets;
+        Purchasing::ChestShopItem::Widgets widgets;
         widgets.icon = row.icon;
         widgets.name = row.name;
         for (int i = 0; i < contentRows; ++i) {
@@ -153,32 +153,32 @@ engine::ObjectTemplate ChestPackTemplate(int contentRows) {
             engine::Image& icon = Picture(line, "Icon", At({0, 0.5f}, {56, 56}, {28, 0}), "coins");
             engine::Text& count = Label(line, "Count", Inset(70, 0, 0, 0),
                                         Look::Style(Look::BodySize, HorizontalAlignment::Left));
-            widgets.rewardItems.push_back(line.AddComponent<RewardChestItem>(&icon, &count));
+            widgets.rewardItems.push_back(line.AddComponent<Purchasing::RewardChestItem>(&icon, &count));
         }
         ButtonParts buy = BuyButton(root);
         widgets.iapBuyButton =
-            buy.object->AddComponent<Purchasing::IapBuyButton>(buy.button, std::string(), buy.label);
+            buy.object->AddComponent<QuelLibrary::UI::IapBuyButton>(buy.button, std::string(), buy.label);
         widgets.openExtended =
             TextButton(root, "DetailsButton",
                        At({1, 0}, {BuyWidth, Look::ButtonHeight},
                           {-Look::Margin, Look::Margin + Look::ButtonHeight + Look::Gap}, {1, 0}),
                        "shop.details")
                 .button;
-        root.AddComponent<ChestShopItem>(widgets);
+        root.AddComponent<Purchasing::ChestShopItem>(widgets);
     });
 }
 
 // One page: its own node over the list area and a list of its items.
 template <typename Page>
 Page& MakePage(GameObject& pages, const std::string& name, const std::string& titleKey,
-               ReceivedShopItemWindow& received, engine::ObjectTemplate itemTemplate) {
+               Purchasing::ReceivedShopItemWindow& received, engine::ObjectTemplate itemTemplate) {
     GameObject& node = Node(pages, name, Fill());
     ListParts list = VerticalList(node, "Items", Fill(), BodyWidth);
     auto* owned = node.AddComponent<OwnedTemplate>(std::move(itemTemplate));
-    return *node.AddComponent<Page>(ShopPage::Fields{&received, titleKey, &owned->Template(), list.content});
+    return *node.AddComponent<Page>(Purchasing::ShopPage::Fields{&received, titleKey, &owned->Template(), list.content});
 }
 
-ReceivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
+Purchasing::ReceivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
     WindowParts w = WindowShell(*screens.windows, "ShopReceivedWindow", {800, 800}, "shop.received.title");
     engine::Image& icon = Picture(*w.body, "Icon", At({0.5f, 1}, {260, 260}, {0, -150}), "gems");
     LocalizedText* name = KeyText(Label(*w.body, "Name", Row(310, 90), Look::Heading()));
@@ -187,7 +187,7 @@ ReceivedShopItemWindow& BuildReceivedWindow(GameScreens& screens) {
     ButtonParts ok = TextButton(*w.body, "OkButton",
                                 At({0.5f, 0}, {360, Look::ButtonHeight}, {0, Look::Margin}, {0.5f, 0}),
                                 "shop.received.ok", "button_green");
-    auto* window = w.root->AddComponent<ReceivedShopItemWindow>(
+    auto* window = w.root->AddComponent<Purchasing::ReceivedShopItemWindow>(
         QuelLibrary::UI::Window::Fields{"shop.received.title", w.title, w.close.button}, w.blockPanel,
         w.group, &icon, name);
     ok.object->AddComponent<CloseWindowButton>(ok.button, window);
@@ -233,36 +233,36 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
             .button;
     };
 
-    ReceivedShopItemWindow& received = BuildReceivedWindow(screens);
+    Game::Purchasing::ReceivedShopItemWindow& received = BuildReceivedWindow(screens);
     GameObject& pages = Node(body, "Pages", Inset(0, 0, 0, 170 + Look::ButtonHeight + Look::Gap));
     std::size_t contentRows = 1;
     for (const OfferData& chest : LoadOffersConfig(*screens.services.platform->assets).ChestOfferCollection)
         contentRows = std::max(contentRows, chest.Content.size());
-    auto& chestPage = MakePage<ChestPage>(pages, "ChestPage", "shop.page.chests", received,
+    auto& chestPage = MakePage<Game::Purchasing::ChestPage>(pages, "ChestPage", "shop.page.chests", received,
                                           ChestPackTemplate(static_cast<int>(contentRows)));
-    auto& gemsPage = MakePage<GemsPage>(pages, "GemsPage", "shop.page.gems", received, GemsPackTemplate());
-    auto& coinsPage = MakePage<CoinsPage>(pages, "CoinsPage", "shop.page.coins", received,
-                                          GoodTemplate<CoinsShopItem>("CoinsGood", "coins", true));
+    auto& gemsPage = MakePage<Game::Purchasing::GemsPage>(pages, "GemsPage", "shop.page.gems", received, GemsPackTemplate());
+    auto& coinsPage = MakePage<Game::Purchasing::CoinsPage>(pages, "CoinsPage", "shop.page.coins", received,
+                                          GoodTemplate<Game::Purchasing::CoinsShopItem>("CoinsGood", "coins", true));
     auto& researchPage =
-        MakePage<ResearchPage>(pages, "ResearchPage", "shop.page.research", received,
-                               GoodTemplate<ResearchShopItem>("ResearchGood", "research_points", false));
+        MakePage<Game::Purchasing::ResearchPage>(pages, "ResearchPage", "shop.page.research", received,
+                               GoodTemplate<Game::Purchasing::ResearchShopItem>("ResearchGood", "research_points", false));
     auto& knowledgePage =
-        MakePage<KnowledgePage>(pages, "KnowledgePage", "shop.page.knowledge", received,
-                                GoodTemplate<KnowledgeShopItem>("KnowledgeGood", "knowledge_points", false));
+        MakePage<Game::Purchasing::KnowledgePage>(pages, "KnowledgePage", "shop.page.knowledge", received,
+                                GoodTemplate<Game::Purchasing::KnowledgeShopItem>("KnowledgeGood", "knowledge_points", false));
     auto& boosterPage =
-        MakePage<BoosterPage>(pages, "BoosterPage", "shop.page.boosters", received,
-                              GoodTemplate<BoosterShopItem>("BoosterGood", "booster_coins", false));
+        MakePage<Game::Purchasing::BoosterPage>(pages, "BoosterPage", "shop.page.boosters", received,
+                              GoodTemplate<Game::Purchasing::BoosterShopItem>("BoosterGood", "booster_coins", false));
 
-    w.root->AddComponent<ShopPageSwitcher>(
-        &pageTitle, std::vector<PageButton>{{&chestPage, tab(0, "Chests", "chest")},
+    w.root->AddComponent<Game::Purchasing::ShopPageSwitcher>(
+        &pageTitle, std::vector<Game::Purchasing::PageButton>{{&chestPage, tab(0, "Chests", "chest")},
                                             {&gemsPage, tab(1, "Gems", "gems")},
                                             {&coinsPage, tab(2, "Coins", "coins")},
                                             {&researchPage, tab(3, "Research", "research_points")},
                                             {&knowledgePage, tab(4, "Knowledge", "knowledge_points")},
                                             {&boosterPage, tab(5, "Boosters", "booster_coins")}});
-    parts.shop = w.root->AddComponent<ShopWindow>(
+    parts.shop = w.root->AddComponent<Game::Purchasing::ShopWindow>(
         QuelLibrary::UI::Window::Fields{"shop.title", w.title, w.close.button},
-        ShopWindow::Pages{&received, currencyDisplay, &chestPage, &gemsPage, &coinsPage, &researchPage,
+        Game::Purchasing::ShopWindow::Pages{&received, currencyDisplay, &chestPage, &gemsPage, &coinsPage, &researchPage,
                           &knowledgePage, &boosterPage});
     parts.received = &received;
 
@@ -271,7 +271,7 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
     GameScreens* shared = &screens;
     chestPage.SetExtendedWindow(
         [shared](const OfferData& offer,
-                 const ChestPage::PricedRewards& rewards) -> QuelLibrary::UI::IWindowAnimation* {
+                 const Game::Purchasing::ChestPage::PricedRewards& rewards) -> QuelLibrary::UI::IWindowAnimation* {
             UI::OfferWindow* big = shared->bigOfferWindow;
             if (big == nullptr) return nullptr;
             big->Open(offer, rewards);
@@ -291,24 +291,24 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
     ButtonParts offerBuy = TextButton(*offer.body, "BuyButton",
                                       At({0.5f, 0}, {420, Look::ButtonHeight}, {0, Look::Margin}, {0.5f, 0}),
                                       {}, "button_green");
-    auto* offerIap = offerBuy.object->AddComponent<Purchasing::IapBuyButton>(offerBuy.button, std::string(),
+    auto* offerIap = offerBuy.object->AddComponent<QuelLibrary::UI::IapBuyButton>(offerBuy.button, std::string(),
                                                                              offerBuy.label);
-    parts.gemsOffer = offer.root->AddComponent<OfferPurchaseGemsWindow>(
-        OfferPurchaseGemsWindow::Fields{&received, offerName, &offerIcon, &offerReward, offerIap});
-    auto* selector = offer.root->AddComponent<OfferPurchaseGemsSelector>(parts.gemsOffer);
+    parts.gemsOffer = offer.root->AddComponent<Game::Purchasing::OfferPurchaseGemsWindow>(
+        Game::Purchasing::OfferPurchaseGemsWindow::Fields{&received, offerName, &offerIcon, &offerReward, offerIap});
+    auto* selector = offer.root->AddComponent<Game::Purchasing::OfferPurchaseGemsSelector>(parts.gemsOffer);
 
     // The injection: the shop's goods and packs, priced against the live game state.
     GameInfo* info = screens.info;
-    ShopGameState state{&info->Currency(),
+    Game::Purchasing::ShopGameState state{&info->Currency(),
                         &info->Factories(),
                         &info->Knowledges(),
                         &info->Researches(),
                         &info->Boosters(),
                         [info] { info->SaveData(); },
                         PurchaseProcessorHost::Find(*screens.services.app)};
-    w.root->AddComponent<PurchaseInitializer>(parts.shop, selector)->Construct(state);
+    w.root->AddComponent<Game::Purchasing::PurchaseInitializer>(parts.shop, selector)->Construct(state);
 
-    ShopWindow* shop = parts.shop;
+    Game::Purchasing::ShopWindow* shop = parts.shop;
     screens.shopButton.object->AddComponent<QuelLibrary::UI::CenteredWindowCreator>(
         std::vector<QuelLibrary::UI::CenteredWindowCreator::WindowData>{{shop, screens.shopButton.button}});
 

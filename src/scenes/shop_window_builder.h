@@ -1,9 +1,11 @@
 #pragma once
 
 namespace Game {
-class ShopWindow;
+namespace Purchasing {
 class OfferPurchaseGemsWindow;
 class ReceivedShopItemWindow;
+class ShopWindow;
+}  // namespace Purchasing
 }  // namespace Game
 
 namespace Game::Scenes {
@@ -11,9 +13,9 @@ namespace Game::Scenes {
 struct GameScreens;
 
 struct ShopWindowParts {
-    ShopWindow* shop = nullptr;
-    ReceivedShopItemWindow* received = nullptr;
-    OfferPurchaseGemsWindow* gemsOffer = nullptr;
+    Purchasing::ShopWindow* shop = nullptr;
+    Purchasing::ReceivedShopItemWindow* received = nullptr;
+    Purchasing::OfferPurchaseGemsWindow* gemsOffer = nullptr;
 };
 
 // The shop window with its six pages, the purchase confirmation and the gems offer; the bottom

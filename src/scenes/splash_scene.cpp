@@ -27,7 +27,7 @@ engine::SceneBuilder SplashScene(SceneHost* host) {
         canvas.AddComponent<engine::RectTransform>(engine::RectTransform::Stretch());
         Panel(canvas, "Background", Fill(), "white", Look::BarTint, {});
         engine::Image& logo = Picture(canvas, "Logo", At({0.5f, 0.55f}, {900, 450}), content.LogoSprite);
-        logo.GameObject().AddComponent<Game::Logo>(&logo, content.LogoFadeTime);
+        logo.GameObject().AddComponent<QuelLibrary::UI::Logo>(&logo, content.LogoFadeTime);
     };
 }
 

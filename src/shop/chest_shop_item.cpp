@@ -14,7 +14,7 @@
 #include "shop/reward_chest_item.h"
 #include "ui/iap_buy_button.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void ChestShopItem::Awake() {
     if (_widgets.iapBuyButton != nullptr)
@@ -61,4 +61,4 @@ void ChestShopItem::IssuePurchase(const Platform::StoreProduct& product) {
     Purchased.Invoke(_offerData.Icon, _offerData.ProductId);
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "platform/purchasing.h"
 #include "rewards/accrual_reward_daily_bonus.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "rewards/reward_calculator.h"
 #include "shop/shop_game_state.h"
 #include "shop/shop_item_events.h"
@@ -18,13 +18,15 @@ class Image;
 namespace QuelLibrary::LocalizationSpace {
 class LocalizedText;
 }
-namespace Game::Purchasing {
+namespace QuelLibrary::UI {
 class IapBuyButton;
-}
+}  // namespace QuelLibrary::UI
 
 namespace Game {
-
 class PurchaseProcessor;
+}  // namespace Game
+
+namespace Game::Purchasing {
 
 class RewardChestItem;
 
@@ -36,7 +38,7 @@ public:
     struct Widgets {
         engine::Image* icon = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
-        Purchasing::IapBuyButton* iapBuyButton = nullptr;
+        QuelLibrary::UI::IapBuyButton* iapBuyButton = nullptr;
         engine::Button* openExtended = nullptr;
         // Rows past the pack's content stay hidden.
         std::vector<RewardChestItem*> rewardItems;
@@ -67,4 +69,4 @@ private:
     Subscription _extended;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -10,7 +10,7 @@
 #include "localization/live/plural.h"
 #include "ui/iap_buy_button.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void GemsItem::Awake() {
     if (_widgets.iapBuyButton != nullptr)
@@ -44,4 +44,4 @@ void GemsItem::IssuePurchase(const Platform::StoreProduct& product) {
     Purchased.Invoke(_data.Icon, _data.ProductId);
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

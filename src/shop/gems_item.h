@@ -7,7 +7,7 @@
 #include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
 #include "platform/purchasing.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "shop/shop_item_events.h"
 
 namespace engine {
@@ -17,11 +17,11 @@ class Text;
 namespace QuelLibrary::LocalizationSpace {
 class LocalizedText;
 }
-namespace Game::Purchasing {
+namespace QuelLibrary::UI {
 class IapBuyButton;
-}
+}  // namespace QuelLibrary::UI
 
-namespace Game {
+namespace Game::Purchasing {
 
 // A pack of gems sold through the store.
 class GemsItem final : public engine::Component, public QuelLibrary::LocalizationSpace::ILocalizationItem {
@@ -30,7 +30,7 @@ public:
         engine::Image* icon = nullptr;
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
         engine::Text* reward = nullptr;
-        Purchasing::IapBuyButton* iapBuyButton = nullptr;
+        QuelLibrary::UI::IapBuyButton* iapBuyButton = nullptr;
     };
     explicit GemsItem(Widgets widgets) : _widgets(widgets) {}
 
@@ -54,4 +54,4 @@ private:
     Subscription _completed;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

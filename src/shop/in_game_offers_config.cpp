@@ -8,7 +8,7 @@
 
 #include "rewards/content_fields.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 namespace {
 
@@ -61,4 +61,4 @@ InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets) {
                            });
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -6,7 +6,7 @@
 #include "platform/assets.h"
 #include "rewards/reward_type.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 // A shop good bought with gems.
 struct InGameOfferData {
@@ -39,4 +39,4 @@ struct InGameOffersConfig {
 // ("CoinCollection[2].Time").
 InGameOffersConfig LoadInGameOffersConfig(const Platform::IAssets& assets);
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -7,7 +7,7 @@
 #include "engine/widgets/text.h"
 #include "localization/live/localized_text.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void InGameShopItem::Awake() {
     if (_widgets.buyButton != nullptr)
@@ -39,4 +39,4 @@ void InGameShopItem::BuyProduct() {
     Purchased.Invoke(Sprite(), _data.ProductId);
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -17,7 +17,7 @@ namespace QuelLibrary::LocalizationSpace {
 class LocalizedText;
 }
 
-namespace Game {
+namespace Game::Purchasing {
 
 // The shape every good bought with gems shares: picture, title, price and reward texts, and a
 // buy button that spends the price and credits the reward. A shortfall credits nothing; the
@@ -59,4 +59,4 @@ private:
     Subscription _clicked;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -7,7 +7,7 @@
 #include "boosters/temporary_booster.h"
 #include "research/accrual_research_points.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void CoinsShopItem::Init(const InGameOfferData& data, ICurrency<int>& gems,
                          ICurrency<ScientificNotation>& coins) {
@@ -57,7 +57,7 @@ void KnowledgeShopItem::Credit() {
 void BoosterShopItem::Init(const InGameOfferData& data, ICurrency<int>& gems, TemporaryBooster& booster) {
     InitItem(data, gems, true);
     _booster = &booster;
-    _minutes = std::make_unique<MinutesConverter>();
+    _minutes = std::make_unique<QuelLibrary::LocalizationSpace::MinutesConverter>();
     ChangeLocalization();
 }
 
@@ -70,4 +70,4 @@ void BoosterShopItem::Credit() {
     _booster->Add(std::chrono::hours(0) + std::chrono::minutes(Data().Time) + std::chrono::seconds(0));
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -9,9 +9,11 @@
 #include "shop/in_game_shop_item.h"
 
 namespace Game {
-
 class AccrualResearchPoints;
 class TemporaryBooster;
+}  // namespace Game
+
+namespace Game::Purchasing {
 
 // Minutes of coin income for gems; the page sets the amount each time it is shown.
 class CoinsShopItem final : public InGameShopItem {
@@ -77,7 +79,7 @@ protected:
 
 private:
     TemporaryBooster* _booster = nullptr;
-    std::unique_ptr<MinutesConverter> _minutes;
+    std::unique_ptr<QuelLibrary::LocalizationSpace::MinutesConverter> _minutes;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

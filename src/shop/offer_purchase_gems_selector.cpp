@@ -3,7 +3,7 @@
 #include "shop/offer_purchase_gems_window.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void OfferPurchaseGemsSelector::Init(std::vector<GemOfferData> offers, ICurrency<int>& gems) {
     QuelLibrary::UI::Required(_offerPurchaseGemsWindow, *this, "OfferPurchaseGemsSelector",
@@ -23,4 +23,4 @@ void OfferPurchaseGemsSelector::OnFailedSpend(int disadvantage) {
     }
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -5,9 +5,9 @@
 #include "core/currency.h"
 #include "base/event.h"
 #include "engine/component.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 class OfferPurchaseGemsWindow;
 
@@ -30,4 +30,4 @@ private:
     Subscription _failedSpend;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

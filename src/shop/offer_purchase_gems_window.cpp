@@ -14,7 +14,7 @@
 #include "ui/required.h"
 #include "ui/window_animation.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 using QuelLibrary::UI::Required;
 
@@ -56,4 +56,4 @@ void OfferPurchaseGemsWindow::IssueReward(const Platform::StoreProduct& product)
     Analytics::AnalyticsService::Track(Analytics::Events::PurchaseReal(_offerData->ProductId));
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

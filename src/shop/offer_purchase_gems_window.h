@@ -8,7 +8,7 @@
 #include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
 #include "platform/purchasing.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 
 namespace engine {
 class Image;
@@ -18,13 +18,11 @@ namespace QuelLibrary::LocalizationSpace {
 class LocalizedText;
 }
 namespace QuelLibrary::UI {
-class IWindowAnimation;
-}
-namespace Game::Purchasing {
 class IapBuyButton;
-}
+class IWindowAnimation;
+}  // namespace QuelLibrary::UI
 
-namespace Game {
+namespace Game::Purchasing {
 
 class ReceivedShopItemWindow;
 
@@ -37,7 +35,7 @@ public:
         QuelLibrary::LocalizationSpace::LocalizedText* name = nullptr;
         engine::Image* icon = nullptr;
         engine::Text* rewardText = nullptr;
-        Purchasing::IapBuyButton* iapBuyButton = nullptr;
+        QuelLibrary::UI::IapBuyButton* iapBuyButton = nullptr;
     };
     explicit OfferPurchaseGemsWindow(Fields fields) : _fields(fields) {}
 
@@ -64,4 +62,4 @@ private:
     Subscription _completed;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -2,12 +2,12 @@
 
 #include "core/game_currency.h"
 #include "platform/services.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "shop/offer_purchase_gems_selector.h"
 #include "shop/shop_window.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 using QuelLibrary::UI::Required;
 
@@ -18,4 +18,4 @@ void PurchaseInitializer::Construct(const ShopGameState& gameState) {
         .Init(offersConfig.GemsOfferCollection, gameState.Currency->Gems());
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 #include "shop/shop_game_state.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 class OfferPurchaseGemsSelector;
 class ShopWindow;
@@ -22,4 +22,4 @@ private:
     OfferPurchaseGemsSelector* _offerPurchaseGemsSelector;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -3,7 +3,7 @@
 #include "engine/widgets/image.h"
 #include "localization/live/localized_text.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void ReceivedShopItemWindow::Init(const std::string& sprite, const std::string& namePurchase) {
     if (_icon != nullptr) _icon->SetSprite(sprite);
@@ -12,4 +12,4 @@ void ReceivedShopItemWindow::Init(const std::string& sprite, const std::string& 
     Open();
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -12,7 +12,7 @@ namespace QuelLibrary::LocalizationSpace {
 class LocalizedText;
 }
 
-namespace Game {
+namespace Game::Purchasing {
 
 // The confirmation after every shop purchase: the item's picture and title. Opening it saves
 // the game, so what was just credited survives the game being killed right after.
@@ -33,4 +33,4 @@ private:
     std::function<void()> _saveData;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

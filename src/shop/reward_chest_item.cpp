@@ -5,7 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void RewardChestItem::Init(const std::string& icon, const RewardObject& count,
                            const std::string& keyDescription) {
@@ -35,4 +35,4 @@ void RewardChestItem::ChangeLocalization() {
     _countText->SetText(fmt::format("{} {}", RewardCountText(_count), description));
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

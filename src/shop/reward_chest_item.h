@@ -6,14 +6,14 @@
 #include "engine/component.h"
 #include "localization/live/localization_value.h"
 #include "localization/localization_item.h"
-#include "rewards/reward_data.h"
+#include "rewards/reward.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::Purchasing {
 
 // One content row of a chest pack: its picture and "<count> <description>".
 class RewardChestItem final : public engine::Component,
@@ -34,4 +34,4 @@ private:
     bool _initialised = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -3,13 +3,15 @@
 #include <functional>
 
 namespace Game {
-
 class BoosterCollection;
 class PurchaseProcessor;
 class FactoryResourceCollection;
 class GameCurrency;
 class KnowledgeResourceCollection;
 class ResearchResourceCollection;
+}  // namespace Game
+
+namespace Game::Purchasing {
 
 // The parts of the game state the shop prices against and credits to, and the save. The game
 // scene fills it from its game-state root, which sits a floor above the shop.
@@ -26,4 +28,4 @@ struct ShopGameState {
     PurchaseProcessor* Processor = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

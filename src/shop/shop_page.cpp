@@ -3,7 +3,7 @@
 #include "engine/widgets/object_template.h"
 #include "shop/received_shop_item_window.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 using QuelLibrary::UI::Required;
 
@@ -31,4 +31,4 @@ engine::GameObject& ShopPage::Instantiate() {
     return itemTemplate.Instantiate(container);
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

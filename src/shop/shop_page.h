@@ -12,7 +12,7 @@ class GameObject;
 class ObjectTemplate;
 }  // namespace engine
 
-namespace Game {
+namespace Game::Purchasing {
 
 class ReceivedShopItemWindow;
 
@@ -49,12 +49,12 @@ private:
     std::vector<Subscription> _purchased;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing
 
 #include "engine/game_object.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 template <typename T>
 T& ShopPage::CreateItem() {
@@ -63,4 +63,4 @@ T& ShopPage::CreateItem() {
                                      "item of the right kind in its template");
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -5,7 +5,7 @@
 #include "localization/live/localization.h"
 #include "shop/shop_page.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 void ShopPageSwitcher::Awake() {
     if (_pages.empty()) return;
@@ -37,4 +37,4 @@ void ShopPageSwitcher::ChangeLocalization() {
         _pageNameText->SetText(localization->GetValue(_activePage->NamePageKeyLoc()));
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -11,7 +11,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::Purchasing {
 
 class ShopPage;
 
@@ -45,4 +45,4 @@ private:
     std::vector<Subscription> _clicks;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

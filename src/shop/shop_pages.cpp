@@ -11,7 +11,7 @@
 #include "research/research_resource_collection.h"
 #include "ui/window_animation.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 namespace {
 
@@ -122,4 +122,4 @@ void BoosterPage::Init(const ShopGameState& gameState, const std::vector<InGameO
     }
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

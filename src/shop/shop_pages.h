@@ -6,7 +6,7 @@
 
 #include "core/game_currency.h"
 #include "research/accrual_research_points.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "shop/chest_shop_item.h"
 #include "shop/gems_item.h"
 #include "shop/in_game_offers_config.h"
@@ -18,7 +18,7 @@ namespace QuelLibrary::UI {
 class IWindowAnimation;
 }
 
-namespace Game {
+namespace Game::Purchasing {
 
 // Chest packs for real money. A pack's details open the big offer window over the shop; the
 // page hides until that window starts closing.
@@ -104,4 +104,4 @@ private:
     std::vector<BoosterShopItem*> _items;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -6,7 +6,7 @@
 #include "shop/shop_pages.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::Purchasing {
 
 using QuelLibrary::UI::Required;
 
@@ -41,4 +41,4 @@ void ShopWindow::Open(std::function<void()> callback) {
     if (callback) callback();
 }
 
-}  // namespace Game
+}  // namespace Game::Purchasing

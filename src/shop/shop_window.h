@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "shop/in_game_offers_config.h"
 #include "shop/shop_game_state.h"
 #include "ui/window.h"
@@ -9,7 +9,7 @@ namespace Game::UI {
 class CurrencyDisplay;
 }
 
-namespace Game {
+namespace Game::Purchasing {
 
 class BoosterPage;
 class ChestPage;
@@ -51,4 +51,4 @@ private:
     Pages _pages;
 };
 
-}  // namespace Game
+}  // namespace Game::Purchasing

@@ -16,7 +16,7 @@
 #include "research/researching_resource.h"
 #include "screens/rewards/offline_earnings_window.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 GameInfo& AutoPlayer::Info() const { return _game->Scope().Info(); }
 
@@ -279,4 +279,4 @@ bool AutoPlayer::TryPrestige() {
     return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -8,10 +8,12 @@
 #include "app/auto_played_game.h"
 
 namespace Game {
-
 class FactoryResource;
 class ConsumptionResource;
 class GameInfo;
+}  // namespace Game
+
+namespace Game::Simulation {
 
 // What the autoplayer has done since the scene was loaded.
 struct AutoPlayerCounts {
@@ -95,4 +97,4 @@ private:
     bool _savingForFactory = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -6,7 +6,7 @@
 #include "research/research_resource.h"
 #include "research/research_resource_collection.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceCollection& factories) {
     double value = factory.CountProduction() * factory.SellPrice().Value().ToDouble();
@@ -28,4 +28,4 @@ FactoryResource* NextFactoryToBuild(GameInfo& info) {
     return next;
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -1,10 +1,12 @@
 #pragma once
 
 namespace Game {
-
 class FactoryResource;
 class FactoryResourceCollection;
 class GameInfo;
+}  // namespace Game
+
+namespace Game::Simulation {
 
 // What both autoplayers (through the model and through the screens) weigh when they choose.
 
@@ -15,4 +17,4 @@ double NetValueOfLevel(const FactoryResource& factory, const FactoryResourceColl
 // The cheapest researched factory not built yet, or null.
 FactoryResource* NextFactoryToBuild(GameInfo& info);
 
-}  // namespace Game
+}  // namespace Game::Simulation

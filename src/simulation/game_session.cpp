@@ -5,7 +5,7 @@
 
 #include "app/game_info.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 GameSession::GameSession(Platform::Services& services, Settings settings) : _settings(settings) {
     _scope = std::make_unique<GameScope>(services);
@@ -90,4 +90,4 @@ void GameSession::SavePeriodically() {
         Info().SaveData();
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -13,8 +13,10 @@
 #include "production/state_resource.h"
 
 namespace Game {
-
 class ISaveLoadSavedGame;
+}  // namespace Game
+
+namespace Game::Simulation {
 
 // The game without a scene: the model-alone game scene's objects and its per-frame work,
 // moved on directly with the seconds played. A simulated run plays it with the autoplayer as
@@ -81,4 +83,4 @@ private:
     bool _reloadRequested = false;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

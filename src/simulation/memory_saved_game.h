@@ -6,7 +6,7 @@
 #include "persistence/save_load_saved_game.h"
 #include "persistence/starting_saved_data.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 // A store that keeps the last saved record in memory and writes nothing anywhere. A simulated
 // run sends its periodic saves here: a minute of play takes a fraction of a millisecond on the
@@ -31,4 +31,4 @@ private:
     std::int64_t _saves = 0;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

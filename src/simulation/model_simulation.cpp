@@ -4,7 +4,7 @@
 
 #include "app/game_info.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 ModelSimulation::ModelSimulation(SimulationOptions options)
     : _options(std::move(options)), _platform(_options) {
@@ -81,4 +81,4 @@ void ModelSimulation::Restart() {
 
 SimulationSample ModelSimulation::Sample() const { return SampleOf(_session->Scope(), Seconds()); }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -7,7 +7,7 @@
 #include "simulation/memory_saved_game.h"
 #include "simulation/simulation_platform.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 // The balance simulator's run: the model-call autoplayer on the game without a scene
 // (GameSession), on a simulated clock, as fast as the machine allows. Each step moves the
@@ -57,4 +57,4 @@ private:
     double _lastPrestige = 1.0;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -4,7 +4,7 @@
 #include "simulation/auto_player.h"
 #include "simulation/screen_auto_player.h"
 
-namespace Game {
+namespace Game::Simulation {
 namespace {
 
 // The engine's frame moving the model-call autoplayer, after the screens.
@@ -42,4 +42,4 @@ ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene) {
     return scene.GameObject().GetComponentInChildren<ScreenAutoPlayer>();
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -2,7 +2,7 @@
 
 #include "app/game_scene.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 class AutoPlayer;
 class ScreenAutoPlayer;
@@ -17,4 +17,4 @@ AutoPlayer* ModelPlayerOf(const GameScene& scene);
 // The scene's through-the-screens autoplayer, or null when none plays.
 ScreenAutoPlayer* ScreenPlayerOf(const GameScene& scene);
 
-}  // namespace Game
+}  // namespace Game::Simulation

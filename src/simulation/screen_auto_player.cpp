@@ -25,7 +25,7 @@
 #include "screens/resource_window/craft_resource_window.h"
 #include "ui/multiplier.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 namespace {
 
@@ -101,7 +101,7 @@ void ScreenAutoPlayer::CloseWindow(const std::string& windowName) {
 
 void ScreenAutoPlayer::OpenFactoryWindow(int id) {
     Then([this, id, repeats = 0]() mutable {
-        CraftResourceWindow* window = _screens->resourceWindow;
+        Game::UI::CraftResourceWindow* window = _screens->resourceWindow;
         if (IsOpen(ResourceWindowName) && window != nullptr && window->Factory() != nullptr && window->Factory()->Id() == id)
             return Outcome::Skip;
         switch (_finger->TapBuilding(id)) {
@@ -264,7 +264,7 @@ void ScreenAutoPlayer::PlanTutorial() {
     GameInfo& info = _scene->Info();
     FactoryResource& first = *info.Factories().GetItem(1);
     if (!info.Researches().GetItem(1)->IsResearched()) return;
-    CraftResourceWindow* window = _screens->resourceWindow;
+    Game::UI::CraftResourceWindow* window = _screens->resourceWindow;
     if (!IsOpen(ResourceWindowName) || window == nullptr || window->Factory() != &first) {
         if (_finger->TapBuilding(1) != Scenes::ScreenFinger::MapStep::Failed) _settle = SettleSeconds;
         return;
@@ -465,4 +465,4 @@ void ScreenAutoPlayer::PlanVisit(FactoryResource& factory, bool upgrade) {
     CloseWindow(ResourceWindowName);
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

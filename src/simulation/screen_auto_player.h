@@ -20,9 +20,11 @@ struct GameScreens;
 }  // namespace Game::Scenes
 
 namespace Game {
-
 class FactoryResource;
 class GameScene;
+}  // namespace Game
+
+namespace Game::Simulation {
 
 // A bot that plays only through the screens, as a finger would: it taps buildings on the map,
 // presses the buttons of the resource window, the research window and the HUD by their object
@@ -101,4 +103,4 @@ private:
     std::set<std::string> _adAsked;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

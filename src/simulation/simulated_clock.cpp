@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Game {
+namespace Game::Simulation {
 
 DateTime SimulatedClock::LocalDate(DateTime time) const {
     const auto local = std::chrono::floor<std::chrono::days>(time + _offset);
@@ -18,4 +18,4 @@ void SimulatedClock::Advance(double seconds) {
     _now += TimeSpan(static_cast<TimeSpan::rep>(whole));
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

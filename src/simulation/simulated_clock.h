@@ -2,12 +2,12 @@
 
 #include "platform/clock.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 // The clock of a simulated run: it stands still until the simulator moves it, and keeps local
 // time at a fixed offset from UTC (UTC itself unless told otherwise), so that a run is the same
 // on every machine.
-class SimulatedClock final : public Platform::IClock {
+class SimulatedClock final : public Game::Platform::IClock {
 public:
     explicit SimulatedClock(DateTime start, std::chrono::seconds utcOffset = std::chrono::seconds(0))
         : _now(start), _offset(utcOffset) {}
@@ -33,4 +33,4 @@ private:
     double _carry = 0.0;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

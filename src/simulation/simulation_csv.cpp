@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Game {
+namespace Game::Simulation {
 
 namespace {
 
@@ -21,4 +21,4 @@ std::string SimulationCsvRow(const SimulationSample& s) {
                        s.Prestige, s.EarnedPrestige);
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

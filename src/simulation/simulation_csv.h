@@ -4,7 +4,7 @@
 
 #include "simulation/simulation_platform.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 // The simulator's report as a spreadsheet reads it: one header line, then one row per sample.
 // Big numbers are written as mantissa and power of ten ("4.567e9"), without the display
@@ -12,4 +12,4 @@ namespace Game {
 std::string SimulationCsvHeader();
 std::string SimulationCsvRow(const SimulationSample& sample);
 
-}  // namespace Game
+}  // namespace Game::Simulation

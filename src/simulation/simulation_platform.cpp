@@ -4,7 +4,7 @@
 #include "app/game_scope.h"
 #include "economy/earned_prestige.h"
 
-namespace Game {
+namespace Game::Simulation {
 namespace {
 
 // The stand-ins' seed, derived from the run's so that one seed still fixes the whole run, but
@@ -41,4 +41,4 @@ SimulationSample SampleOf(const GameScope& scope, double seconds) {
     return sample;
 }
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -19,8 +19,10 @@
 #include "platform/standard_random.h"
 
 namespace Game {
-
 class GameScope;
+}  // namespace Game
+
+namespace Game::Simulation {
 
 // One row of a simulated run's report.
 struct SimulationSample {
@@ -95,4 +97,4 @@ private:
     Platform::Services _services;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -20,7 +20,9 @@ class IWindowAnimation;
 namespace Game {
 class FactoryResource;
 class StateTutorial;
+namespace UI {
 class TapOnCraftResourceProduction;
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Tutorial {
@@ -56,7 +58,7 @@ public:
         engine::Button* resourceIconButton = nullptr;          // counted and pulsed in step 3
         engine::Transform* firstResourceFromMap = nullptr;     // the first factory's building on the map
         std::array<engine::GameObject*, StepCount> dialogs{};  // one panel per step, shown while it runs
-        TapOnCraftResourceProduction* standartTap = nullptr;
+        UI::TapOnCraftResourceProduction* standartTap = nullptr;
         TutorialTapResourceMap* tutorialTapResourceMap = nullptr;
     };
 

@@ -14,7 +14,9 @@ class SwitchTwoEntities;
 namespace Game {
 class FactoryResourceCollection;
 class StateTutorial;
+namespace UI {
 class TapOnCraftResourceProduction;
+}  // namespace UI
 }  // namespace Game
 
 namespace Game::Tutorial {
@@ -32,7 +34,7 @@ public:
 
     struct Fields {
         FirstFactoryUpgrade* firstFactoryUpgrade = nullptr;
-        TapOnCraftResourceProduction* standartTap = nullptr;
+        UI::TapOnCraftResourceProduction* standartTap = nullptr;
         TutorialTapResourceMap* tutorialTap = nullptr;
         // Locked (second state) while the tutorial runs.
         std::vector<QuelLibrary::UI::SwitchTwoEntities*> buttonsBlock;

@@ -13,7 +13,7 @@ void TutorialTapResourceMap::Update(float) {
     }
     const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->RealtimeSinceStartup());
     if (!tap) return;
-    FactoryResource* factory = FactoryAtScreenPoint(App(), *_camera, *tap);
+    FactoryResource* factory = UI::FactoryAtScreenPoint(App(), *_camera, *tap);
     if (factory == nullptr) return;
     if (_targetUID == 0 || _targetUID == factory->Id()) OnTap.Invoke(*factory);
 }

@@ -34,7 +34,7 @@ private:
     const engine::Input* _input;
     const engine::Camera* _camera;
     int _targetUID = 0;
-    MapTapGesture _gesture;
+    UI::MapTapGesture _gesture;
 };
 
 }  // namespace Game::Tutorial

@@ -13,7 +13,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace Game::Purchasing {
+namespace QuelLibrary::UI {
 
 // A button that buys one store product. A press starts the store purchase; the store's
 // completion raises PurchaseComplete with the product.
@@ -29,9 +29,9 @@ public:
                           engine::Text* priceText = nullptr)
         : _button(button), _productId(std::move(productId)), _priceText(priceText) {}
 
-    Event<const Platform::StoreProduct&> PurchaseComplete;
+    Game::Event<const Game::Platform::StoreProduct&> PurchaseComplete;
     // Cancelled or failed: nothing was bought.
-    Event<const Platform::StoreProduct&, Platform::PurchaseResult> PurchaseFailed;
+    Game::Event<const Game::Platform::StoreProduct&, Game::Platform::PurchaseResult> PurchaseFailed;
 
     const std::string& ProductId() const { return _productId; }
     // A purchase under way still completes for the product it was started for.
@@ -45,18 +45,18 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnResult(std::uint64_t purchase, const Platform::StoreProduct& product,
-                  Platform::PurchaseResult result);
+    void OnResult(std::uint64_t purchase, const Game::Platform::StoreProduct& product,
+                  Game::Platform::PurchaseResult result);
     void RenderPrice();
 
     engine::Button* _button;
     std::string _productId;
     engine::Text* _priceText;
-    Subscription _clicked;
+    Game::Subscription _clicked;
     std::shared_ptr<IapBuyButton*> _self = std::make_shared<IapBuyButton*>(this);
     std::uint64_t _purchases = 0;
     std::uint64_t _awaited = 0;
     std::string _awaitedProduct;
 };
 
-}  // namespace Game::Purchasing
+}  // namespace QuelLibrary::UI

@@ -5,10 +5,10 @@
 #include "engine/widgets/graphic.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace QuelLibrary::UI {
 
 void Logo::Awake() {
-    engine::Graphic& logo = QuelLibrary::UI::Required(_logo, *this, "Logo", "logo image");
+    engine::Graphic& logo = Required(_logo, *this, "Logo", "logo image");
     logo.SetAlpha(0.0f);
     engine::Tween::Fade(logo, 1.0f, _timeFade).SetEase(engine::Ease::Linear).SetDelay(0.5f).OnComplete([this] {
         FadeLogo();
@@ -21,4 +21,4 @@ void Logo::FadeLogo() {
     });
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::UI

@@ -6,7 +6,7 @@ namespace engine {
 class Graphic;
 }
 
-namespace Game {
+namespace QuelLibrary::UI {
 
 // The splash: the logo fades in after half a second, fades out, then the game scene loads.
 class Logo final : public engine::Component {
@@ -27,4 +27,4 @@ private:
     float _timeFade;
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::UI

@@ -25,7 +25,7 @@ struct Card {
     engine::Button* watch = nullptr;
     engine::Text* time = nullptr;
     Game::Timer* timer = nullptr;
-    Game::AdsTemporaryBoosterBuilder* builder = nullptr;
+    QuelLibrary::Ads::AdsTemporaryBoosterBuilder* builder = nullptr;
 };
 
 class BoosterCardsTest : public ::testing::Test, public Game::Testing::AdsFixture {
@@ -41,15 +41,15 @@ protected:
         Card card;
         auto& root = panel->CreateChild("Card");
         card.timer = &root.AddComponent<QuelLibrary::UI::FrameTimer>()->Timer();
-        auto* binding = root.AddComponent<Game::TimerTemporaryBooster>();
+        auto* binding = root.AddComponent<QuelLibrary::Ads::TimerTemporaryBooster>();
         card.watch = root.CreateChild("Watch").AddComponent<engine::Button>();
         auto* activator = root.Child(0).AddComponent<QuelLibrary::Ads::AdsRewardActivator>(card.watch);
         card.time = root.CreateChild("Time").AddComponent<engine::Text>();
         auto* display =
             root.Child(1).AddComponent<Game::UI::TimerDisplay>(card.timer, card.time, "booster.ready");
-        root.AddComponent<Game::BlockButtonTemporaryBooster>(card.watch, card.timer);
-        card.builder = root.AddComponent<Game::AdsTemporaryBoosterBuilder>(
-            Game::AdsTemporaryBoosterBuilder::Fields{activator, binding, display, minutes, type});
+        root.AddComponent<QuelLibrary::Ads::BlockButtonTemporaryBooster>(card.watch, card.timer);
+        card.builder = root.AddComponent<QuelLibrary::Ads::AdsTemporaryBoosterBuilder>(
+            QuelLibrary::Ads::AdsTemporaryBoosterBuilder::Fields{activator, binding, display, minutes, type});
         card.builder->Construct(boosters);
         return card;
     }

@@ -22,7 +22,7 @@ protected:
     engine::Application app{fakes.Services()};
     BoosterCollection boosters{Data::BoosterCollectionSavedData{}, fakes.clock};
     engine::GameObject& view = app.CreateObject("BoosterTimer");
-    TimerTemporaryBooster* binding = view.AddComponent<TimerTemporaryBooster>();
+    QuelLibrary::Ads::TimerTemporaryBooster* binding = view.AddComponent<QuelLibrary::Ads::TimerTemporaryBooster>();
     Timer& timer = *binding->GetTimer();
     TemporaryBooster& booster = boosters.GetItem(BoosterType::Coin);
 };

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analytics/analytics_initializer.h"
 #include "analytics/fake_analytics_sdk.h"
 #include "core/state_tutorial.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
 #include "production/catalogue_builder.h"
 #include "production/craft_resource_collection.h"
 #include "production/factory_resource_collection.h"
@@ -76,11 +75,9 @@ TEST_F(TrackersTest, ClaimedDaysAndTutorialStepsAreReportedButNotTheCalendarRese
     EXPECT_EQ(sdk.Names(), (Names{"Daily_Bonus_1", "Daily_Bonus_2", "Tutorial_Ended_2"}));
 }
 
-TEST_F(TrackersTest, TheInitializerKeepsOneSetOfTrackersUntilItIsDestroyed) {
+TEST_F(TrackersTest, TheInitializerKeepsOneSetOfTrackersUntilItStopsOrGoes) {
     std::vector<int> firstUpgraded;
-    engine::Application app(fakes.Services());
-    engine::GameObject& object = app.CreateObject("Analytics");
-    auto* initializer = object.AddComponent<Analytics::AnalyticsInitializer>();
+    auto initializer = std::make_unique<Analytics::AnalyticsInitializer>();
     initializer->Init(firstUpgraded, factories, dailyBonus, tutorial);
     initializer->Init(firstUpgraded, factories, dailyBonus, tutorial);
 
@@ -90,10 +87,15 @@ TEST_F(TrackersTest, TheInitializerKeepsOneSetOfTrackersUntilItIsDestroyed) {
     EXPECT_EQ(sdk.Names(),
               (Names{"Factory_First_Upgrade_3", "Factory_Upgrade_3", "Daily_Bonus_1", "Tutorial_Ended_1"}));
 
-    initializer->OnDestroy();
+    initializer->Stop();
     factories.GetItem(3)->Upgrade(1);
     tutorial.Upgrade(2);
     EXPECT_EQ(sdk.Events.size(), 4u);
+
+    initializer->Init(firstUpgraded, factories, dailyBonus, tutorial);
+    initializer.reset();
+    dailyBonus.OnBonusReceived();
+    EXPECT_EQ(sdk.Events.size(), 4u) << "a destroyed initializer reports nothing";
 }
 
 }  // namespace

@@ -161,14 +161,14 @@ TEST(DeviceClockRuleTest, TheLatestTimeSeenIsSavedAndASaveWithoutItUsesItsSaveMo
     world.Info().Boosters().GetItem(BoosterType::Coin).Add(30min);
     world.Info().SaveData();
     Data::SavedData saved = world.SavedFile();
-    EXPECT_EQ(saved.SystemData.LatestTime, Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(saved.SystemData.LatestTime, Game::Platform::ToFileTime(world.fake.clock.Now()));
 
     // An older version's save: no latest time, its save moment stands in.
     saved.SystemData.LatestTime = 0;
     world.fake.clock.Jump(-5h);
     EXPECT_EQ(BringToDeviceClock(saved, world.fake.clock), -5h);
-    EXPECT_EQ(saved.SystemData.LatestTime, Platform::ToFileTime(world.fake.clock.Now()));
-    EXPECT_EQ(Platform::FromFileTime(saved.Boosters.Boosters.front().EndTime), world.fake.clock.Now() + 30min);
+    EXPECT_EQ(saved.SystemData.LatestTime, Game::Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(Game::Platform::FromFileTime(saved.Boosters.Boosters.front().EndTime), world.fake.clock.Now() + 30min);
     // Once brought to the clock, the record has nothing more to move.
     EXPECT_EQ(BringToDeviceClock(saved, world.fake.clock), TimeSpan::zero());
 }

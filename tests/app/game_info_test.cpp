@@ -24,7 +24,7 @@ TEST(GameInfoTest, WithoutASaveEveryModelStartsFromTheNewGameRecord) {
     EXPECT_EQ(info.Factories().Count(), world.Scene().Scope().Configs().size());
     for (const FactoryResource& factory : info.Factories()) EXPECT_EQ(factory.Level(), 0) << factory.Id();
     // A new game counts as saved at its creation.
-    EXPECT_EQ(info.SystemData().DateSaved, Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(info.SystemData().DateSaved, Game::Platform::ToFileTime(world.fake.clock.Now()));
     EXPECT_FALSE(world.HasSaveFile());
 }
 
@@ -37,7 +37,7 @@ TEST(GameInfoTest, SavesDifferOnlyInTheirMomentAndKeepTheGameIdentity) {
     world.Info().SaveData();
     Data::SavedData second = world.SavedFile();
 
-    EXPECT_EQ(second.SystemData.DateSaved, Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(second.SystemData.DateSaved, Game::Platform::ToFileTime(world.fake.clock.Now()));
     EXPECT_NE(first.SystemData.DateSaved, second.SystemData.DateSaved);
     // The live game state knows the moment of its last save.
     EXPECT_EQ(world.Info().SystemData().DateSaved, second.SystemData.DateSaved);
@@ -203,7 +203,7 @@ TEST_P(BoosterDistributionTest, SellPriceAndResearchSpeedCarryTheirBoosters) {
     Data::SavedData data = StartingSavedData().GetData();
     data.Prestige.Value = c.prestige;
     data.Knowledges.KnowledgesCollection = {{3, 0, c.bonusLevel}};
-    const auto later = Platform::ToFileTime(world.fake.clock.Now() + 1h);
+    const auto later = Game::Platform::ToFileTime(world.fake.clock.Now() + 1h);
     if (c.coinBooster) data.Boosters.Boosters.push_back({"Coin", later});
     if (c.researchBooster) data.Boosters.Boosters.push_back({"Research", later});
     world.WriteSave(data);

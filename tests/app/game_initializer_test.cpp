@@ -23,13 +23,13 @@ TEST(GameInitializerTest, PausingSavesEachTimeAndResumingSavesNothing) {
     world.Load();
     world.app->Pause(true);
     const auto first = SavedMoment(world);
-    EXPECT_EQ(first, Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(first, Game::Platform::ToFileTime(world.fake.clock.Now()));
 
     world.fake.clock.Advance(5s);
     world.app->Pause(false);
     EXPECT_EQ(SavedMoment(world), first);
     world.app->Pause(true);
-    EXPECT_EQ(SavedMoment(world), Platform::ToFileTime(world.fake.clock.Now()));
+    EXPECT_EQ(SavedMoment(world), Game::Platform::ToFileTime(world.fake.clock.Now()));
 }
 
 TEST(GameInitializerTest, QuittingSavesTheLiveState) {
@@ -74,7 +74,7 @@ TEST_P(PeriodicSaveTest, SavesAfterTheIntervalOfPlay) {
     EXPECT_EQ(world.HasSaveFile(), c.saved);
     // Offline earnings measure from the moment of the last save.
     if (c.saved) {
-        EXPECT_GT(SavedMoment(world), Platform::ToFileTime(Testing::FakeClock::Start()));
+        EXPECT_GT(SavedMoment(world), Game::Platform::ToFileTime(Testing::FakeClock::Start()));
     }
 }
 
@@ -108,10 +108,10 @@ TEST(GameInitializerTest, EveryKnowledgeEntryPaysForTheFactoryOfItsOwnResource) 
 TEST(GameInitializerTest, APeriodicSaveBeforeTheOfferIsTakenDoesNotEatTheTimeAway) {
     AppWorld world;
     Data::SavedData data = StartingSavedData().GetData();
-    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 30min);
+    data.SystemData.DateSaved = Game::Platform::ToFileTime(world.fake.clock.Now() - 30min);
     world.WriteSave(data);
     world.Load(GameSceneSettings{10.0, false});
-    const auto loadedAt = Platform::ToFileTime(world.fake.clock.Now());
+    const auto loadedAt = Game::Platform::ToFileTime(world.fake.clock.Now());
     for (int i = 0; i < 150; ++i) {
         world.fake.clock.Advance(100ms);
         world.app->Frame(0.1f);
@@ -130,7 +130,7 @@ TEST(GameInitializerTest, AnOfferNotTakenBeforeTheGameClosedIsOfferedAgainAndPai
     AppWorld world;
     Data::SavedData data = StartingSavedData().GetData();
     data.Tutorial = {false, 0};
-    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 1h);
+    data.SystemData.DateSaved = Game::Platform::ToFileTime(world.fake.clock.Now() - 1h);
     world.WriteSave(data);
     world.Load(GameSceneSettings{0.0, false});
     ASSERT_EQ(world.Info().OfflineOffer().Reward().TotalSeconds, 3600);
@@ -165,10 +165,10 @@ TEST_P(OfflineEarningsAtStartTest, TheAutoplayerTakesWhatTheTimeAwayIsWorth) {
     const OfflineCase c = GetParam();
     AppWorld world;
     Data::SavedData data = StartingSavedData().GetData();
-    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - c.away);
+    data.SystemData.DateSaved = Game::Platform::ToFileTime(world.fake.clock.Now() - c.away);
     world.WriteSave(data);
     GameSceneSettings settings{0.0, false};
-    LetTheAutoplayerPlay(settings, false);
+    Simulation::LetTheAutoplayerPlay(settings, false);
     world.Load(settings);
     world.app->Frame(0.01f);
 
@@ -176,7 +176,7 @@ TEST_P(OfflineEarningsAtStartTest, TheAutoplayerTakesWhatTheTimeAwayIsWorth) {
     const GameInfo& info = world.Info();
     EXPECT_DOUBLE_EQ(info.Currency().Coins().Value().ToDouble(), 15.0 + 12.0 * c.minutes);
     EXPECT_DOUBLE_EQ(info.Currency().KnowledgePoints().Value().ToDouble(), 55.0 + 60.0 * c.minutes);
-    EXPECT_EQ(ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
+    EXPECT_EQ(Simulation::ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, c.minutes > 0 ? 1 : 0);
 }
 
 // A clock moved back before the save, or under a minute away, pays nothing and breaks nothing.

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "persistence/file_saved_game.h"
 #include "persistence/saved_data_json.h"
 #include "app_test_world.h"
@@ -27,8 +27,8 @@ struct TemporaryFolder {
     }
 };
 
-SimulationOptions Options(const std::string& dataPath, std::uint64_t seed) {
-    SimulationOptions options;
+Simulation::SimulationOptions Options(const std::string& dataPath, std::uint64_t seed) {
+    Simulation::SimulationOptions options;
     options.Seed = seed;
     // Coarser frames than the game's 60 a second keep the test short; the scene is the same.
     options.FrameSeconds = 0.1;
@@ -43,7 +43,7 @@ SimulationOptions Options(const std::string& dataPath, std::uint64_t seed) {
 Data::SavedData Comparable(Data::SavedData data, const GameScene* loaded, DateTime now) {
     data.SystemData.DateSaved = 0;
     for (auto& booster : data.Boosters.Boosters)
-        if (Platform::FromFileTime(booster.EndTime) <= now) booster.EndTime = 0;
+        if (Game::Platform::FromFileTime(booster.EndTime) <= now) booster.EndTime = 0;
     if (loaded != nullptr) {
         for (const FactoryResource& factory : loaded->Info().Factories()) {
             if (!factory.ProductionProgress().IsProduces()) continue;
@@ -59,7 +59,7 @@ Data::SavedData Comparable(Data::SavedData data, const GameScene* loaded, DateTi
 // prestige reset on the way: every reload restores the state that was saved.
 TEST(IntegrationTest, AnHourOfAutoplayWithReloadsAndAPrestigeResetKeepsTheSavedState) {
     TemporaryFolder folder("chainworks-integration");
-    Simulation simulation(Options(folder.path.string(), 7));
+    Simulation::SceneSimulation simulation(Options(folder.path.string(), 7));
     bool reset = false;
     for (int block = 1; block <= 6; ++block) {
         simulation.Run(600.0);
@@ -95,13 +95,13 @@ TEST(IntegrationTest, AnHourOfAutoplayWithReloadsAndAPrestigeResetKeepsTheSavedS
 TEST(IntegrationTest, TheSameSeedPlaysTheSameGame) {
     TemporaryFolder first("chainworks-seed-a");
     TemporaryFolder second("chainworks-seed-b");
-    Simulation a(Options(first.path.string(), 3));
-    Simulation b(Options(second.path.string(), 3));
+    Simulation::SceneSimulation a(Options(first.path.string(), 3));
+    Simulation::SceneSimulation b(Options(second.path.string(), 3));
     for (int minute = 0; minute < 10; ++minute) {
         a.Run(60.0);
         b.Run(60.0);
-        const SimulationSample x = a.Sample();
-        const SimulationSample y = b.Sample();
+        const Simulation::SimulationSample x = a.Sample();
+        const Simulation::SimulationSample y = b.Sample();
         EXPECT_EQ(x.Coins.ToDouble(), y.Coins.ToDouble()) << minute;
         EXPECT_EQ(x.KnowledgePoints.ToDouble(), y.KnowledgePoints.ToDouble()) << minute;
         EXPECT_EQ(x.OpenFactories, y.OpenFactories) << minute;

@@ -37,7 +37,7 @@ TEST(SaveRobustness, GemsNearTheLimitStopThereAndTheNextSaveIsWritten) {
 TEST(SaveRobustness, ALegacySaveDatedInTheFutureIsConvertedOnceAndThePlayStays) {
     AppWorld world;
     Data::Previous::SavedDataPrevious legacy{};
-    legacy.DateSaved = Platform::ToFileTime(world.fake.clock.Now()) + 48LL * 3600 * 10000000;
+    legacy.DateSaved = Game::Platform::ToFileTime(world.fake.clock.Now()) + 48LL * 3600 * 10000000;
     legacy.Gems = 30;
     legacy.Coins.Multiplier = 1.0;
     legacy.Coins.Coins = {1.5, 1};

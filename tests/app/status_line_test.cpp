@@ -39,7 +39,7 @@ TEST(StatusLineTest, TheFirstLineComesAfterTenSecondsThenOneAMinute) {
 TEST(StatusLineTest, AWelcomeBackLineWhenTheOfflineEarningsArePaid) {
     AppWorld world;
     Data::SavedData data = StartingSavedData().GetData();
-    data.SystemData.DateSaved = Platform::ToFileTime(world.fake.clock.Now() - 3h);
+    data.SystemData.DateSaved = Game::Platform::ToFileTime(world.fake.clock.Now() - 3h);
     world.WriteSave(data);
     world.Load(GameSceneSettings{0.0, false});
     StatusReporter reporter;

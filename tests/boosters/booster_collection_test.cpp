@@ -30,7 +30,7 @@ std::vector<BoosterType> Types(const BoosterCollection& boosters) {
 
 class BoosterCollectionTest : public ::testing::Test {
 protected:
-    std::int64_t In(TimeSpan span) const { return Platform::ToFileTime(clock.Now() + span); }
+    std::int64_t In(TimeSpan span) const { return Game::Platform::ToFileTime(clock.Now() + span); }
     FakeClock clock;
 };
 
@@ -55,7 +55,7 @@ TEST_F(BoosterCollectionTest, FreshCollectionHoldsFourExpiredBoostersEndingNow) 
     BoosterCollection boosters(Data::BoosterCollectionSavedData{}, clock);
     const auto data = boosters.GetData();
     EXPECT_EQ(Names(data), (std::vector<std::string>{"Coin", "Research", "Knowledge", "AutoTrade"}));
-    for (const auto& entry : data) EXPECT_EQ(entry.EndTime, Platform::ToFileTime(clock.Now()));
+    for (const auto& entry : data) EXPECT_EQ(entry.EndTime, Game::Platform::ToFileTime(clock.Now()));
     for (const TypedTemporaryBooster& booster : boosters) {
         EXPECT_FALSE(booster.IsActive());
         EXPECT_DOUBLE_EQ(booster.Value(), TemporaryBoosterMultiplier(booster.Type()));

@@ -14,10 +14,10 @@ namespace {
 TEST(DateTime, EverySavedTickReadsBackInEveryBuild) {
     constexpr std::int64_t unixEpoch = 116444736000000000LL;
     for (const std::int64_t saved : {unixEpoch + 1, unixEpoch + 7, unixEpoch + std::int64_t{17731440000000003}, unixEpoch - 9}) {
-        EXPECT_EQ(Platform::ToFileTime(Platform::FromFileTime(saved)), saved) << saved;
+        EXPECT_EQ(Game::Platform::ToFileTime(Game::Platform::FromFileTime(saved)), saved) << saved;
     }
     const DateTime frame = DateTime{} + std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(1.0 / 60.0));
-    EXPECT_EQ(Platform::ToFileTime(frame), unixEpoch + 166666);
+    EXPECT_EQ(Game::Platform::ToFileTime(frame), unixEpoch + 166666);
 }
 
 }  // namespace

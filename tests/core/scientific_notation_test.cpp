@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/number_notation.h"
-#include "core/scientific_notation_data.h"
+#include "core/data/scientific_notation_data.h"
 
 namespace Game {
 namespace {

@@ -45,7 +45,7 @@ protected:
         return OfflineEarnings(clock, economy.factories, economy.knowledges, economy.researches.ResearchLevel(),
                                pending, window);
     }
-    std::int64_t SavedAgo(TimeSpan away) const { return Platform::ToFileTime(clock.Now() - away); }
+    std::int64_t SavedAgo(TimeSpan away) const { return Game::Platform::ToFileTime(clock.Now() - away); }
 
     Testing::FakeClock clock;
     Testing::SmallEconomy economy{{{1, 2}}, {{1, 1, 0}}, 2};

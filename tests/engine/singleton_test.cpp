@@ -1,4 +1,4 @@
-#include "engine/singleton.h"
+#include "engine/common/singleton.h"
 
 #include <gtest/gtest.h>
 

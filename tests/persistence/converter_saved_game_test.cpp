@@ -103,7 +103,7 @@ TEST_F(ConverterSavedGameTest, SavingAFileRecordLeavesTheLegacyEntry) {
 // start. Once its converted record is in the file, the entry is kept as a file and removed
 // from the preferences, so the progress made since stays.
 TEST_F(ConverterSavedGameTest, ConvertedRecordWrittenToTheFileRetiresTheLegacyEntry) {
-    const std::int64_t now = Platform::ToFileTime(clock.Now());
+    const std::int64_t now = Game::Platform::ToFileTime(clock.Now());
     const std::int64_t twoDays = 48LL * 3600 * 10000000;
     SaveFile(now - 1000);
     SaveLegacy(now + twoDays);

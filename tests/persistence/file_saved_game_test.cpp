@@ -27,7 +27,7 @@ class FileSavedGameTest : public testing::Test {
 protected:
     FileSavedGame Store() { return FileSavedGame(files, log, clock, "SavedGame"); }
     std::string Corrupt() const {
-        return "/data/SavedGame.quel.corrupt-" + std::to_string(Platform::ToFileTime(clock.Now()));
+        return "/data/SavedGame.quel.corrupt-" + std::to_string(Game::Platform::ToFileTime(clock.Now()));
     }
 
     Testing::MemoryFiles files;

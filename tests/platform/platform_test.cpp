@@ -22,6 +22,8 @@
 #include "support/memory_log.h"
 #include "temp_folder.h"
 
+using namespace Game::Platform;
+
 namespace Game::Platform {
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 
 namespace Game::Testing {
 

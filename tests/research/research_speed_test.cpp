@@ -90,8 +90,8 @@ TEST(ResearchSpeedLoadTest, SavedResearchBoosterQuadruplesTheSpeedAfterLoading) 
     CraftResourceCollection resources(CraftResourceCollectionSavedData{}, Testing::MakeCatalogue({{1, 100}}));
     ResearchResourceCollection researches(Data::ResearchResourceCollectionSavedData{5, {}}, resources);
     Data::BoosterCollectionSavedData saved;
-    saved.Boosters = {{"Coin", Platform::ToFileTime(clock.Now() - 1h)},
-                      {"Research", Platform::ToFileTime(clock.Now() + 10min)}};
+    saved.Boosters = {{"Coin", Game::Platform::ToFileTime(clock.Now() - 1h)},
+                      {"Research", Game::Platform::ToFileTime(clock.Now() + 10min)}};
     BoosterCollection boosters(saved, clock);
     ResearchSpeed speed(researches);
     speed.BoosterGroup().Add(boosters.GetItem(BoosterType::Research));

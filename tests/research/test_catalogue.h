@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/scientific_notation.h"
-#include "production/craft_resource_config.h"
+#include "production/data/craft_resource_config.h"
 
 namespace Game::Testing {
 

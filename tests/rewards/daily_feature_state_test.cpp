@@ -15,7 +15,7 @@ namespace Game {
 namespace {
 
 using namespace std::chrono_literals;
-using Platform::ToFileTime;
+using Game::Platform::ToFileTime;
 
 TEST(DailyBonusCollectionTest, TheNextClaimDateLoadsFromTheRecord) {
     Testing::FakeClock clock;
@@ -26,14 +26,14 @@ TEST(DailyBonusCollectionTest, TheNextClaimDateLoadsFromTheRecord) {
         DateTime expected;
     };
     for (const Case& c : {Case{"new game waits 20 minutes", 0, now + 20min},
-                          Case{"a passed date stays", ToFileTime(now - 3h), now - 3h},
-                          Case{"a date within one wait stays", ToFileTime(now + 7h), now + 7h},
+                          Case{"a passed date stays", Platform::ToFileTime(now - 3h), now - 3h},
+                          Case{"a date within one wait stays", Platform::ToFileTime(now + 7h), now + 7h},
                           Case{"a clock set back cannot block longer than one wait",
-                               ToFileTime(now + 90 * 24h), now + 480min}}) {
+                               Platform::ToFileTime(now + 90 * 24h), now + 480min}}) {
         SCOPED_TRACE(c.name);
         DailyBonusCollection bonus(Data::DailyBonusSavedData{9, 3, c.saved}, clock);
         EXPECT_EQ(bonus.DateNextReceive(), c.expected);
-        EXPECT_EQ(bonus.GetData(), (Data::DailyBonusSavedData{9, 3, ToFileTime(c.expected)}));
+        EXPECT_EQ(bonus.GetData(), (Data::DailyBonusSavedData{9, 3, Platform::ToFileTime(c.expected)}));
     }
 }
 
@@ -80,7 +80,7 @@ TEST(FreeDailyChestTest, TakenAtMidnightMinusOneIsReadyAgainAfterMidnight) {
     EXPECT_TRUE(chest.IsAvailableToday());
     EXPECT_EQ(chest.Day(), 2);
     EXPECT_EQ(received, 1);
-    EXPECT_EQ(chest.GetData(), (Data::FreeDailyChestSavedData{ToFileTime(clock.Today()), 2,
+    EXPECT_EQ(chest.GetData(), (Data::FreeDailyChestSavedData{Platform::ToFileTime(clock.Today()), 2,
                                                               Platform::LocalDayOf(clock, clock.Now())}));
 
     clock.Advance(2min);
@@ -93,8 +93,8 @@ TEST(FreeDailyChestTest, TakenAtMidnightMinusOneIsReadyAgainAfterMidnight) {
 TEST(DailyOfferTest, LoadingKeepsTodaysFlagsUnlessTheSessionIsTheFirstOfTheDay) {
     Testing::FakeClock clock;
     const Data::DailyOfferSavedData saved{4, 3, 2, true, true};
-    Session sameDay(Data::SessionSavedData{ToFileTime(clock.Today())}, clock);
-    Session newDay(Data::SessionSavedData{ToFileTime(clock.Today() - 24h)}, clock);
+    Session sameDay(Data::SessionSavedData{Platform::ToFileTime(clock.Today())}, clock);
+    Session newDay(Data::SessionSavedData{Platform::ToFileTime(clock.Today() - 24h)}, clock);
 
     DailyOffer continued(sameDay, saved);
     EXPECT_EQ(continued.GetData(), (Data::DailyOfferSavedData{4, 3, 0, true, true}));
@@ -223,7 +223,7 @@ TEST(FreeDailyChestTest, TakenTodayComparesLocalDatesAcrossTimeZoneAndDaylightSa
 
 TEST(FreeDailyChestTest, ASaveWithoutTheCalendarDateReadsItFromTheSavedMidnight) {
     Testing::FakeClock clock;
-    const Data::FreeDailyChestSavedData older{Platform::ToFileTime(clock.Today()), 4, 0};
+    const Data::FreeDailyChestSavedData older{Game::Platform::ToFileTime(clock.Today()), 4, 0};
     FreeDailyChest chest(older, clock);
     EXPECT_TRUE(chest.IsAvailableToday());
     EXPECT_EQ(chest.LocalDayReceived(), Platform::LocalDayOf(clock, clock.Now()));

@@ -5,7 +5,7 @@
 #include "platform/directory_assets.h"
 #include "production/catalogue_error.h"
 #include "rewards/free_daily_chest_config.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "support/content_dir.h"
 #include "support/memory_assets.h"
 

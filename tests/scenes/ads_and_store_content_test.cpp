@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/directory_assets.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "scenes/ads_services.h"
 #include "scenes/boosters_panel_builder.h"
 #include "scenes/scene_content.h"
@@ -45,10 +45,10 @@ TEST(AdsAndStoreContentTest, TheShippedAdsAndBoosterCardsLoad) {
 TEST(AdsAndStoreContentTest, EveryShopGoodShowsAKnownSprite) {
     Platform::DirectoryAssets assets(Testing::ContentDir());
     const std::set<std::string> sprites = Scenes::LoadSpriteNames(assets);
-    const InGameOffersConfig goods = LoadInGameOffersConfig(assets);
+    const Purchasing::InGameOffersConfig goods = Purchasing::LoadInGameOffersConfig(assets);
     for (const auto* page : {&goods.CoinCollection, &goods.ResearchCollection, &goods.KnowledgCollection,
                              &goods.BoosterCollection})
-        for (const InGameOfferData& good : *page) EXPECT_TRUE(sprites.contains(good.Icon)) << good.ProductId;
+        for (const Purchasing::InGameOfferData& good : *page) EXPECT_TRUE(sprites.contains(good.Icon)) << good.ProductId;
 }
 
 std::string AdsError(const std::string& text) {

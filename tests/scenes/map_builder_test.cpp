@@ -37,8 +37,8 @@ protected:
         world.Settle();
     }
     engine::GameObject& Plot(int id) const { return world.Screens().map->Child(static_cast<std::size_t>(id - 1)); }
-    ResourceFactoryRenderer& Building(int id) const {
-        return *Plot(id).Child(1).GetComponent<ResourceFactoryRenderer>();
+    UI::ResourceFactoryRenderer& Building(int id) const {
+        return *Plot(id).Child(1).GetComponent<UI::ResourceFactoryRenderer>();
     }
     bool ResourceWindowOpen() const { return world.Screens().resourceWindow->GameObject().ActiveInHierarchy(); }
     engine::Vector2 OnScreen(int id) { return *Scenes::ScreenFinger(world.Screens(), world.host).BuildingOnScreen(id); }

@@ -30,7 +30,7 @@ TEST(ModelAutoplayWithScreens, ANewGameSkipsTheTutorialAndTheNextStartTakesTheTi
     ScreensWorld world;
     world.modelAutoplay = true;
     GameScene& scene = world.Load();
-    ASSERT_NE(ModelPlayerOf(scene), nullptr);
+    ASSERT_NE(Simulation::ModelPlayerOf(scene), nullptr);
     EXPECT_FALSE(scene.Info().StateTutorial().IsNeed());
     world.Settle();
     engine::Button* research = ButtonNamed(*world.Screens().bottomBar, "ResearchButton");
@@ -43,8 +43,8 @@ TEST(ModelAutoplayWithScreens, ANewGameSkipsTheTutorialAndTheNextStartTakesTheTi
     scene.Info().SaveData();
     world.Restart(2h);
     world.Frames(600);
-    ASSERT_NE(ModelPlayerOf(world.Scene()), nullptr);
-    EXPECT_EQ(ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, 1);
+    ASSERT_NE(Simulation::ModelPlayerOf(world.Scene()), nullptr);
+    EXPECT_EQ(Simulation::ModelPlayerOf(world.Scene())->Counts().OfflineEarnings, 1);
 }
 
 }  // namespace

@@ -274,16 +274,16 @@ TEST_F(ResourceWindowScreenTest, KnowledgeAndBonusLevelsAreBoughtWithKnowledgePo
     EXPECT_EQ(Text("Knowledge/Level"), std::to_string(level + 1));
     Press("BonusBuyButton");
     EXPECT_EQ(knowledge.KnowledgeResourceLevel().Level(), 1);
-    EXPECT_EQ(Text("Bonus/DetailB/Value"), "+" + FormatPercent(knowledge.KnowledgeResourceLevel().ProfitMultiplier().Value() - 1.0));
+    EXPECT_EQ(Text("Bonus/DetailB/Value"), "+" + UI::FormatPercent(knowledge.KnowledgeResourceLevel().ProfitMultiplier().Value() - 1.0));
     EXPECT_EQ(Text("Points/Value"), info->Currency().KnowledgePoints().Value().ToString());
 }
 
 TEST(FormatPercentTest, WritesTheValueTimesAHundredRounded) {
-    EXPECT_EQ(FormatPercent(1.0 - 0.9), "10%");
-    EXPECT_EQ(FormatPercent(1.25 - 1.0), "25%");
-    EXPECT_EQ(FormatPercent(1.0 - 1.0), "0%");
-    EXPECT_EQ(FormatPercent(0.0025), "0%");
-    EXPECT_EQ(FormatPercent(0.005), "1%");
+    EXPECT_EQ(UI::FormatPercent(1.0 - 0.9), "10%");
+    EXPECT_EQ(UI::FormatPercent(1.25 - 1.0), "25%");
+    EXPECT_EQ(UI::FormatPercent(1.0 - 1.0), "0%");
+    EXPECT_EQ(UI::FormatPercent(0.0025), "0%");
+    EXPECT_EQ(UI::FormatPercent(0.005), "1%");
 }
 
 TEST_F(ResourceWindowScreenTest, ATapWhileTheWindowMovesIsSwallowedByTheBlockPanel) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game_info.h"
-#include "core/scientific_notation_data.h"
+#include "core/data/scientific_notation_data.h"
 #include "core/state_tutorial.h"
 #include "engine/widgets/text.h"
 #include "persistence/file_saved_game.h"

@@ -14,7 +14,7 @@
 #include "app/game_info.h"
 #include "app/game_scene.h"
 #include "simulation/screen_auto_player.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "core/state_tutorial.h"
 #include "platform/directory_assets.h"
 #include "rewards/free_daily_chest_config.h"
@@ -38,8 +38,8 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    SimulationOptions Options(bool autoplay, DateTime start) const {
-        SimulationOptions options;
+    Simulation::SimulationOptions Options(bool autoplay, DateTime start) const {
+        Simulation::SimulationOptions options;
         options.FrameSeconds = 1.0 / 30.0;
         options.DataPath = folder.string();
         options.ContentPath = ContentDir();
@@ -54,9 +54,9 @@ protected:
 
 TEST_F(RewardsThroughScreensTest, TheAutoplayerTakesEveryRewardOfAStartThroughItsWindow) {
     // A game past its tutorial with its first factory at level 3, saved and closed.
-    const DateTime start = SimulationOptions{}.Start;
+    const DateTime start = Simulation::SimulationOptions{}.Start;
     {
-        Simulation first(Options(false, start));
+        Simulation::SceneSimulation first(Options(false, start));
         GameInfo& info = first.Scene().Info();
         info.StateTutorial().OnPassed();
         info.Factories().GetItem(1)->Upgrade(3);
@@ -70,9 +70,9 @@ TEST_F(RewardsThroughScreensTest, TheAutoplayerTakesEveryRewardOfAStartThroughIt
     ASSERT_GT(chestGems, 0);
 
     // Opened again two hours later, with the autoplayer on.
-    Simulation again(Options(true, start + 2h));
+    Simulation::SceneSimulation again(Options(true, start + 2h));
     GameInfo& info = again.Scene().Info();
-    ScreenAutoPlayer* player = ScreenPlayerOf(again.Scene());
+    Simulation::ScreenAutoPlayer* player = Simulation::ScreenPlayerOf(again.Scene());
     ASSERT_NE(player, nullptr);
     const int gems = info.Currency().Gems().Value();
     again.Run(300.0);

@@ -45,7 +45,7 @@ struct ScreensWorld {
         GameSceneSettings settings;
         settings.AutoSaveIntervalSeconds = 0.0;
         settings.Host = &host;
-        if (modelAutoplay) LetTheAutoplayerPlay(settings, false);
+        if (modelAutoplay) Simulation::LetTheAutoplayerPlay(settings, false);
         app = std::make_unique<engine::Application>(
             services, std::map<int, engine::SceneBuilder>{
                           {GameScene::SceneNumber, GameScene::Builder(Scenes::WireGameScene(settings))}});

@@ -13,7 +13,7 @@
 #include "app/game_info.h"
 #include "app/game_scene.h"
 #include "simulation/screen_auto_player.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "automation/auto_building.h"
 #include "automation/auto_trade_resource.h"
 #include "core/state_tutorial.h"
@@ -36,14 +36,14 @@ protected:
                  ("chainworks-through-screens-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        SimulationOptions options;
+        Simulation::SimulationOptions options;
         options.Seed = 1;
         options.FrameSeconds = 1.0 / 30.0;
         options.DataPath = folder.string();
         options.ContentPath = ContentDir();
         options.Scene.Autoplay = false;
         options.ThroughScreens = true;
-        simulation = std::make_unique<Simulation>(options);
+        simulation = std::make_unique<Simulation::SceneSimulation>(options);
     }
     void TearDown() override {
         simulation.reset();
@@ -98,7 +98,7 @@ protected:
             const auto step = finger.TapBuilding(id);
             ASSERT_NE(step, Scenes::ScreenFinger::MapStep::Failed) << finger.Faults().back();
             Play();
-            CraftResourceWindow* window = Screens().resourceWindow;
+            UI::CraftResourceWindow* window = Screens().resourceWindow;
             if (step == Scenes::ScreenFinger::MapStep::Tapped) {
                 ASSERT_TRUE(IsOpen("ResourceWindow")) << "tapping building " << id << " opened nothing";
                 ASSERT_EQ(window->Factory()->Id(), id);
@@ -128,7 +128,7 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::unique_ptr<Simulation> simulation;
+    std::unique_ptr<Simulation::SceneSimulation> simulation;
 };
 
 TEST_F(ThroughScreensTest, AnHourOfANewGamePlayedOnlyThroughTheScreens) {
@@ -226,7 +226,7 @@ TEST_F(ThroughScreensTest, AnHourOfANewGamePlayedOnlyThroughTheScreens) {
     // The rest of the hour to the through-the-screens autoplayer; it must never meet a button
     // it cannot press.
     GameScene& scene = simulation->Scene();
-    auto* player = scene.GameObject().CreateChild("ScreenAutoPlayer").AddComponent<ScreenAutoPlayer>();
+    auto* player = scene.GameObject().CreateChild("ScreenAutoPlayer").AddComponent<Simulation::ScreenAutoPlayer>();
     player->Construct(scene, Screens(), simulation->Host());
     auto levels = [&] {
         long long sum = 0;

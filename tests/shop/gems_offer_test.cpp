@@ -13,16 +13,16 @@ struct GemsOfferWorld : Testing::ShopWorld {
         root.AddComponent<QuelLibrary::UI::InstantWindowAnimation>(close);
         reward = root.CreateChild("Reward").AddComponent<engine::Text>();
         buy = root.CreateChild("Buy").AddComponent<engine::Button>();
-        auto* iap = root.Child(2).AddComponent<Purchasing::IapBuyButton>(buy);
-        window = root.AddComponent<OfferPurchaseGemsWindow>(
-            OfferPurchaseGemsWindow::Fields{received, nullptr, nullptr, reward, iap});
-        root.AddComponent<OfferPurchaseGemsSelector>(window)->Init(std::move(packs), currency.Gems());
+        auto* iap = root.Child(2).AddComponent<QuelLibrary::UI::IapBuyButton>(buy);
+        window = root.AddComponent<Purchasing::OfferPurchaseGemsWindow>(
+            Purchasing::OfferPurchaseGemsWindow::Fields{received, nullptr, nullptr, reward, iap});
+        root.AddComponent<Purchasing::OfferPurchaseGemsSelector>(window)->Init(std::move(packs), currency.Gems());
     }
     std::string Offered() const { return window->OfferData() ? window->OfferData()->ProductId : "nothing"; }
 
     engine::Text* reward = nullptr;
     engine::Button* buy = nullptr;
-    OfferPurchaseGemsWindow* window = nullptr;
+    Purchasing::OfferPurchaseGemsWindow* window = nullptr;
 };
 
 class GemsOfferTest : public ::testing::Test, public GemsOfferWorld {};

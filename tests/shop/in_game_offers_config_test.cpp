@@ -14,7 +14,7 @@ std::string LoadError(const std::string& text) {
     Testing::MemoryAssets assets;
     assets.Texts["Offers/InGameOffersConfig.json"] = text;
     try {
-        LoadInGameOffersConfig(assets);
+        Purchasing::LoadInGameOffersConfig(assets);
     } catch (const CatalogueError& error) {
         return error.what();
     }
@@ -23,7 +23,7 @@ std::string LoadError(const std::string& text) {
 
 TEST(InGameOffersConfigTest, TheShippedGoodsLoadWithEveryPageFilled) {
     Platform::DirectoryAssets assets(Testing::ContentDir());
-    const InGameOffersConfig config = LoadInGameOffersConfig(assets);
+    const Purchasing::InGameOffersConfig config = Purchasing::LoadInGameOffersConfig(assets);
     EXPECT_FALSE(config.CoinCollection.empty());
     EXPECT_FALSE(config.ResearchCollection.empty());
     EXPECT_FALSE(config.KnowledgCollection.empty());
@@ -55,7 +55,7 @@ TEST(InGameOffersConfigTest, ABrokenGoodIsRefusedNamingTheFileAndTheField) {
     EXPECT_EQ("Offers/InGameOffersConfig.json: cannot be read", [] {
         Testing::MemoryAssets empty;
         try {
-            LoadInGameOffersConfig(empty);
+            Purchasing::LoadInGameOffersConfig(empty);
         } catch (const CatalogueError& error) {
             return std::string(error.what());
         }

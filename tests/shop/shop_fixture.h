@@ -42,7 +42,7 @@ struct ShopWorld {
                                                 {"gems_200", "200 gems", "2.99 USD"},
                                                 {"gems_500", "500 gems", "4.99 USD"},
                                                 {"chest_small", "Small chest", "1.99 USD"}});
-        state = ShopGameState{&currency,           &economy.factories, &economy.knowledges,
+        state = Purchasing::ShopGameState{&currency,           &economy.factories, &economy.knowledges,
                               &economy.researches, &boosters,          [this] { ++saves; },
                               &processor};
         // The packs the store sells, as the purchase processor credits them; its save of each
@@ -75,7 +75,7 @@ struct ShopWorld {
         return nullptr;
     }
 
-    ReceivedShopItemWindow* MakeReceivedWindow() {
+    Purchasing::ReceivedShopItemWindow* MakeReceivedWindow() {
         auto& root = app.CreateObject("Received");
         root.SetActive(false);
         auto* group = root.AddComponent<engine::CanvasGroup>();
@@ -84,7 +84,7 @@ struct ShopWorld {
         auto* icon = root.CreateChild("Icon").AddComponent<engine::Image>();
         auto* nameText = root.CreateChild("Name").AddComponent<engine::Text>();
         auto* name = root.Child(3).AddComponent<QuelLibrary::LocalizationSpace::LocalizedText>("", nameText);
-        auto* window = root.AddComponent<ReceivedShopItemWindow>(
+        auto* window = root.AddComponent<Purchasing::ReceivedShopItemWindow>(
             QuelLibrary::UI::Window::Fields{"", nullptr, close}, &block, group, icon, name);
         window->Init(state.SaveData);
         return window;
@@ -94,7 +94,7 @@ struct ShopWorld {
     template <typename Item>
     static engine::ObjectTemplate GoodTemplate() {
         return engine::ObjectTemplate("Good", [](engine::GameObject& root) {
-            InGameShopItem::Widgets widgets;
+            Purchasing::InGameShopItem::Widgets widgets;
             widgets.icon = root.CreateChild("Icon").AddComponent<engine::Image>("template_icon");
             widgets.price = root.CreateChild("Price").AddComponent<engine::Text>();
             widgets.reward = root.CreateChild("Reward").AddComponent<engine::Text>();
@@ -107,23 +107,23 @@ struct ShopWorld {
             auto* reward = root.CreateChild("Reward").AddComponent<engine::Text>();
             auto* button = root.CreateChild("Buy").AddComponent<engine::Button>();
             auto* price = root.CreateChild("Price").AddComponent<engine::Text>();
-            auto* iap = root.Child(1).AddComponent<Purchasing::IapBuyButton>(button, std::string(), price);
-            root.AddComponent<GemsItem>(GemsItem::Widgets{nullptr, nullptr, reward, iap});
+            auto* iap = root.Child(1).AddComponent<QuelLibrary::UI::IapBuyButton>(button, std::string(), price);
+            root.AddComponent<Purchasing::GemsItem>(Purchasing::GemsItem::Widgets{nullptr, nullptr, reward, iap});
         });
     }
     static engine::ObjectTemplate ChestTemplate() {
         return engine::ObjectTemplate("ChestPack", [](engine::GameObject& root) {
-            ChestShopItem::Widgets widgets;
+            Purchasing::ChestShopItem::Widgets widgets;
             auto* button = root.CreateChild("Buy").AddComponent<engine::Button>();
-            widgets.iapBuyButton = root.Child(0).AddComponent<Purchasing::IapBuyButton>(button);
+            widgets.iapBuyButton = root.Child(0).AddComponent<QuelLibrary::UI::IapBuyButton>(button);
             widgets.openExtended = root.CreateChild("Details").AddComponent<engine::Button>();
             for (int i = 0; i < 2; ++i) {
                 auto& line = root.CreateChild("Content");
-                widgets.rewardItems.push_back(line.AddComponent<RewardChestItem>(
+                widgets.rewardItems.push_back(line.AddComponent<Purchasing::RewardChestItem>(
                     line.AddComponent<engine::Image>(),
                     line.CreateChild("Count").AddComponent<engine::Text>()));
             }
-            root.AddComponent<ChestShopItem>(widgets);
+            root.AddComponent<Purchasing::ChestShopItem>(widgets);
         });
     }
 
@@ -138,8 +138,8 @@ struct ShopWorld {
     PurchaseProcessor processor;
     int saves = 0;
     int creditSaves = 0;
-    ShopGameState state;
-    ReceivedShopItemWindow* received = nullptr;
+    Purchasing::ShopGameState state;
+    Purchasing::ReceivedShopItemWindow* received = nullptr;
 };
 
 }  // namespace Game::Testing

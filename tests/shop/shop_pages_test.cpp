@@ -11,8 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-InGameOfferData Good(std::string id, int time, int price, RewardType type = RewardType::Null) {
-    return InGameOfferData{std::move(id), "", time, price, type, "icon_" + std::to_string(time)};
+Purchasing::InGameOfferData Good(std::string id, int time, int price, RewardType type = RewardType::Null) {
+    return Purchasing::InGameOfferData{std::move(id), "", time, price, type, "icon_" + std::to_string(time)};
 }
 
 struct PagesWorld : Testing::ShopWorld {
@@ -22,7 +22,7 @@ struct PagesWorld : Testing::ShopWorld {
         auto& root = app.CreateObject(name);
         auto& container = root.CreateChild("Items");
         return *root.AddComponent<Page>(
-            ShopPage::Fields{received, "page." + name, templates.back().get(), &container});
+            Purchasing::ShopPage::Fields{received, "page." + name, templates.back().get(), &container});
     }
     std::vector<std::unique_ptr<engine::ObjectTemplate>> templates;
 };
@@ -30,7 +30,7 @@ struct PagesWorld : Testing::ShopWorld {
 class ShopPagesTest : public ::testing::Test, public PagesWorld {};
 
 TEST_F(ShopPagesTest, TheCoinsPageRepricesItsGoodsEachTimeItIsShown) {
-    auto& page = MakePage<CoinsPage>("Coins", GoodTemplate<CoinsShopItem>());
+    auto& page = MakePage<Purchasing::CoinsPage>("Coins", GoodTemplate<Purchasing::CoinsShopItem>());
     page.Init(state, {Good("shop.coins.small", 30, 10), Good("shop.coins.large", 120, 30)});
     // One factory at level 1 sells 3 coins a cycle, 12 cycles a minute.
     EXPECT_DOUBLE_EQ(3 * 12 * 30, page.Items().at(30)->Reward().ToDouble());
@@ -46,10 +46,10 @@ TEST_F(ShopPagesTest, TheCoinsPageRepricesItsGoodsEachTimeItIsShown) {
 }
 
 TEST_F(ShopPagesTest, TheResearchAndKnowledgePagesPriceByTheirOwnIncome) {
-    auto& research = MakePage<ResearchPage>("Research", GoodTemplate<ResearchShopItem>());
+    auto& research = MakePage<Purchasing::ResearchPage>("Research", GoodTemplate<Purchasing::ResearchShopItem>());
     research.Init(state, {Good("shop.research.small", 10, 5)});
     EXPECT_DOUBLE_EQ(10 * 2 * 60, research.Items().at(10)->Reward().ToDouble());
-    auto& knowledge = MakePage<KnowledgePage>("Knowledge", GoodTemplate<KnowledgeShopItem>());
+    auto& knowledge = MakePage<Purchasing::KnowledgePage>("Knowledge", GoodTemplate<Purchasing::KnowledgeShopItem>());
     knowledge.Init(state, {Good("shop.knowledge.small", 10, 5)});
     EXPECT_DOUBLE_EQ(5 * 12 * 10, knowledge.Items().at(10)->Reward().ToDouble());
     // A knowledge good keeps its template's picture.
@@ -61,9 +61,9 @@ TEST_F(ShopPagesTest, TheResearchAndKnowledgePagesPriceByTheirOwnIncome) {
 }
 
 TEST_F(ShopPagesTest, BuyingAGoodSpendsItsGemsCreditsOnceReportsAndConfirmsWithASave) {
-    auto& page = MakePage<BoosterPage>("Boosters", GoodTemplate<BoosterShopItem>());
+    auto& page = MakePage<Purchasing::BoosterPage>("Boosters", GoodTemplate<Purchasing::BoosterShopItem>());
     page.Init(state, {Good("shop.booster.coins", 30, 20, RewardType::CoinBooster)});
-    BoosterShopItem& item = *page.Items().at(0);
+    Purchasing::BoosterShopItem& item = *page.Items().at(0);
     EXPECT_EQ("+30m", item.GameObject().Child(2).GetComponent<engine::Text>()->GetText());
 
     ASSERT_TRUE(Buy(item.GameObject())->Click());
@@ -76,7 +76,7 @@ TEST_F(ShopPagesTest, BuyingAGoodSpendsItsGemsCreditsOnceReportsAndConfirmsWithA
 }
 
 TEST_F(ShopPagesTest, AGoodTheGemsDoNotCoverCreditsNothingAndKeepsTheGems) {
-    auto& page = MakePage<CoinsPage>("Coins", GoodTemplate<CoinsShopItem>());
+    auto& page = MakePage<Purchasing::CoinsPage>("Coins", GoodTemplate<Purchasing::CoinsShopItem>());
     page.Init(state, {Good("shop.coins.small", 30, 80)});
     int shortfall = 0;
     auto failed = currency.Gems().FailedSpend.Subscribe([&](int missing) { shortfall = missing; });
@@ -90,7 +90,7 @@ TEST_F(ShopPagesTest, AGoodTheGemsDoNotCoverCreditsNothingAndKeepsTheGems) {
 }
 
 TEST_F(ShopPagesTest, TwoGoodsWithTheSameMinutesOnAPageAreRefused) {
-    auto& page = MakePage<CoinsPage>("Coins", GoodTemplate<CoinsShopItem>());
+    auto& page = MakePage<Purchasing::CoinsPage>("Coins", GoodTemplate<Purchasing::CoinsShopItem>());
     EXPECT_THROW(page.Init(state, {Good("a", 30, 1), Good("b", 30, 2)}), std::invalid_argument);
 }
 
@@ -107,9 +107,9 @@ TEST_F(ShopPagesTest, AGemsPackIsCreditedOnceWhateverTheStoreReports) {
           Case{B::Fail, true, 50, 0}, Case{B::Complete, false, 50, 0}}) {
         PagesWorld run;
         run.store->SetBehaviour(c.behaviour);
-        auto& page = run.MakePage<GemsPage>("Gems", GemsTemplate());
+        auto& page = run.MakePage<Purchasing::GemsPage>("Gems", GemsTemplate());
         page.Init({{"gems_200", 200, "gems"}}, run.currency.Gems());
-        GemsItem& item = *page.Items().at(0);
+        Purchasing::GemsItem& item = *page.Items().at(0);
         EXPECT_EQ("200 Gems", item.GameObject().Child(0).GetComponent<engine::Text>()->GetText());
         EXPECT_EQ("2.99 USD", item.GameObject().Child(2).GetComponent<engine::Text>()->GetText());
 
@@ -129,9 +129,9 @@ TEST_F(ShopPagesTest, AGemsPackIsCreditedOnceWhateverTheStoreReports) {
 }
 
 TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHiddenPage) {
-    auto& page = MakePage<ChestPage>("Chests", ChestTemplate());
+    auto& page = MakePage<Purchasing::ChestPage>("Chests", ChestTemplate());
     page.Init({ChestSmall()}, state);
-    ChestShopItem& item = *page.Items().at(0);
+    Purchasing::ChestShopItem& item = *page.Items().at(0);
     ASSERT_EQ(2u, item.Rewards().size());
     EXPECT_EQ("30 ", item.GameObject().Child(2).Child(0).GetComponent<engine::Text>()->GetText());
 
@@ -141,7 +141,7 @@ TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHid
     };
     auto* big = app.CreateObject("Big").AddComponent<Big>();
     std::string opened;
-    page.SetExtendedWindow([&](const OfferData& offer, const ChestPage::PricedRewards& rewards) {
+    page.SetExtendedWindow([&](const OfferData& offer, const Purchasing::ChestPage::PricedRewards& rewards) {
         opened = offer.ProductId + " x" + std::to_string(rewards.size());
         big->Open();
         return big;
@@ -162,14 +162,14 @@ TEST_F(ShopPagesTest, AChestPackPaysTheRewardsItShowedAndOpensItsDetailsOverAHid
 }
 
 TEST_F(ShopPagesTest, TheSwitcherShowsOnePageAtATimeAndTitlesItByTheActivePage) {
-    auto& coins = MakePage<CoinsPage>("Coins", GoodTemplate<CoinsShopItem>());
-    auto& gems = MakePage<GemsPage>("Gems", GemsTemplate());
+    auto& coins = MakePage<Purchasing::CoinsPage>("Coins", GoodTemplate<Purchasing::CoinsShopItem>());
+    auto& gems = MakePage<Purchasing::GemsPage>("Gems", GemsTemplate());
     auto& switcherObject = app.CreateObject("Switcher");
     auto* title = switcherObject.CreateChild("Title").AddComponent<engine::Text>();
     auto* coinsTab = switcherObject.CreateChild("CoinsTab").AddComponent<engine::Button>();
     auto* gemsTab = switcherObject.CreateChild("GemsTab").AddComponent<engine::Button>();
-    auto* switcher = switcherObject.AddComponent<ShopPageSwitcher>(
-        title, std::vector<PageButton>{{&coins, coinsTab}, {&gems, gemsTab}});
+    auto* switcher = switcherObject.AddComponent<Purchasing::ShopPageSwitcher>(
+        title, std::vector<Purchasing::PageButton>{{&coins, coinsTab}, {&gems, gemsTab}});
     EXPECT_EQ(&coins, switcher->ActivePage());
     EXPECT_TRUE(coins.GameObject().ActiveSelf());
     EXPECT_FALSE(gems.GameObject().ActiveSelf());

@@ -15,7 +15,7 @@ namespace {
 TEST(AutoPlayerTest, SellsTheSurplusThroughTheFactorysSale) {
     Testing::AppWorld world;
     GameSceneSettings settings;
-    LetTheAutoplayerPlay(settings, false);
+    Simulation::LetTheAutoplayerPlay(settings, false);
     GameScene& scene = world.Load(settings);
     FactoryResource& factory = *scene.Info().Factories().GetItem(1);
     factory.Upgrade(1);
@@ -23,13 +23,13 @@ TEST(AutoPlayerTest, SellsTheSurplusThroughTheFactorysSale) {
     std::vector<Sale> sales;
     Subscription sold = factory.Sold.Subscribe([&](const Sale& sale) { sales.push_back(sale); });
 
-    ASSERT_NE(ModelPlayerOf(scene), nullptr);
-    ModelPlayerOf(scene)->Decide();
+    ASSERT_NE(Simulation::ModelPlayerOf(scene), nullptr);
+    Simulation::ModelPlayerOf(scene)->Decide();
 
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0].Units, 50);
     EXPECT_EQ(sales[0].Coins.ToString(), (ScientificNotation(50.0) * factory.SellPrice().Value()).ToString());
-    EXPECT_EQ(ModelPlayerOf(scene)->Counts().Sales, 1);
+    EXPECT_EQ(Simulation::ModelPlayerOf(scene)->Counts().Sales, 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void Play(AppWorld& world, int tenths) {
     }
 }
 
-GameSceneSettings SavingTo(MemorySavedGame& store) {
+GameSceneSettings SavingTo(Simulation::MemorySavedGame& store) {
     GameSceneSettings settings{10.0, false};
     settings.PeriodicSaveStore = &store;
     return settings;
@@ -27,7 +27,7 @@ GameSceneSettings SavingTo(MemorySavedGame& store) {
 // does with a file save, and the file is left alone.
 TEST(PeriodicSaveStoreTest, PeriodicSavesGoToTheStoreAndNotToTheFile) {
     AppWorld world;
-    MemorySavedGame store;
+    Simulation::MemorySavedGame store;
     world.Load(SavingTo(store));
     world.Info().Currency().Gems().Add(3);
     Play(world, 205);
@@ -36,7 +36,7 @@ TEST(PeriodicSaveStoreTest, PeriodicSavesGoToTheStoreAndNotToTheFile) {
     ASSERT_TRUE(store.Last().has_value());
     EXPECT_EQ(store.Last()->Currency.Gems, world.Info().GetData().Currency.Gems);
     EXPECT_EQ(store.Last()->SystemData.DateSaved, world.Info().SystemData().DateSaved);
-    EXPECT_GT(world.Info().SystemData().DateSaved, Platform::ToFileTime(FakeClock::Start()));
+    EXPECT_GT(world.Info().SystemData().DateSaved, Game::Platform::ToFileTime(FakeClock::Start()));
     EXPECT_FALSE(world.HasSaveFile());
 }
 
@@ -44,7 +44,7 @@ TEST(PeriodicSaveStoreTest, PeriodicSavesGoToTheStoreAndNotToTheFile) {
 // reset, which the reload that follows builds the next run from.
 TEST(PeriodicSaveStoreTest, PauseQuitAndThePrestigeResetStillWriteTheFile) {
     AppWorld world;
-    MemorySavedGame store;
+    Simulation::MemorySavedGame store;
     world.Load(SavingTo(store));
     world.Info().Currency().Gems().Add(4);
     world.app->Pause(true);

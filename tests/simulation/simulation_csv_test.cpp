@@ -32,16 +32,16 @@ void ExpectClose(ScientificNotation read, ScientificNotation written) {
     EXPECT_NEAR(read.Mantissa(), written.Mantissa(), 1e-5);
 }
 
-class SimulationCsvTest : public ::testing::TestWithParam<SimulationSample> {};
+class SimulationCsvTest : public ::testing::TestWithParam<Simulation::SimulationSample> {};
 
 // Every column of the header is filled, and each value reads back as the number written.
 TEST_P(SimulationCsvTest, ARowReadsBackAsTheSampleUnderItsHeader) {
-    const SimulationSample& s = GetParam();
-    const std::vector<std::string> header = Fields(SimulationCsvHeader());
+    const Simulation::SimulationSample& s = GetParam();
+    const std::vector<std::string> header = Fields(Simulation::SimulationCsvHeader());
     EXPECT_EQ(header, (std::vector<std::string>{"time", "coins", "knowledge_points", "gems", "open_factories",
                                                 "researched_resources", "research_level", "prestige",
                                                 "earned_prestige"}));
-    const std::vector<std::string> row = Fields(SimulationCsvRow(s));
+    const std::vector<std::string> row = Fields(Simulation::SimulationCsvRow(s));
     ASSERT_EQ(row.size(), header.size());
     EXPECT_DOUBLE_EQ(std::stod(row[0]), s.Seconds);
     ExpectClose(ReadNumber(row[1]), s.Coins);
@@ -54,9 +54,9 @@ TEST_P(SimulationCsvTest, ARowReadsBackAsTheSampleUnderItsHeader) {
     EXPECT_NEAR(std::stod(row[8]), s.EarnedPrestige, 1e-5);
 }
 
-SimulationSample Sample(double seconds, ScientificNotation coins, ScientificNotation points, int gems, int open,
+Simulation::SimulationSample Sample(double seconds, ScientificNotation coins, ScientificNotation points, int gems, int open,
                         int researched, int level, double prestige, double earned) {
-    return SimulationSample{seconds, coins, points, gems, open, researched, level, prestige, earned};
+    return Simulation::SimulationSample{seconds, coins, points, gems, open, researched, level, prestige, earned};
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "simulation/model_simulation.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "app/app_test_world.h"
 #include "persistence/saved_data_json.h"
 #include "support/content_dir.h"
@@ -33,8 +33,8 @@ struct ScratchFolder {
     bool HasSave() const { return std::filesystem::exists(path / "SavedGame.quel"); }
 };
 
-SimulationOptions Options(const ScratchFolder& folder) {
-    SimulationOptions options;
+Simulation::SimulationOptions Options(const ScratchFolder& folder) {
+    Simulation::SimulationOptions options;
     options.FrameSeconds = 0.1;
     options.DataPath = folder.path.string();
     options.ContentPath = ContentDir();
@@ -45,12 +45,12 @@ SimulationOptions Options(const ScratchFolder& folder) {
 // writes the file, and the next scene is built from it.
 TEST(SimulationTest, PeriodicSavesStayInMemoryAndARestartReadsTheQuitSave) {
     ScratchFolder folder;
-    Simulation simulation(Options(folder));
+    Simulation::SceneSimulation simulation(Options(folder));
     simulation.Run(130.0);
     EXPECT_EQ(simulation.PeriodicSaves().Saves(), 2);
     EXPECT_FALSE(folder.HasSave());
 
-    const SimulationSample before = simulation.Sample();
+    const Simulation::SimulationSample before = simulation.Sample();
     simulation.Restart();
     EXPECT_TRUE(folder.HasSave());
     EXPECT_EQ(simulation.Sample().OpenFactories, before.OpenFactories);
@@ -61,7 +61,7 @@ TEST(SimulationTest, PeriodicSavesStayInMemoryAndARestartReadsTheQuitSave) {
 // simulation the new scene, not the one it kept.
 TEST(SimulationTest, TheSceneIsTheOneTheLastLoadBuilt) {
     ScratchFolder folder;
-    Simulation simulation(Options(folder));
+    Simulation::SceneSimulation simulation(Options(folder));
     simulation.Run(60.0);
     simulation.Scene().Info().UpgradePrestige(3.0);
     simulation.App().LoadScene(GameScene::SceneNumber);
@@ -76,7 +76,7 @@ TEST(SimulationTest, TheSceneIsTheOneTheLastLoadBuilt) {
 // one reset.
 TEST(ModelSimulationTest, APrestigeResetRebuildsTheGameAndIsCounted) {
     ScratchFolder folder;
-    ModelSimulation simulation(Options(folder));
+    Simulation::ModelSimulation simulation(Options(folder));
     simulation.Run(60.0);
     simulation.Session().Info().UpgradePrestige(3.0);
     simulation.Session().Reload();
@@ -94,13 +94,13 @@ TEST(ModelSimulationTest, APrestigeResetRebuildsTheGameAndIsCounted) {
 TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
     ScratchFolder sceneFolder;
     ScratchFolder modelFolder;
-    SimulationOptions sceneOptions = Options(sceneFolder);
-    SimulationOptions modelOptions = Options(modelFolder);
-    Simulation scene(sceneOptions);
-    ModelSimulation model(modelOptions);
+    Simulation::SimulationOptions sceneOptions = Options(sceneFolder);
+    Simulation::SimulationOptions modelOptions = Options(modelFolder);
+    Simulation::SceneSimulation scene(sceneOptions);
+    Simulation::ModelSimulation model(modelOptions);
     auto expectSame = [&](const char* when) {
-        const SimulationSample a = scene.Sample();
-        const SimulationSample b = model.Sample();
+        const Simulation::SimulationSample a = scene.Sample();
+        const Simulation::SimulationSample b = model.Sample();
         EXPECT_EQ(a.Seconds, b.Seconds) << when;
         EXPECT_EQ(a.Coins.Mantissa(), b.Coins.Mantissa()) << when;
         EXPECT_EQ(a.Coins.Order(), b.Coins.Order()) << when;
@@ -117,7 +117,7 @@ TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
         expectSame("after a minute");
     }
     EXPECT_GT(model.Sample().OpenFactories, 1) << "the autoplayer built factories";
-    EXPECT_EQ(model.Session().Player()->Counts().Sales, ModelPlayerOf(scene.Scene())->Counts().Sales);
+    EXPECT_EQ(model.Session().Player()->Counts().Sales, Simulation::ModelPlayerOf(scene.Scene())->Counts().Sales);
     EXPECT_EQ(model.PeriodicSaves().Saves(), scene.PeriodicSaves().Saves());
 
     scene.Restart();
@@ -130,7 +130,7 @@ TEST(ModelSimulationTest, PlaysTheSameGameAsTheSceneStepForStep) {
 }
 
 // The whole record a game would save, but for its identity (each new game draws its own).
-std::string RecordOf(const ModelSimulation& simulation) {
+std::string RecordOf(const Simulation::ModelSimulation& simulation) {
     Data::SavedData record = simulation.Session().Info().GetData();
     record.SystemData.Guid.clear();
     return ToJson(record);
@@ -150,12 +150,12 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 TEST(ModelSimulationTest, LargeStepsPlayTheSameGameAsEveryFrame) {
     ScratchFolder stepFolder;
     ScratchFolder frameFolder;
-    SimulationOptions stepOptions = Options(stepFolder);
-    SimulationOptions frameOptions = Options(frameFolder);
+    Simulation::SimulationOptions stepOptions = Options(stepFolder);
+    Simulation::SimulationOptions frameOptions = Options(frameFolder);
     stepOptions.FrameSeconds = frameOptions.FrameSeconds = 1.0 / 60.0;
     frameOptions.LargeSteps = false;
-    ModelSimulation steps(stepOptions);
-    ModelSimulation frames(frameOptions);
+    Simulation::ModelSimulation steps(stepOptions);
+    Simulation::ModelSimulation frames(frameOptions);
     for (const double stretch : {0.5, 59.5, 240.0, 600.0, 900.0}) {
         steps.Run(stretch);
         frames.Run(stretch);
@@ -168,7 +168,7 @@ TEST(ModelSimulationTest, LargeStepsPlayTheSameGameAsEveryFrame) {
         EXPECT_EQ(steps.Session().Player()->Counts().FactoryLevels, frames.Session().Player()->Counts().FactoryLevels);
         EXPECT_EQ(steps.PeriodicSaves().Saves(), frames.PeriodicSaves().Saves());
     }
-    const AutoPlayerCounts& counts = frames.Session().Player()->Counts();
+    const Simulation::AutoPlayerCounts& counts = frames.Session().Player()->Counts();
     EXPECT_GT(counts.FactoriesBuilt, 5) << "the run got far enough to test anything";
     EXPECT_GT(counts.AutoBuildingLevels, 0);
     EXPECT_GT(counts.Merchants, 0);

@@ -11,7 +11,7 @@ namespace Game::Testing {
 
 // A clock that moves only when told to, in a fixed time zone (UTC+3 unless set), or in a zone
 // with changes of its offset from given instants on (daylight saving, a flight).
-class FakeClock final : public Platform::IClock {
+class FakeClock final : public Game::Platform::IClock {
 public:
     explicit FakeClock(DateTime now = Start(), std::chrono::seconds utcOffset = std::chrono::hours(3))
         : _now(now), _offset(utcOffset) {}

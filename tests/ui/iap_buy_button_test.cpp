@@ -43,7 +43,7 @@ protected:
         auto& object = app.CreateObject("Buy");
         button = object.AddComponent<engine::Button>();
         price = object.AddComponent<engine::Text>();
-        iap = object.AddComponent<Game::Purchasing::IapBuyButton>(button, "gems_pack", price);
+        iap = object.AddComponent<QuelLibrary::UI::IapBuyButton>(button, "gems_pack", price);
         completed = iap->PurchaseComplete.Subscribe(
             [this](const StoreProduct& product) { done.push_back(product.Id); });
         failed = iap->PurchaseFailed.Subscribe([this](const StoreProduct&, PurchaseResult) { ++failures; });
@@ -54,7 +54,7 @@ protected:
     engine::Application app{MakeServices()};
     engine::Button* button = nullptr;
     engine::Text* price = nullptr;
-    Game::Purchasing::IapBuyButton* iap = nullptr;
+    QuelLibrary::UI::IapBuyButton* iap = nullptr;
     Game::Subscription completed;
     Game::Subscription failed;
     std::vector<std::string> done;

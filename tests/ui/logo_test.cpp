@@ -15,7 +15,7 @@ protected:
         {0, [this](engine::Scene& scene) {
              auto& object = scene.CreateObject("Logo");
              logo = object.AddComponent<engine::Image>("logo");
-             object.AddComponent<Game::Logo>(logo, 1.0f);
+             object.AddComponent<QuelLibrary::UI::Logo>(logo, 1.0f);
          }},
         {1, [](engine::Scene& scene) { scene.CreateObject("Game"); }},
     }};

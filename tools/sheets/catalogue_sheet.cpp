@@ -9,7 +9,7 @@
 
 #include "core/scientific_notation.h"
 #include "production/craft_resource_catalogue.h"
-#include "sheets/parse_google_spreadsheet.h"
+#include "sheets/google/parse_google_spreadsheet.h"
 
 namespace Tools::Sheets {
 

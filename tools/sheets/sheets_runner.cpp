@@ -10,9 +10,9 @@
 
 #include "platform/disk_files.h"
 #include "sheets/catalogue_sheet.h"
-#include "sheets/csv_reader.h"
-#include "sheets/parse_google_spreadsheet.h"
-#include "sheets/spreadsheet_export.h"
+#include "sheets/google/csv_reader.h"
+#include "sheets/google/parse_google_spreadsheet.h"
+#include "sheets/google/spreadsheet_export.h"
 
 namespace Tools::Sheets {
 

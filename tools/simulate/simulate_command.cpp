@@ -19,7 +19,7 @@
 #include "app/number_option.h"
 #include "simulation/model_simulation.h"
 #include "simulation/scene_players.h"
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 #include "simulation/simulation_csv.h"
 #include "command_registry.h"
 #include "simulate/simulation_progress.h"
@@ -54,22 +54,22 @@ CLI::Validator Between(double minimum, double maximum) {
 // The CSV file written so far is still all there (a full disk, a device that refuses writes).
 bool Written(std::ofstream& csv) { return static_cast<bool>(csv.flush()); }
 
-Game::GameInfo& InfoOf(const Game::Simulation& simulation) { return simulation.Scene().Info(); }
-Game::GameInfo& InfoOf(const Game::ModelSimulation& simulation) { return simulation.Session().Info(); }
-std::uint64_t StepsOf(const Game::Simulation& simulation) { return simulation.Frames(); }
-std::uint64_t StepsOf(const Game::ModelSimulation& simulation) { return simulation.Steps(); }
-const Game::AutoPlayerCounts& CountsOf(const Game::Simulation& simulation) {
+Game::GameInfo& InfoOf(const Game::Simulation::SceneSimulation& simulation) { return simulation.Scene().Info(); }
+Game::GameInfo& InfoOf(const Game::Simulation::ModelSimulation& simulation) { return simulation.Session().Info(); }
+std::uint64_t StepsOf(const Game::Simulation::SceneSimulation& simulation) { return simulation.Frames(); }
+std::uint64_t StepsOf(const Game::Simulation::ModelSimulation& simulation) { return simulation.Steps(); }
+const Game::Simulation::AutoPlayerCounts& CountsOf(const Game::Simulation::SceneSimulation& simulation) {
     const Game::GameScene& scene = simulation.Scene();
-    const Game::AutoPlayer* player = Game::ModelPlayerOf(scene);
-    return player != nullptr ? player->Counts() : Game::ScreenPlayerOf(scene)->Counts();
+    const Game::Simulation::AutoPlayer* player = Game::Simulation::ModelPlayerOf(scene);
+    return player != nullptr ? player->Counts() : Game::Simulation::ScreenPlayerOf(scene)->Counts();
 }
-const Game::AutoPlayerCounts& CountsOf(const Game::ModelSimulation& simulation) {
+const Game::Simulation::AutoPlayerCounts& CountsOf(const Game::Simulation::ModelSimulation& simulation) {
     return simulation.Session().Player()->Counts();
 }
-const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::Simulation& simulation) {
-    return Game::ScreenPlayerOf(simulation.Scene());
+const Game::Simulation::ScreenAutoPlayer* ScreenPlayerOf(const Game::Simulation::SceneSimulation& simulation) {
+    return Game::Simulation::ScreenPlayerOf(simulation.Scene());
 }
-const Game::ScreenAutoPlayer* ScreenPlayerOf(const Game::ModelSimulation&) { return nullptr; }
+const Game::Simulation::ScreenAutoPlayer* ScreenPlayerOf(const Game::Simulation::ModelSimulation&) { return nullptr; }
 
 // Plays the run minute by minute, writes the CSV rows and prints the summary.
 template <typename TSimulation>
@@ -84,7 +84,7 @@ int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<
     double lastProgress = 0.0;
     int bestOpen = 0;
     int lastOpen = 0;
-    Game::SimulationSample last = simulation.Sample();
+    Game::Simulation::SimulationSample last = simulation.Sample();
     const std::clock_t cpuStart = std::clock();
     const auto wallStart = std::chrono::steady_clock::now();
     // A terminal that cannot clear a line gets the lines instead of a bar.
@@ -93,7 +93,7 @@ int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<
     Tools::Simulate::SimulationProgress progress(
         std::cerr, Tools::Simulate::SimulationProgress::Choose(terminal, options.verbose), total,
         [wallStart] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(); });
-    if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
+    if (csv) *csv << Game::Simulation::SimulationCsvRow(last) << '\n';
     // Count whole minutes rather than comparing the clock with the end: frames never add up
     // to a minute exactly, and a remainder under half a frame would otherwise never be
     // played, leaving the loop writing the same last row for ever.
@@ -102,7 +102,7 @@ int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<
         const double target = std::min(60.0 * static_cast<double>(minute), total);
         simulation.Run(std::max(0.0, target - simulation.Seconds()));
         last = simulation.Sample();
-        if (csv) *csv << Game::SimulationCsvRow(last) << '\n';
+        if (csv) *csv << Game::Simulation::SimulationCsvRow(last) << '\n';
         if (last.OpenFactories > bestOpen) {
             for (int n = bestOpen + 1; n <= last.OpenFactories && n < static_cast<int>(firstOpened.size()); ++n)
                 firstOpened[n] = last.Seconds;
@@ -125,7 +125,7 @@ int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<
         exitCode = 1;
     }
 
-    const Game::AutoPlayerCounts& counts = CountsOf(simulation);
+    const Game::Simulation::AutoPlayerCounts& counts = CountsOf(simulation);
     std::cout << fmt::format("Simulated {} of play, seed {}, {} frames of {:.4f} s, {}\n", Hours(total), options.seed,
                              StepsOf(simulation), options.frameSeconds,
                              options.throughUi ? "playing through the screens" : "playing through model calls");
@@ -152,7 +152,7 @@ int Play(TSimulation& simulation, const SimulateOptions& options, std::optional<
                              counts.FactoriesBuilt, counts.FactoryLevels, counts.ResearchLevels,
                              counts.KnowledgeLevels, counts.BonusLevels, counts.Merchants,
                              counts.AutoBuildingLevels, counts.Sales, counts.DailyBonusClaims);
-    if (const Game::ScreenAutoPlayer* player = ScreenPlayerOf(simulation)) {
+    if (const Game::Simulation::ScreenAutoPlayer* player = ScreenPlayerOf(simulation)) {
         std::cout << fmt::format("Presses refused (a button missing, hidden, disabled, covered or off screen): {}\n",
                                  player->Faults().size());
         for (std::size_t i = 0; i < std::min<std::size_t>(player->Faults().size(), 5); ++i)
@@ -173,7 +173,7 @@ int RunSimulate(const SimulateOptions& options) {
             std::cerr << "simulate: cannot write " << options.csv << "\n";
             return 1;
         }
-        *csv << Game::SimulationCsvHeader() << '\n';
+        *csv << Game::Simulation::SimulationCsvHeader() << '\n';
         if (!Written(*csv)) {
             std::cerr << "simulate: cannot write " << options.csv << "\n";
             return 1;
@@ -186,7 +186,7 @@ int RunSimulate(const SimulateOptions& options) {
     std::filesystem::remove_all(dataPath);
     int exitCode = 0;
     {
-        Game::SimulationOptions simulationOptions;
+        Game::Simulation::SimulationOptions simulationOptions;
         simulationOptions.Seed = options.seed;
         simulationOptions.FrameSeconds = options.frameSeconds;
         simulationOptions.ThroughScreens = options.throughUi;
@@ -196,10 +196,10 @@ int RunSimulate(const SimulateOptions& options) {
         // Through the screens the run needs the game scene and a host; through model calls it
         // plays the game without a scene.
         if (options.throughUi || options.inScene) {
-            Game::Simulation simulation(simulationOptions);
+            Game::Simulation::SceneSimulation simulation(simulationOptions);
             exitCode = Play(simulation, options, csv);
         } else {
-            Game::ModelSimulation simulation(simulationOptions);
+            Game::Simulation::ModelSimulation simulation(simulationOptions);
             exitCode = Play(simulation, options, csv);
         }
     }

@@ -10,7 +10,7 @@
 #include "app/number_option.h"
 #include "platform/scripted_clock.h"
 
-namespace Game {
+namespace Game::Desktop {
 
 namespace {
 
@@ -79,13 +79,13 @@ GameCommand ParseGameCommand(int argc, char** argv) {
     }
     options.autoplay = !autoplay.empty();
     options.autoplayThroughScreens = autoplay == "ui";
-    if (!windowSize.empty() && !Game::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
+    if (!windowSize.empty() && !ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
         std::cerr << "chainworks: --window wants WIDTHxHEIGHT, each 64 to 16384 pixels, not \"" << windowSize
                   << "\"\n";
         command.exitNow = 2;
         return command;
     }
-    HeadlessOptions& headlessOptions = command.headlessOptions;
+    Game::Headless::HeadlessOptions& headlessOptions = command.headlessOptions;
     headlessOptions.autoplay = options.autoplay;
     headlessOptions.autoplayThroughScreens = options.autoplayThroughScreens;
     headlessOptions.dataDir = options.dataDir;
@@ -97,4 +97,4 @@ GameCommand ParseGameCommand(int argc, char** argv) {
     return command;
 }
 
-}  // namespace Game
+}  // namespace Game::Desktop

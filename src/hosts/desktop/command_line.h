@@ -8,12 +8,12 @@
 #include "hosts/desktop/desktop_options.h"
 #include "hosts/headless/headless_host.h"
 
-namespace Game {
+namespace Game::Desktop {
 
 struct GameCommand {
     bool headless = false;
     DesktopOptions desktop;
-    HeadlessOptions headlessOptions;
+    Headless::HeadlessOptions headlessOptions;
     // Set when the command is already answered (help, --version, a mistake): the exit status.
     std::optional<int> exitNow;
 };
@@ -25,4 +25,4 @@ GameCommand ParseGameCommand(int argc, char** argv);
 // told otherwise.
 void UseInstalledContent();
 
-}  // namespace Game
+}  // namespace Game::Desktop

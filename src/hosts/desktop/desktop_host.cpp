@@ -30,7 +30,7 @@
 #include "platform/user_timer_notifications.h"
 #include "simulation/scene_players.h"
 
-namespace Game {
+namespace Game::Desktop {
 namespace {
 
 constexpr const char* NoDisplay = "no display; use --headless or set SDL_VIDEODRIVER";
@@ -179,7 +179,7 @@ int RunDesktop(const DesktopOptions& options) {
     const Hosts::PixelRect area = window.Area();
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
+    if (options.autoplay) Game::Simulation::LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     Hosts::HostedGame game(host->Services(),
                            engine::Screen{static_cast<float>(area.w), static_cast<float>(area.h),
                                           {0.0f, 0.0f, static_cast<float>(area.w), static_cast<float>(area.h)}},
@@ -220,4 +220,4 @@ int RunDesktop(const DesktopOptions& options) {
     return exitCode;
 }
 
-}  // namespace Game
+}  // namespace Game::Desktop

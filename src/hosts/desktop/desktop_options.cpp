@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace Game {
+namespace Game::Desktop {
 
 bool SchedulesRealReminders(const DesktopOptions& options) {
     return !options.screenshot && !options.script && !options.autoplay;
@@ -28,4 +28,4 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-}  // namespace Game
+}  // namespace Game::Desktop

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace Game::Desktop {
 
 // What a start with a window can be told on the command line.
 struct DesktopOptions {
@@ -33,4 +33,4 @@ bool SchedulesRealReminders(const DesktopOptions& options);
 // Reads "WxH" (both at least 64 pixels); false leaves the size as it was.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
 
-}  // namespace Game
+}  // namespace Game::Desktop

@@ -43,11 +43,11 @@ std::optional<std::string> WindowProgram() {
 
 int main(int argc, char** argv) {
     Game::Platform::TreatFileSizeLimitAsFullDisk();
-    const Game::GameCommand command = Game::ParseGameCommand(argc, argv);
+    const Game::Desktop::GameCommand command = Game::Desktop::ParseGameCommand(argc, argv);
     if (command.exitNow) return *command.exitNow;
     if (command.headless) {
-        Game::UseInstalledContent();
-        return Game::RunReportingErrors(std::cerr, [&] { return Game::RunHeadless(command.headlessOptions); });
+        Game::Desktop::UseInstalledContent();
+        return Game::RunReportingErrors(std::cerr, [&] { return Game::Headless::RunHeadless(command.headlessOptions); });
     }
     const std::optional<std::string> window = WindowProgram();
     if (!window) {

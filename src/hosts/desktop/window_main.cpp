@@ -11,10 +11,10 @@
 
 int main(int argc, char** argv) {
     Game::Platform::TreatFileSizeLimitAsFullDisk();
-    const Game::GameCommand command = Game::ParseGameCommand(argc, argv);
+    const Game::Desktop::GameCommand command = Game::Desktop::ParseGameCommand(argc, argv);
     if (command.exitNow) return *command.exitNow;
-    Game::UseInstalledContent();
+    Game::Desktop::UseInstalledContent();
     if (command.headless)
-        return Game::RunReportingErrors(std::cerr, [&] { return Game::RunHeadless(command.headlessOptions); });
-    return Game::RunReportingErrors(std::cerr, [&] { return Game::RunDesktop(command.desktop); });
+        return Game::RunReportingErrors(std::cerr, [&] { return Game::Headless::RunHeadless(command.headlessOptions); });
+    return Game::RunReportingErrors(std::cerr, [&] { return Game::Desktop::RunDesktop(command.desktop); });
 }

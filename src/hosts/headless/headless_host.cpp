@@ -31,7 +31,7 @@ extern "C" void OnStopSignal(int) { stopRequested.store(true); }
 
 }  // namespace
 
-namespace Game {
+namespace Game::Headless {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -114,7 +114,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     GameSceneSettings settings;
     settings.AutoSaveIntervalSeconds = options.autosave;
-    if (options.autoplay) LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
+    if (options.autoplay) Game::Simulation::LetTheAutoplayerPlay(settings, options.autoplayThroughScreens);
     Hosts::HostedGame game(services->Services(), engine::Screen{}, settings);
     // Content that cannot be used stops the start in one line, before anything is saved: the
     // splash's content here, the game scene's when the splash hands over (in the frame loop).
@@ -140,4 +140,4 @@ int RunHeadless(const HeadlessOptions& options) {
     return script ? Hosts::ReportScript(*script, exitCode, std::cout, std::cerr) : exitCode;
 }
 
-}  // namespace Game
+}  // namespace Game::Headless

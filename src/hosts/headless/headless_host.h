@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace Game {
+namespace Game::Headless {
 
 // What a start without a window can be told on the command line.
 struct HeadlessOptions {
@@ -32,4 +32,4 @@ struct HeadlessOptions {
 // be played, 3 when a script's expectation failed).
 int RunHeadless(const HeadlessOptions& options);
 
-}  // namespace Game
+}  // namespace Game::Headless

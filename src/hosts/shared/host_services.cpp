@@ -41,7 +41,7 @@ std::unique_ptr<HostServices> HostServices::Start(const HostStart& start, std::s
                                          : host->_systemClock.Now());
     host->_preferences.emplace(*host->_files, host->_log);
     host->_assets.emplace(start.contentPath);
-    Platform::IClock& clock = host->_scriptedClock ? static_cast<Platform::IClock&>(*host->_scriptedClock)
+    Game::Platform::IClock& clock = host->_scriptedClock ? static_cast<Game::Platform::IClock&>(*host->_scriptedClock)
                                                    : host->_systemClock;
     host->_services = Platform::Services{&clock,           &host->_random, host->_files.get(), &*host->_preferences,
                                          &*host->_assets, &host->_log,    &host->_device};

@@ -60,7 +60,7 @@ public:
     ~HostServices();
 
     Platform::Services& Services() { return _services; }
-    Platform::IClock& Clock() { return *_services.clock; }
+    Game::Platform::IClock& Clock() { return *_services.clock; }
     // The scripted run's clock, or null on the real clock.
     Platform::ScriptedClock* ScriptedClock() { return _scriptedClock ? &*_scriptedClock : nullptr; }
     Platform::IFiles& Files() { return *_files; }

@@ -4,7 +4,7 @@
 
 #include "base/event.h"
 #include "localization/ilocalization.h"
-#include "localization/localization_data.h"
+#include "localization/localization_part.h"
 #include "localization/text_sink.h"
 
 namespace QuelLibrary::LocalizationSpace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/singleton.h"
+#include "engine/common/singleton.h"
 #include "localization/ilocalization.h"
 
 namespace QuelLibrary::LocalizationSpace {

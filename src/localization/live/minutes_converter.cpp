@@ -4,10 +4,8 @@
 
 #include "localization/live/localization.h"
 
-namespace Game {
+namespace QuelLibrary::LocalizationSpace {
 
-using QuelLibrary::LocalizationSpace::ILocalization;
-using QuelLibrary::LocalizationSpace::Localization;
 
 MinutesConverter::MinutesConverter() {
     Localization* localization = Localization::Instance();
@@ -36,4 +34,4 @@ std::string MinutesConverter::GetStringTime(int minutes) const {
     return text + " " + std::to_string(r % _minutesPerHour) + shortMinute;
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::LocalizationSpace

@@ -5,11 +5,11 @@
 #include "base/event.h"
 #include "localization/ilocalization.h"
 
-namespace Game {
+namespace QuelLibrary::LocalizationSpace {
 
 // A number of minutes as days and hours, or hours and minutes ("1d 1h", "1h 30m", "45m"),
 // with unit names from the localization. It does not take seconds, so it is not an
-// ITimeConverter.
+// Game::ITimeConverter.
 class MinutesConverter {
 public:
     // Reads the unit texts at once and follows language changes, when the shared localization
@@ -24,12 +24,12 @@ private:
     static constexpr int _minutesPerDay = 1440;
     static constexpr int _minutesPerHour = 60;
 
-    void ReadUnits(const QuelLibrary::LocalizationSpace::ILocalization& localization);
+    void ReadUnits(const ILocalization& localization);
 
     std::string shortDay;
     std::string shortHour;
     std::string shortMinute;
-    Subscription _languageChanged;
+    Game::Subscription _languageChanged;
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::LocalizationSpace

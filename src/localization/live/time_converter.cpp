@@ -1,6 +1,6 @@
 #include "localization/live/time_converter.h"
 
-namespace Game {
+namespace QuelLibrary::LocalizationSpace {
 
 TimeConverter::TimeConverter()
     : shortDay("short.day"), shortHour("short.hour"), shortMinute("short.minute"), shortSecond("short.second") {}
@@ -10,17 +10,17 @@ std::string TimeConverter::GetStringTime(int seconds) const {
     if (seconds >= _secondsPerDay || seconds <= -_secondsPerDay) {
         const int days = seconds / _secondsPerDay;
         const int hours = seconds % _secondsPerDay / _secondsPerHour;
-        return std::to_string(days) + shortDay.Value() + " : " + ToD2(hours) + shortHour.Value();
+        return std::to_string(days) + shortDay.Value() + " : " + Game::ToD2(hours) + shortHour.Value();
     }
     const int s = seconds % _secondsPerDay;
     if (s >= _secondsPerHour || s <= -_secondsPerHour) {
         const int hours = s / _secondsPerHour;
         const int minutes = s % _secondsPerHour / _secondsPerMinute;
-        return std::to_string(hours) + shortHour.Value() + " : " + ToD2(minutes) + shortMinute.Value();
+        return std::to_string(hours) + shortHour.Value() + " : " + Game::ToD2(minutes) + shortMinute.Value();
     }
     const int minutes = s % _secondsPerHour / _secondsPerMinute;
     const int secs = s % _secondsPerMinute;
-    return std::to_string(minutes) + shortMinute.Value() + " : " + ToD2(secs) + shortSecond.Value();
+    return std::to_string(minutes) + shortMinute.Value() + " : " + Game::ToD2(secs) + shortSecond.Value();
 }
 
-}  // namespace Game
+}  // namespace QuelLibrary::LocalizationSpace

@@ -5,10 +5,10 @@
 #include "core/itime_converter.h"
 #include "localization/live/localization_value.h"
 
-namespace Game {
+namespace QuelLibrary::LocalizationSpace {
 
 // The two largest units of a duration ("1d : 01h"), with unit names from the localization.
-class TimeConverter final : public ITimeConverter {
+class TimeConverter final : public Game::ITimeConverter {
 public:
     TimeConverter();
     std::string GetStringTime(int seconds) const override;
@@ -18,10 +18,10 @@ private:
     static constexpr int _secondsPerHour = 3600;
     static constexpr int _secondsPerMinute = 60;
 
-    QuelLibrary::LocalizationSpace::LocalizationValue shortDay;
-    QuelLibrary::LocalizationSpace::LocalizationValue shortHour;
-    QuelLibrary::LocalizationSpace::LocalizationValue shortMinute;
-    QuelLibrary::LocalizationSpace::LocalizationValue shortSecond;
+    LocalizationValue shortDay;
+    LocalizationValue shortHour;
+    LocalizationValue shortMinute;
+    LocalizationValue shortSecond;
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::LocalizationSpace

@@ -3,18 +3,18 @@
 #include "core/itime_converter.h"
 #include "localization/live/localization_value.h"
 
-namespace Game {
+namespace QuelLibrary::LocalizationSpace {
 
 // Hours, minutes and seconds with the language's unit letters: "01h : 02m : 05s". Hours are
 // not wrapped at a day.
-class TimeHoursConverter final : public ITimeConverter {
+class TimeHoursConverter final : public Game::ITimeConverter {
 public:
     std::string GetStringTime(int seconds) const override;
 
 private:
-    QuelLibrary::LocalizationSpace::LocalizationValue _hour{"short.hour"};
-    QuelLibrary::LocalizationSpace::LocalizationValue _minute{"short.minute"};
-    QuelLibrary::LocalizationSpace::LocalizationValue _second{"short.second"};
+    LocalizationValue _hour{"short.hour"};
+    LocalizationValue _minute{"short.minute"};
+    LocalizationValue _second{"short.second"};
 };
 
-}  // namespace Game
+}  // namespace QuelLibrary::LocalizationSpace

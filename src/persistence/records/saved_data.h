@@ -5,7 +5,7 @@
 #include "persistence/records/auto_trade_saved_data.h"
 #include "persistence/records/booster_saved_data.h"
 #include "persistence/records/craft_resource_saved_data.h"
-#include "core/currency_saved_data.h"
+#include "core/data/currency_saved_data.h"
 #include "persistence/records/daily_saved_data.h"
 #include "persistence/records/factory_resource_saved_data.h"
 #include "persistence/records/knowledge_saved_data.h"
@@ -15,7 +15,7 @@
 #include "persistence/records/research_saved_data.h"
 #include "persistence/records/session_saved_data.h"
 #include "persistence/records/statistics_saved_data.h"
-#include "core/tutorial_saved_data.h"
+#include "core/data/tutorial_saved_data.h"
 
 #include <cstdint>
 #include <string>

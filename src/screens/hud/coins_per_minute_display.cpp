@@ -8,7 +8,7 @@
 #include "production/factory_resource_collection.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 void CoinsPerMinuteDisplay::Awake() { QuelLibrary::UI::Required(_text, *this, "CoinsPerMinuteDisplay", "text"); }
 
@@ -47,4 +47,4 @@ void CoinsPerMinuteDisplay::Render() {
     if (text != _text->GetText()) _text->SetText(std::move(text));
 }
 
-}  // namespace Game
+}  // namespace Game::UI

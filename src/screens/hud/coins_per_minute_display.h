@@ -11,9 +11,11 @@ class Text;
 }
 
 namespace Game {
-
 class FactoryResourceCollection;
 class SalesIncomeCalculator;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The HUD's income beside the coins: "+1.5K/min", the coins that come in by themselves each
 // minute (what the working merchants sell, with the boosters). Once a factory is built and no
@@ -44,4 +46,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

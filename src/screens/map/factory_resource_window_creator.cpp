@@ -8,7 +8,7 @@
 #include "screens/map/tap_on_craft_resource_production.h"
 #include "screens/resource_window/craft_resource_window.h"
 
-namespace Game {
+namespace Game::UI {
 
 FactoryResourceWindowCreator::FactoryResourceWindowCreator() = default;
 FactoryResourceWindowCreator::~FactoryResourceWindowCreator() = default;
@@ -50,4 +50,4 @@ void FactoryResourceWindowCreator::Subscribe() {
     _tapped = _tapOnCraftResourceProduction->OnTap.Subscribe([this](FactoryResource& factory) { OpenWindow(factory); });
 }
 
-}  // namespace Game
+}  // namespace Game::UI

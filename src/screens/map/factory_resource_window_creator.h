@@ -7,10 +7,13 @@
 #include "engine/component.h"
 
 namespace Game {
-
 class ConsumptionResource;
-class CraftResourceWindow;
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
+
+class CraftResourceWindow;
 class TapOnCraftResourceProduction;
 
 // Opens the resource window for the factory tapped on the map, with the factory's consumption
@@ -51,4 +54,4 @@ private:
     Subscription _tapped;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

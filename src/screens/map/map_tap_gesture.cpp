@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "screens/map/resource_factory_renderer.h"
 
-namespace Game {
+namespace Game::UI {
 
 std::optional<engine::Vector2> MapTapGesture::Process(const engine::Input& input, double now) {
     // Only a press or a release can start or end a tap; the interface hit test walks the whole
@@ -42,4 +42,4 @@ FactoryResource* FactoryAtScreenPoint(engine::Application& app, const engine::Ca
     return renderer != nullptr ? renderer->Factory() : nullptr;
 }
 
-}  // namespace Game
+}  // namespace Game::UI

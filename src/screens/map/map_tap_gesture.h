@@ -12,8 +12,10 @@ class Input;
 }  // namespace engine
 
 namespace Game {
-
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
 
 // A tap on the map: a press and release, neither on the interface, at most 50 pixels and
 // 300 ms apart. A drag (the map pans) or a long press is no tap. A release only ends a tap
@@ -41,4 +43,4 @@ private:
 FactoryResource* FactoryAtScreenPoint(engine::Application& app, const engine::Camera& camera,
                                       engine::Vector2 screenPoint);
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -10,7 +10,7 @@
 #include "production/factory_resource.h"
 #include "screens/map/resource_factory_renderer.h"
 
-namespace Game {
+namespace Game::UI {
 
 void PlotPriceLabels::OnShow() {
     _notation = NumberNotationChanged().Subscribe([this](NumberNotation) { RenderPrices(); });
@@ -52,4 +52,4 @@ void PlotPriceLabels::Place(Entry& entry) {
     if (now.x != position.x || now.y != position.y) rect->SetAnchoredPosition(position);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -14,7 +14,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-namespace Game {
+namespace Game::UI {
 
 class ResourceFactoryRenderer;
 
@@ -51,4 +51,4 @@ private:
     Subscription _notation;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -5,7 +5,7 @@
 #include "production/factory_resource_collection.h"
 #include "screens/map/resource_factory_renderer.h"
 
-namespace Game {
+namespace Game::UI {
 
 void PlotUpgradeDots::Construct(FactoryResourceCollection& factories, ICurrency<ScientificNotation>& coins) {
     _factories = &factories;
@@ -40,4 +40,4 @@ void PlotUpgradeDots::Update(float deltaTime) {
     if ((_stale && _sinceCheck >= CheckSeconds) || _sinceCheck >= RefreshSeconds) Render();
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -12,8 +12,11 @@ class GameObject;
 }
 
 namespace Game {
-
 class FactoryResourceCollection;
+}  // namespace Game
+
+namespace Game::UI {
+
 class ResourceFactoryRenderer;
 
 // A dot on each built building whose next level the coins cover, the same mark the built list
@@ -50,4 +53,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -4,7 +4,7 @@
 #include "production/production_progress.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 void ResourceFactoryProgressDisplay::Awake() {
     engine::Graphic& ring = QuelLibrary::UI::Required(_renderer, *this, "ResourceFactoryProgressDisplay", "ring picture");
@@ -21,4 +21,4 @@ void ResourceFactoryProgressDisplay::OnProgressChanged(float fraction) {
     _renderer->GetMaterial().SetFloat(ArcParameter, 360.0f - 360.0f * fraction);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -8,8 +8,10 @@ class Graphic;
 }
 
 namespace Game {
-
 class ProductionProgress;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The production ring around a building: its material's "_Arc2" is the angle, in degrees,
 // still open in the running cycle (360 at the start, 0 at the end).
@@ -33,4 +35,4 @@ private:
     Subscription _progressChanged;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "screens/map/resource_factory_progress_display.h"
 #include "ui/switch_two_entities.h"
 
-namespace Game {
+namespace Game::UI {
 
 engine::GameObject& ResourceFactoryRenderer::Plot() const {
     engine::GameObject* parent = GameObject().Parent();
@@ -69,4 +69,4 @@ void ResourceFactoryRenderer::RecalculateSurplus() {
     _fields.switchTwoEntities->TrySwitch(surplus >= 0);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -13,11 +13,14 @@ class SwitchTwoEntities;
 }
 
 namespace Game {
-
 class ConsumptionResource;
 class FactoryResource;
 class FactoryResourceCollection;
 class ResearchResource;
+}  // namespace Game
+
+namespace Game::UI {
+
 class ResourceFactoryProgressDisplay;
 
 // One building of the map. It is hidden until its resource is researched, locked until its
@@ -55,4 +58,4 @@ private:
     std::vector<Subscription> _subscriptions;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -7,7 +7,7 @@
 #include "screens/map/resource_factory_renderer.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 void Collect(engine::GameObject& object, std::vector<ResourceFactoryRenderer*>& out) {
@@ -40,4 +40,4 @@ void ResourceMap::Init(FactoryResourceCollection& factories, ResearchResourceCol
     }
 }
 
-}  // namespace Game
+}  // namespace Game::UI

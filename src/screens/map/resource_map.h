@@ -10,10 +10,12 @@ class GameObject;
 }
 
 namespace Game {
-
 class ConsumptionResource;
 class FactoryResourceCollection;
 class ResearchResourceCollection;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The map of buildings. Building i under the map (in the scene's order) is resource i + 1;
 // a building past the catalogue is hidden.
@@ -29,4 +31,4 @@ private:
     engine::GameObject* _map;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

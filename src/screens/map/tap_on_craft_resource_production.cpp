@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 
-namespace Game {
+namespace Game::UI {
 
 void TapOnCraftResourceProduction::Update(float) {
     const std::optional<engine::Vector2> tap = _gesture.Process(*_input, Services().clock->RealtimeSinceStartup());
@@ -10,4 +10,4 @@ void TapOnCraftResourceProduction::Update(float) {
     if (FactoryResource* factory = FactoryAtScreenPoint(App(), *_camera, *tap)) OnTap.Invoke(*factory);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -10,8 +10,10 @@ class Input;
 }  // namespace engine
 
 namespace Game {
-
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
 
 // Recognises a tap on a building of the map: a press and release, neither on the interface,
 // at most 50 pixels apart and 300 ms apart. A drag (the map pans) or a long press is no tap.
@@ -33,4 +35,4 @@ private:
     MapTapGesture _gesture;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -35,7 +35,7 @@ void ResearchResourceWindow::Awake() {
 void ResearchResourceWindow::Construct(FactoryResourceCollection& factories,
                                        ResearchResourceCollection& researches,
                                        ICurrency<ScientificNotation>& coins, IValue<float>& researchSpeed) {
-    _timeConverter = std::make_unique<TimeConverter>();
+    _timeConverter = std::make_unique<QuelLibrary::LocalizationSpace::TimeConverter>();
     for (FactoryResource& factory : factories) {
         if (factory.Level() > 0) continue;
         // A catalogue and a save that disagree could leave a factory without its research;

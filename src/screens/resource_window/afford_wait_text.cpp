@@ -5,7 +5,7 @@
 #include "economy/profit_calculator.h"
 #include "localization/live/localization.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string AffordWaitText(ScientificNotation price, ScientificNotation coins,
     return Fill("WAIT.DAYS", "in {0} d {1} h", wholeHours / 24, wholeHours % 24);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

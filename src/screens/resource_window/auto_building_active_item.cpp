@@ -1,7 +1,7 @@
 #include "screens/resource_window/auto_building_active_item.h"
 
 #include "automation/auto_building_collection.h"
-#include "automation/auto_building_factory_data.h"
+#include "automation/auto_building_queue_entry.h"
 #include "automation/auto_building_process.h"
 #include "automation/auto_building_queue.h"
 #include "engine/widgets/button.h"
@@ -9,7 +9,7 @@
 #include "ui/required.h"
 #include "ui/switch.h"
 
-namespace Game {
+namespace Game::UI {
 
 void AutoBuildingActiveItem::Awake() {
     using QuelLibrary::UI::Required;
@@ -52,4 +52,4 @@ void AutoBuildingActiveItem::OnFactorySelected(const AutoBuildingFactoryData& da
 
 void AutoBuildingActiveItem::OnQueueEmpty() { _fields.icon->SetSprite(_fields.originalIcon); }
 
-}  // namespace Game
+}  // namespace Game::UI

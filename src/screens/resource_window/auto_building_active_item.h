@@ -15,11 +15,13 @@ class Switch;
 }
 
 namespace Game {
-
 class AutoBuildingActivity;
 class AutoBuildingCollection;
 class AutoBuildingProcess;
 class AutoBuildingFactoryData;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The HUD's auto-building switch: a press turns automatic building on or off; its picture is
 // the resource whose factory is being built, or the crane while nothing is.
@@ -50,4 +52,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

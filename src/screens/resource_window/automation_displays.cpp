@@ -8,7 +8,7 @@
 #include "engine/widgets/text.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 void RequireCounted(const CountedBuyFields& f, const engine::Component& owner, const char* self) {
@@ -123,4 +123,4 @@ void AutomationPage::Open(AutoTradeResource& autoTrade, AutoBuilding& autoBuildi
     _autoBuildingDisplay->Init(autoBuilding);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

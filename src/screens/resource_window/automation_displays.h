@@ -14,9 +14,11 @@ class Text;
 }  // namespace engine
 
 namespace Game {
-
 class AutoBuilding;
 class AutoTradeResource;
+}  // namespace Game
+
+namespace Game::UI {
 
 // A buy block with a count the player moves up and down within what was bought: merchants
 // (how many work) and auto-building (the target level).
@@ -90,4 +92,4 @@ private:
     AutoBuildingDisplay* _autoBuildingDisplay;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

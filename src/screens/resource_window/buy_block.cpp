@@ -7,7 +7,7 @@
 #include "ui/required.h"
 #include "ui/switch.h"
 
-namespace Game {
+namespace Game::UI {
 
 std::string FormatPercent(double value) {
     return FormatNumber(value * 100.0, 0) + "%";
@@ -47,4 +47,4 @@ void BuyBlock::ShowAffordable(ScientificNotation have) {
     _fields.buyButtonSwitcher->TrySetState(have >= _price());
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -19,7 +19,7 @@ namespace QuelLibrary::UI {
 class Switch;
 }
 
-namespace Game {
+namespace Game::UI {
 
 // "P0": the value times 100, rounded to a whole number, with the percent sign ("10%").
 std::string FormatPercent(double value);
@@ -79,4 +79,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -17,7 +17,7 @@
 #include "ui/required.h"
 #include "ui/window_animation.h"
 
-namespace Game {
+namespace Game::UI {
 
 void CraftResourceWindow::Awake() {
     using QuelLibrary::UI::Required;
@@ -53,4 +53,4 @@ bool CraftResourceWindow::Open(FactoryResource& factory, ConsumptionResource& co
     return true;
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -10,13 +10,16 @@ class IWindowAnimation;
 }
 
 namespace Game {
-
 class AutoBuildingCollection;
 class AutoTradeCollection;
-class AutomationPage;
 class KnowledgeResourceCollection;
 class ConsumptionResource;
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
+
+class AutomationPage;
 class KnowledgeResourcePage;
 class ProductionItem;
 class WarehouseDisplay;
@@ -61,4 +64,4 @@ private:
     QuelLibrary::UI::IWindowAnimation* _windowAnimation = nullptr;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

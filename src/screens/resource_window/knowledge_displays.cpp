@@ -7,7 +7,7 @@
 #include "screens/value_display.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 // --- knowledge points ---
 
@@ -96,4 +96,4 @@ void KnowledgeResourcePage::Open(KnowledgeResource& knowledgeResource) {
     _knowledgeLevelDisplay->Open(knowledgeResource.KnowledgeResourceLevel());
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -13,12 +13,13 @@ class Text;
 }  // namespace engine
 
 namespace Game {
-
 class KnowledgeResource;
 class KnowledgeResourceLevel;
-namespace UI {
+}  // namespace Game
+
+namespace Game::UI {
+
 class ScnValueDisplay;
-}
 
 // The resource's knowledge level and the knowledge points it yields per cycle, with its buy.
 class KnowledgePointsDisplay final : public engine::Component {
@@ -77,7 +78,7 @@ private:
 class KnowledgeResourcePage final : public engine::Component {
 public:
     KnowledgeResourcePage(KnowledgePointsDisplay* knowledgePointsDisplay, KnowledgeLevelDisplay* knowledgeLevelDisplay,
-                          UI::ScnValueDisplay* knowledgeDisplay)
+                          ScnValueDisplay* knowledgeDisplay)
         : _knowledgePointsDisplay(knowledgePointsDisplay),
           _knowledgeLevelDisplay(knowledgeLevelDisplay),
           _knowledgeDisplay(knowledgeDisplay) {}
@@ -89,7 +90,7 @@ public:
 private:
     KnowledgePointsDisplay* _knowledgePointsDisplay;
     KnowledgeLevelDisplay* _knowledgeLevelDisplay;
-    UI::ScnValueDisplay* _knowledgeDisplay;
+    ScnValueDisplay* _knowledgeDisplay;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

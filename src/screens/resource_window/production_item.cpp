@@ -20,7 +20,7 @@
 #include "ui/required.h"
 #include "ui/switch.h"
 
-namespace Game {
+namespace Game::UI {
 
 namespace {
 
@@ -147,4 +147,4 @@ void ProductionItem::Upgrade() {
     TryBuy(*_currency, _priceUpgrade, *_factory, _levels);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

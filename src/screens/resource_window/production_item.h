@@ -22,12 +22,15 @@ class Switch;
 }  // namespace QuelLibrary::UI
 
 namespace Game {
-
 class FactoryResource;
-class ProductionProgressDisplay;
-class RecipeDisplay;
 template <typename T>
 class IProfitCalculator;
+}  // namespace Game
+
+namespace Game::UI {
+
+class ProductionProgressDisplay;
+class RecipeDisplay;
 
 // The production section: level, output per cycle, the bulk upgrade with its price, the
 // cycle's bar and the recipe.
@@ -94,4 +97,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

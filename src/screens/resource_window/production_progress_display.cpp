@@ -6,7 +6,7 @@
 #include "production/production_progress.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 void ProductionProgressDisplay::Awake() {
     QuelLibrary::UI::Required(_fillImage, *this, "ProductionProgressDisplay", "fill image");
@@ -36,4 +36,4 @@ void ProductionProgressDisplay::OnShow() {
     }));
 }
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -11,8 +11,10 @@ class Image;
 }  // namespace engine
 
 namespace Game {
-
 class ProductionProgress;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The bar of the running cycle; each tap on it advances the cycle by half a second.
 class ProductionProgressDisplay final : public engine::Component {
@@ -36,4 +38,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

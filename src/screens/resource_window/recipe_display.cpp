@@ -9,7 +9,7 @@
 #include "production/factory_resource.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 void RecipeDisplayItem::Awake() {
     QuelLibrary::UI::Required(_icon, *this, "RecipeDisplayItem", "icon");
@@ -55,4 +55,4 @@ void RecipeDisplay::OnShow() {
     });
 }
 
-}  // namespace Game
+}  // namespace Game::UI

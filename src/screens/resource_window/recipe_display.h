@@ -13,8 +13,10 @@ class Text;
 }  // namespace engine
 
 namespace Game {
-
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
 
 // One ingredient of the recipe: its icon and the units one cycle takes at the current level.
 class RecipeDisplayItem final : public engine::Component {
@@ -56,4 +58,4 @@ private:
     Subscription _levelChanged;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

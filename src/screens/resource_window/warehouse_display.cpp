@@ -12,7 +12,7 @@
 #include "production/factory_sale.h"
 #include "ui/required.h"
 
-namespace Game {
+namespace Game::UI {
 
 void WarehouseDisplay::Awake() {
     using QuelLibrary::UI::Required;
@@ -102,4 +102,4 @@ void WarehouseDisplay::Sell() {
     TrySell(*_factory, _resource->Value(), *_currency);
 }
 
-}  // namespace Game
+}  // namespace Game::UI

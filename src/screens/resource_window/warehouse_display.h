@@ -14,10 +14,12 @@ class Text;
 }  // namespace engine
 
 namespace Game {
-
 class ConsumptionResource;
 class CraftResource;
 class FactoryResource;
+}  // namespace Game
+
+namespace Game::UI {
 
 // The warehouse section: stock, unit and total sale value, output, consumption, merchants,
 // the surplus (in red when the factory makes less than is taken) and the sale of the whole
@@ -64,4 +66,4 @@ private:
     std::vector<Subscription> _shown;
 };
 
-}  // namespace Game
+}  // namespace Game::UI

@@ -30,7 +30,7 @@ bool FreeChestOfferFirstDailySession::CheckFirstSession() {
         std::int64_t fileTime = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fileTime);
         if (error == std::errc() && end == text.data() + text.size() &&
-            Platform::FromFileTime(fileTime) == _clock->Today())
+            Game::Platform::FromFileTime(fileTime) == _clock->Today())
             return false;
     }
     SaveDateSession();
@@ -38,7 +38,7 @@ bool FreeChestOfferFirstDailySession::CheckFirstSession() {
 }
 
 void FreeChestOfferFirstDailySession::SaveDateSession() {
-    _preferences->SetString(SavedKey, std::to_string(Platform::ToFileTime(_clock->Today())));
+    _preferences->SetString(SavedKey, std::to_string(Game::Platform::ToFileTime(_clock->Today())));
     _preferences->Save();
 }
 

@@ -24,7 +24,7 @@ public:
 
     FreeChestOfferFirstDailySession(RewardGameState& gameState, QuelLibrary::UI::WindowQueue& windowQueue,
                                     QuelLibrary::UI::IWindowAnimation& freeDailyChestWindow,
-                                    Platform::IPreferences& preferences, const Platform::IClock& clock)
+                                    Platform::IPreferences& preferences, const Game::Platform::IClock& clock)
         : _gameState(&gameState),
           _windowQueue(&windowQueue),
           _freeDailyChestWindow(&freeDailyChestWindow),
@@ -45,7 +45,7 @@ private:
     QuelLibrary::UI::WindowQueue* _windowQueue;
     QuelLibrary::UI::IWindowAnimation* _freeDailyChestWindow;
     Platform::IPreferences* _preferences;
-    const Platform::IClock* _clock;
+    const Game::Platform::IClock* _clock;
     Subscription _windowClosed;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/component.h"
 #include "engine/widgets/object_template.h"
 #include "platform/purchasing.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 #include "rewards/purchase_processor.h"
 #include "rewards/reward_calculator.h"
 #include "screens/rewards/reward_game_state.h"

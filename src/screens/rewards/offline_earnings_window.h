@@ -86,7 +86,7 @@ private:
     Subscription _notationChanged;
     Subscription _languageChanged;
     // The away time in the language's units ("2h", "2ч").
-    MinutesConverter _minutes;
+    QuelLibrary::LocalizationSpace::MinutesConverter _minutes;
     Subscription _offerChanged;
     Subscription _gemsChanged;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 
 namespace Game::UI {
 

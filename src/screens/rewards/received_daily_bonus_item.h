@@ -2,7 +2,7 @@
 
 #include "base/event.h"
 #include "engine/component.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace engine {
 class Image;

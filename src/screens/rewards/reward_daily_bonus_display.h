@@ -48,7 +48,7 @@ private:
 
     Fields _fields;
     DailyBonusCollection* _dailyBonus = nullptr;
-    TimeHoursConverter _timeConverter;
+    QuelLibrary::LocalizationSpace::TimeHoursConverter _timeConverter;
     Subscription _changed;
     Subscription _dateMoved;
     Subscription _stoped;

@@ -20,7 +20,7 @@ void RewardOfferItem::Awake() {
 void RewardOfferItem::Init(const ExtendedRewardData<RewardObject>& reward) {
     _icon->SetSprite(reward.Icon());
     _dynamicLocalization = std::make_unique<DynamicLocalization>(*_description);
-    _minutesConverter = std::make_unique<MinutesConverter>();
+    _minutesConverter = std::make_unique<QuelLibrary::LocalizationSpace::MinutesConverter>();
     _rewardData = reward.RewardData();
     ConstructDescription(*_rewardData);
 }

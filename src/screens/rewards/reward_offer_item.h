@@ -7,7 +7,7 @@
 #include "engine/component.h"
 #include "localization/live/dynamic_localization.h"
 #include "localization/live/minutes_converter.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace engine {
 class Image;
@@ -43,7 +43,7 @@ private:
     engine::Image* _icon;
     engine::Text* _description;
     std::unique_ptr<QuelLibrary::LocalizationSpace::DynamicLocalization> _dynamicLocalization;
-    std::unique_ptr<MinutesConverter> _minutesConverter;
+    std::unique_ptr<QuelLibrary::LocalizationSpace::MinutesConverter> _minutesConverter;
     std::optional<RewardData<RewardObject>> _rewardData;
     Subscription _notationChanged;
     Subscription _languageChanged;

@@ -19,7 +19,7 @@ void StatisticsWindow::Awake() {
     Required(_fields.prestigeResets, *this, "StatisticsWindow", "prestige resets text");
     Required(_fields.factoriesBuilt, *this, "StatisticsWindow", "factories built text");
     Required(_fields.bestIncome, *this, "StatisticsWindow", "best income text");
-    _minutes = std::make_unique<MinutesConverter>();
+    _minutes = std::make_unique<QuelLibrary::LocalizationSpace::MinutesConverter>();
     _perMinute = std::make_unique<QuelLibrary::LocalizationSpace::LocalizationValue>("HUD.PER.MINUTE");
 }
 

@@ -44,7 +44,7 @@ private:
 
     Fields _fields;
     GameStatistics* _statistics = nullptr;
-    std::unique_ptr<MinutesConverter> _minutes;
+    std::unique_ptr<QuelLibrary::LocalizationSpace::MinutesConverter> _minutes;
     std::unique_ptr<QuelLibrary::LocalizationSpace::LocalizationValue> _perMinute;
     float _sinceRender = 0.0f;
     Subscription _notationChanged;

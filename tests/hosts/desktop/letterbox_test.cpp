@@ -4,6 +4,8 @@
 
 #include "hosts/desktop/desktop_options.h"
 
+using namespace Game::Desktop;
+
 namespace Game::Desktop {
 namespace {
 

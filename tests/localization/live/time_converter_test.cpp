@@ -32,7 +32,7 @@ protected:
 
 TEST_F(TimeConverterTest, ShowsTheTwoLargestUnitsWithTheSecondPadded) {
     engine::Application app(fakes.Services());
-    const Game::TimeConverter converter;
+    const QuelLibrary::LocalizationSpace::TimeConverter converter;
     const Case cases[] = {
         {90061, "1d : 01h"},   {3725, "1h : 02m"},    {65, "1m : 05s"},      {0, "0m : 00s"},
         {86399, "23h : 59m"},  {86400, "1d : 00h"},   {59, "0m : 59s"},      {3600, "1h : 00m"},
@@ -48,7 +48,7 @@ TEST_F(TimeConverterTest, ShowsTheTwoLargestUnitsWithTheSecondPadded) {
 
 TEST_F(TimeConverterTest, MinutesShowDaysAndHoursOrHoursAndMinutes) {
     engine::Application app(fakes.Services());
-    const Game::MinutesConverter converter;
+    const QuelLibrary::LocalizationSpace::MinutesConverter converter;
     const Case cases[] = {
         {1500, "1d 1h"}, {1445, "1d"},  {90, "1h 30m"},     {120, "2h"},          {45, "45m"},
         {59, "59m"},     {60, "1h"},    {1440, "1d"},       {0, "0m"},            {2999, "2d 1h"},
@@ -61,15 +61,15 @@ TEST_F(TimeConverterTest, MinutesShowDaysAndHoursOrHoursAndMinutes) {
 }
 
 TEST_F(TimeConverterTest, WithoutALocalizationTheUnitTextsAreEmpty) {
-    const Game::MinutesConverter minutes;
-    const Game::TimeConverter seconds;
+    const QuelLibrary::LocalizationSpace::MinutesConverter minutes;
+    const QuelLibrary::LocalizationSpace::TimeConverter seconds;
     EXPECT_EQ(minutes.GetStringTime(90), "1 30");
     EXPECT_EQ(seconds.GetStringTime(3725), "1 : 02");
 }
 
 TEST_F(TimeConverterTest, HoursMinutesAndSecondsWriteTheUnitsOfTheLanguage) {
     engine::Application app(fakes.Services());
-    const Game::TimeHoursConverter hours;
+    const QuelLibrary::LocalizationSpace::TimeHoursConverter hours;
     const Case hourCases[] = {
         {3725, "01h : 02m : 05s"}, {0, "00h : 00m : 00s"}, {360000, "100h : 00m : 00s"},
         {86399, "23h : 59m : 59s"}, {-3725, "-01h : -02m : -05s"},

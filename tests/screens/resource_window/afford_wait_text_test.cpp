@@ -4,9 +4,11 @@
 
 #include "economy/profit_calculator.h"
 
+using namespace Game::UI;
+
 namespace {
 
-using Game::AffordWaitText;
+using Game::UI::AffordWaitText;
 using Game::ScientificNotation;
 
 // A fixed income in coins per minute.

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BuyBlockTest, ThePriceAndTheSwitchFollowTheCoinsAndThePurchaseOnlyWhileShown) {
-    Game::BuyBlock shownBlock{Game::BuyFields{price, affordable, button}};
+    Game::UI::BuyBlock shownBlock{Game::UI::BuyFields{price, affordable, button}};
     shownBlock.Awake(*affordable, "Row");
     Item item(100.0);
     shownBlock.Bind(
@@ -87,7 +87,7 @@ TEST_F(BuyBlockTest, ThePriceAndTheSwitchFollowTheCoinsAndThePurchaseOnlyWhileSh
 }
 
 TEST_F(BuyBlockTest, ANotationChangeRewritesThePriceAndARebindLeavesTheOldItem) {
-    Game::BuyBlock shownBlock{Game::BuyFields{price, affordable, button}};
+    Game::UI::BuyBlock shownBlock{Game::UI::BuyFields{price, affordable, button}};
     shownBlock.Awake(*affordable, "Row");
     const Game::NumberNotation before = Game::CurrentNumberNotation();
     Item first(1.5e9);
@@ -110,7 +110,7 @@ TEST_F(BuyBlockTest, ANotationChangeRewritesThePriceAndARebindLeavesTheOldItem) 
 }
 
 TEST_F(BuyBlockTest, AMissingWidgetIsASceneError) {
-    Game::BuyBlock missing{Game::BuyFields{price, nullptr, button}};
+    Game::UI::BuyBlock missing{Game::UI::BuyFields{price, nullptr, button}};
     EXPECT_THROW(missing.Awake(*affordable, "Row"), std::invalid_argument);
 }
 

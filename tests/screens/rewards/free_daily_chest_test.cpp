@@ -146,7 +146,7 @@ TEST_F(FreeDailyChestTest, AMarkerThatIsNotANumberCountsAsNoOfferToday) {
     fakes.preferences.SetString("FirstDailySession", "yesterday");
     EXPECT_TRUE(Offer().TryMakeOffer());
     EXPECT_EQ(fakes.preferences.GetString("FirstDailySession"),
-              std::to_string(Platform::ToFileTime(fakes.clock.Today())));
+              std::to_string(Game::Platform::ToFileTime(fakes.clock.Today())));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
 
     // The game was saved `away` ago; the start-up offer opens the window.
     void OpenAfter(TimeSpan away) {
-        const std::int64_t saved = Platform::ToFileTime(fakes.clock.Now());
+        const std::int64_t saved = Game::Platform::ToFileTime(fakes.clock.Now());
         fakes.clock.Advance(away);
         earnings = std::make_unique<OfflineEarnings>(fakes.clock, economy.factories, economy.knowledges,
                                                      economy.researches.ResearchLevel(), pending, *window);
@@ -129,7 +129,7 @@ TEST_F(OfflineEarningsWindowTest, AnOfferThatGrowsWhileShownIsPaidAsGrownInTheSa
     const double first = window->Offer()->Coins.ToDouble();
     // The game is suspended while the ad plays: ten more minutes away join the offer shown.
     fakes.clock.Advance(10min);
-    ASSERT_TRUE(earnings->MeasureAbsence(Platform::ToFileTime(fakes.clock.Now() - 10min)));
+    ASSERT_TRUE(earnings->MeasureAbsence(Game::Platform::ToFileTime(fakes.clock.Now() - 10min)));
     EXPECT_EQ(currentTime->GetText(), "40m") << "the window follows the offer";
     const double grown = window->Offer()->Coins.ToDouble();
     EXPECT_DOUBLE_EQ(grown, first * 4 / 3);

@@ -29,7 +29,7 @@ protected:
     // The host pauses (the game saves) and resumes `away` later.
     void Suspend(TimeSpan away) {
         app.Pause(true);
-        dateSaved = Platform::ToFileTime(fakes.clock.Now());
+        dateSaved = Game::Platform::ToFileTime(fakes.clock.Now());
         fakes.clock.Advance(away);
         app.Pause(false);
     }

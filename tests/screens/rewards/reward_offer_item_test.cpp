@@ -36,7 +36,7 @@ TEST_F(RewardOfferItemTest, APointRewardIsItsAmountThenItsName) {
 TEST_F(RewardOfferItemTest, ABoosterRewardIsItsNameThenItsTime) {
     item->Init(ExtendedRewardData<RewardObject>("booster_coins",
                                                 RewardData<RewardObject>(RewardType::CoinBooster, 30)));
-    EXPECT_EQ(text->GetText(), "Coin booster " + MinutesConverter().GetStringTime(30) + " ");
+    EXPECT_EQ(text->GetText(), "Coin booster " + QuelLibrary::LocalizationSpace::MinutesConverter().GetStringTime(30) + " ");
 }
 
 TEST_F(RewardOfferItemTest, AnUnknownTypeIsAnEmptyLine) {

@@ -98,7 +98,7 @@ protected:
     std::vector<int> firstUpgradedFactories;
     int saves = 0;
     std::vector<double> prestigeResets;
-    std::int64_t dateSaved = Platform::ToFileTime(fakes.clock.Now());
+    std::int64_t dateSaved = Game::Platform::ToFileTime(fakes.clock.Now());
     UI::RewardGameState state{currency,
                               economy.factories,
                               economy.knowledges,

@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "sheets/csv_reader.h"
+#include "sheets/google/csv_reader.h"
 #include "support/content_dir.h"
 
 namespace Tools::Sheets {

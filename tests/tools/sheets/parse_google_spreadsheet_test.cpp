@@ -1,6 +1,6 @@
-#include "sheets/parse_google_spreadsheet.h"
+#include "sheets/google/parse_google_spreadsheet.h"
 
-#include "sheets/csv_reader.h"
+#include "sheets/google/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/list_holder.h"
-#include "core/scientific_notation_data.h"
+#include "core/data/scientific_notation_data.h"
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "sheets/sheet_error.h"
+#include "sheets/google/sheet_error.h"
 
 namespace QuelLibrary::GoogleSheets {
 

@@ -1,4 +1,4 @@
-#include "sheets/parse_google_spreadsheet.h"
+#include "sheets/google/parse_google_spreadsheet.h"
 
 #include <fmt/format.h>
 

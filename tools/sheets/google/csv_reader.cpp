@@ -1,4 +1,4 @@
-#include "sheets/csv_reader.h"
+#include "sheets/google/csv_reader.h"
 
 namespace QuelLibrary::GoogleSheets {
 

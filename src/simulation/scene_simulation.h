@@ -11,7 +11,7 @@
 #include "engine/application.h"
 #include "scenes/scene_host.h"
 
-namespace Game {
+namespace Game::Simulation {
 
 // The game scene on a simulated clock: every frame moves the clock by the frame time and runs
 // one frame of the real scene, as fast as the machine allows. The same seed gives the same run.
@@ -20,12 +20,12 @@ namespace Game {
 // look-up walks every live component) and kept. The periodic saves go to memory instead of a
 // synced file write every simulated minute; the quit save and the prestige reset still write
 // the file, and every load (a restart, the reload after a reset) reads it, as in the game.
-class Simulation {
+class SceneSimulation {
 public:
-    explicit Simulation(SimulationOptions options);
-    Simulation(const Simulation&) = delete;
-    Simulation& operator=(const Simulation&) = delete;
-    ~Simulation();
+    explicit SceneSimulation(SimulationOptions options);
+    SceneSimulation(const SceneSimulation&) = delete;
+    SceneSimulation& operator=(const SceneSimulation&) = delete;
+    ~SceneSimulation();
 
     // Runs frames until `seconds` more of play have passed.
     void Run(double seconds);
@@ -65,4 +65,4 @@ private:
     double _lastPrestige = 1.0;
 };
 
-}  // namespace Game
+}  // namespace Game::Simulation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scientific_notation_data.h"
+#include "core/data/scientific_notation_data.h"
 
 namespace Game::Data {
 

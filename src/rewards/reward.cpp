@@ -1,4 +1,4 @@
-#include "rewards/reward_data.h"
+#include "rewards/reward.h"
 
 namespace Game {
 

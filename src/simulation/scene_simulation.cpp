@@ -1,4 +1,4 @@
-#include "simulation/simulation.h"
+#include "simulation/scene_simulation.h"
 
 #include <stdexcept>
 
@@ -6,16 +6,16 @@
 #include "scenes/splash_scene.h"
 #include "simulation/scene_players.h"
 
-namespace Game {
+namespace Game::Simulation {
 
-Simulation::Simulation(SimulationOptions options)
+SceneSimulation::SceneSimulation(SimulationOptions options)
     : _options(std::move(options)), _platform(_options) {
     StartApplication();
 }
 
-Simulation::~Simulation() { _app.reset(); }
+SceneSimulation::~SceneSimulation() { _app.reset(); }
 
-void Simulation::StartApplication() {
+void SceneSimulation::StartApplication() {
     GameSceneSettings settings = _options.Scene;
     if (_options.ThroughScreens) {
         settings.Host = &_host;
@@ -39,12 +39,12 @@ void Simulation::StartApplication() {
     _lastPrestige = Scene().Info().Prestige().Value();
 }
 
-GameScene& Simulation::Scene() const {
+GameScene& SceneSimulation::Scene() const {
     if (_scene == nullptr) throw std::logic_error("The simulation has no game scene loaded");
     return *_scene;
 }
 
-void Simulation::Frame() {
+void SceneSimulation::Frame() {
     const auto step = static_cast<float>(_options.FrameSeconds);
     _platform.Clock().Advance(_options.FrameSeconds);
     if (_options.ThroughScreens) {
@@ -55,7 +55,7 @@ void Simulation::Frame() {
     ++_frames;
 }
 
-void Simulation::Run(double seconds) {
+void SceneSimulation::Run(double seconds) {
     const double end = Seconds() + seconds;
     while (Seconds() + _options.FrameSeconds * 0.5 < end) {
         Frame();
@@ -67,13 +67,13 @@ void Simulation::Run(double seconds) {
     }
 }
 
-void Simulation::Restart() {
+void SceneSimulation::Restart() {
     _app->Quit();
     _scene = nullptr;
     _app.reset();
     StartApplication();
 }
 
-SimulationSample Simulation::Sample() const { return SampleOf(Scene().Scope(), Seconds()); }
+SimulationSample SceneSimulation::Sample() const { return SampleOf(Scene().Scope(), Seconds()); }
 
-}  // namespace Game
+}  // namespace Game::Simulation

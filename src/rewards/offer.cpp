@@ -1,11 +1,11 @@
-#include "rewards/offer_data.h"
+#include "rewards/offer.h"
 
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 #include "rewards/content_fields.h"
-#include "rewards/reward_data_json.h"
+#include "rewards/reward_json.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "sheets/json_text.h"
+#include "sheets/google/json_text.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace Game {
 

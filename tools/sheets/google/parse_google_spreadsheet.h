@@ -26,8 +26,8 @@
 #include <string>
 #include <string_view>
 
-#include "sheets/sheet_document.h"
-#include "sheets/sheet_error.h"
+#include "sheets/google/sheet_document.h"
+#include "sheets/google/sheet_error.h"
 
 namespace QuelLibrary::GoogleSheets {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/assets.h"
-#include "rewards/extended_reward_data.h"
+#include "rewards/extended_reward.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
-#include "sheets/sheet_document.h"
+#include "sheets/google/sheet_document.h"
 
-#include "sheets/json_text.h"
+#include "sheets/google/json_text.h"
 
 namespace QuelLibrary::GoogleSheets {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "sheets/sheet_document.h"
+#include "sheets/google/sheet_document.h"
 
 namespace QuelLibrary::GoogleSheets {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "rewards/reward_data.h"
+#include "rewards/reward.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "sheets/sheet_error.h"
+#include "sheets/google/sheet_error.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "sheets/spreadsheet_export.h"
+#include "sheets/google/spreadsheet_export.h"
 
 #include <fmt/format.h>
 

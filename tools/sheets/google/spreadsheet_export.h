@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sheets/sheet_document.h"
+#include "sheets/google/sheet_document.h"
 
 namespace QuelLibrary::GoogleSheets {
 

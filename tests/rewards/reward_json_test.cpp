@@ -1,4 +1,4 @@
-#include "rewards/reward_data_json.h"
+#include "rewards/reward_json.h"
 
 #include <gtest/gtest.h>
 

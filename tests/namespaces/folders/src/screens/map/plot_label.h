@@ -1,0 +1,6 @@
+#pragma once
+
+// Defined in the model's namespace from a screen's folder: refused.
+namespace Game {
+class PlotLabel {};
+}  // namespace Game
