@@ -103,13 +103,9 @@ std::int32_t SaturateOrder(std::int64_t order) {
         std::max<std::int64_t>(order, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The aligning factor for two orders `distance` apart (distance ≥ 0).
-[[gnu::always_inline]] inline double Align(const NormalisationTables& tables, std::int64_t distance) {
-    return tables.align[static_cast<std::size_t>(std::min<std::int64_t>(distance, _epsilon + 1))];
-}
-
 // An order past the 32-bit range stops at its end, as SaturateOrder does, but the common path
-// only tests whether the wide order fits; the clamp itself is out of line.
+// only tests whether the wide order fits; the clamp itself is out of line. A product's order
+// is the sum of two orders, which can leave the range at any size, so it is tested whole.
 [[gnu::noinline]] std::int32_t SaturateOrderSlowly(std::int64_t order) {
     return SaturateOrder(order);
 }
@@ -119,13 +115,19 @@ std::int32_t SaturateOrder(std::int64_t order) {
     return static_cast<std::int32_t>(order);
 }
 
+// The aligning factor for two orders `distance` apart (distance ≥ 0).
+double Align(std::int64_t distance) {
+    return Tables().align[static_cast<std::size_t>(std::min<std::int64_t>(distance, _epsilon + 1))];
+}
+
 // The normalisation of the arithmetic, inlined into it: the table steps for a normal double,
 // the long way for zero, subnormals, infinities and NaN.
-[[gnu::always_inline]] inline detail::NormalisedMantissa Normalise(const NormalisationTables& tables, double value) {
+[[gnu::always_inline]] inline detail::NormalisedMantissa Normalise(double value) {
     const std::uint64_t bits = Portable::BitCast<std::uint64_t>(value);
     const std::uint64_t exponent = (bits >> 52) & 0x7ff;
     if (exponent == 0 || exponent == 0x7ff) [[unlikely]]
         return detail::NormaliseMantissaPlain(value);
+    const NormalisationTables& tables = Tables();
     const double magnitude = Portable::BitCast<double>(bits & ~kSignBit);
     int e = tables.lowOrder[exponent] + (magnitude >= tables.threshold[exponent] ? 1 : 0);
     double m = tables.powTenth[static_cast<std::size_t>(e + kPowOffset)] * magnitude;
@@ -141,12 +143,9 @@ struct Stepped {
     double mantissa;
     int shift;
 };
-[[gnu::always_inline]] inline Stepped Step(const NormalisationTables& tables, double working) {
-    const detail::NormalisedMantissa n = Normalise(tables, working);
-    return {n.order != 0 ? n.mantissa : working, n.order};
-}
 [[gnu::always_inline]] inline Stepped Step(double working) {
-    return Step(Tables(), working);
+    const detail::NormalisedMantissa n = Normalise(working);
+    return {n.order != 0 ? n.mantissa : working, n.order};
 }
 
 bool IsAsciiDigit(char c) {
@@ -311,7 +310,7 @@ NormalisedMantissa NormaliseMantissaPlain(double value) {
 }
 
 // Zero, subnormals, infinities and NaN are rare enough for the long way.
-NormalisedMantissa NormaliseMantissa(double value) { return Normalise(Tables(), value); }
+NormalisedMantissa NormaliseMantissa(double value) { return Normalise(value); }
 
 double Round9(double mantissa) {
     return RoundToDecimals(mantissa, 9);
@@ -343,7 +342,7 @@ ScientificNotation operator+(ScientificNotation a, ScientificNotation b) {
     const double smallMantissa = aIsBig ? b._mantissa : a._mantissa;
     const std::int32_t order = aIsBig ? a._order : b._order;
     // Equal orders align by 1: the plain sum of the mantissas.
-    const double working = bigMantissa + Align(Tables(), aIsBig ? distance : -distance) * smallMantissa;
+    const double working = bigMantissa + Align(aIsBig ? distance : -distance) * smallMantissa;
     const Stepped s = Step(working);
     return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(order) + s.shift));
 }
@@ -353,7 +352,7 @@ ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
     const std::int64_t distance = static_cast<std::int64_t>(a._order) - b._order;
     if (distance < 0) return ScientificNotation();
     if (distance > _epsilon) return a;
-    const double working = a._mantissa - Align(Tables(), distance) * b._mantissa;
+    const double working = a._mantissa - Align(distance) * b._mantissa;
     if (working < 0.0) return ScientificNotation();
     const Stepped s = Step(working);
     return ScientificNotation::Raw(s.mantissa, SaturateOrder(static_cast<std::int64_t>(a._order) + s.shift));
