@@ -2,7 +2,7 @@
 // The screen is a real late-game one: the autoplayer plays 24 simulated hours through the
 // screens, the game is closed (it saves) and opened again from that save without the
 // autoplayer, the map is left as the run built it and the wood factory's window is opened by a
-// tap on its building. Real art and fonts, caches warm; one iteration is the walk, the drawing
+// tap on its building. Real art and fonts, caches warm; a frame is the walk, the drawing
 // and the present of one frame into a window of SDL's dummy video driver.
 //
 //   Floor            one full-frame alpha-blended texture copy and a present: the least a
@@ -14,8 +14,11 @@
 //
 // Targets: Full within 3x Floor ("x_floor") at both sizes, and Changes within 1.5x MapAlone
 // ("x_map_alone"), with the picture drawn in parts the same as the frame drawn whole
-// ("parts_vs_whole" differing pixels: 0). The ratios are printed from this thread's CPU time in this run (the
-// benchmark's own columns are wall and process CPU time, which a busy machine stretches).
+// ("parts_vs_whole" differing pixels: 0). Each ratio's two sides are timed in alternating
+// batches of a few frames (BM_FullVsFloor, BM_ChangesVsMapAlone; one iteration is one round of
+// both), from this thread's CPU time; printed are the median of the rounds' ratios, its 25th and
+// 75th percentiles and each side's median milliseconds per frame (the benchmark's own columns are
+// wall and process CPU time per round, which a busy machine stretches).
 //
 //   SDL_VIDEODRIVER=dummy ./build/release/bench/desktop_draw_bench
 //   DESKTOP_BENCH_PICTURES=folder also writes each screen's last frame as a PNG.
@@ -26,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +40,8 @@
 #include <string>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "app/game_scene.h"
 #include "simulation/scene_simulation.h"
@@ -105,7 +111,12 @@ const LateGameSave& TheSave() {
 // The game opened from the save at the moment it was closed, with its screens, no autoplayer,
 // and an SDL software renderer drawing it.
 struct RealScreen {
-    explicit RealScreen(int w, int h) : width(w), height(h) {
+    // `copy` names the screen's own copy of the save: two screens may be open at once, and
+    // each writes its save when it closes.
+    RealScreen(int w, int h, const std::string& copy)
+        : width(w), height(h), folder(TheSave().Folder().string() + "-" + copy) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(TheSave().Folder(), folder, std::filesystem::copy_options::recursive);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_Init(SDL_INIT_VIDEO);
         TTF_Init();
@@ -114,7 +125,7 @@ struct RealScreen {
         sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         const std::string content = Game::Platform::DefaultContentPath();
         Game::Simulation::SimulationOptions options;
-        options.DataPath = TheSave().Folder().string();
+        options.DataPath = folder.string();
         options.ContentPath = content;
         options.ThroughScreens = true;
         options.Scene.Autoplay = false;
@@ -145,6 +156,7 @@ struct RealScreen {
         sprites.reset();
         SDL_DestroyRenderer(sdl);
         SDL_DestroyWindow(window);
+        std::filesystem::remove_all(folder);
     }
 
     engine::GameObject* Window() const {
@@ -210,6 +222,7 @@ struct RealScreen {
 
     int width;
     int height;
+    std::filesystem::path folder;
     Game::Platform::StderrLog log;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -221,153 +234,219 @@ struct RealScreen {
     Game::Desktop::DrawList list;
 };
 
-// Seconds per frame of each benchmark at each width, for the ratios.
-std::map<std::pair<std::string, int>, double>& Seconds() {
-    static std::map<std::pair<std::string, int>, double> seconds;
-    return seconds;
+// The two figures of a ratio are timed in alternating short batches, one after the other in
+// every round, and each round gives a ratio of its own: whatever slows the machine for a while
+// slows both sides of a round alike, which timing one side after the other for seconds did not.
+// The round order swaps every round, so neither side always runs on the other's warm caches.
+constexpr int FramesPerBatch = 4;
+constexpr int RoundCount = 61;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    const std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle), values.end());
+    return values[middle];
 }
 
-void Record(benchmark::State& state, const std::string& name, int width, std::chrono::nanoseconds total) {
-    if (state.iterations() == 0) return;
-    Seconds()[{name, width}] = std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
-double Ratio(const std::string& name, const std::string& to, int width) {
-    const auto a = Seconds().find({name, width});
-    const auto b = Seconds().find({to, width});
-    return a == Seconds().end() || b == Seconds().end() || b->second <= 0.0 ? 0.0 : a->second / b->second;
-}
+// Per-round seconds per frame of two sides, and their ratios.
+struct Rounds {
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> ratios;
+    void Add(std::chrono::nanoseconds a, std::chrono::nanoseconds b) {
+        const double sa = std::chrono::duration<double>(a).count() / FramesPerBatch;
+        const double sb = std::chrono::duration<double>(b).count() / FramesPerBatch;
+        first.push_back(sa);
+        second.push_back(sb);
+        if (sb > 0.0) ratios.push_back(sa / sb);
+    }
+    // `name` is the ratio's counter; the sides' medians are in milliseconds.
+    void Report(benchmark::State& state, const std::string& name, const std::string& a, const std::string& b) const {
+        state.counters[a + "_ms"] = Median(first) * 1e3;
+        state.counters[b + "_ms"] = Median(second) * 1e3;
+        state.counters[name] = Median(ratios);
+        state.counters[name + "_p25"] = Quantile(ratios, 0.25);
+        state.counters[name + "_p75"] = Quantile(ratios, 0.75);
+    }
+};
 
 // The renderer counts its parts by the wall clock; they are shares of the wall time.
-void Shares(benchmark::State& state, RealScreen& screen, std::chrono::nanoseconds wall) {
+void Shares(benchmark::State& state, RealScreen& screen, std::chrono::nanoseconds wall, const std::string& prefix) {
     const auto& times = screen.renderer->Times();
     const double all = static_cast<double>(wall.count());
-    state.counters["images_share"] = static_cast<double>(times.images.count()) / all;
-    state.counters["texts_share"] = static_cast<double>(times.texts.count()) / all;
-    state.counters["present_share"] = static_cast<double>(times.present.count()) / all;
-    state.counters["items"] = static_cast<double>(screen.list.Items().size());
+    state.counters[prefix + "images_share"] = static_cast<double>(times.images.count()) / all;
+    state.counters[prefix + "texts_share"] = static_cast<double>(times.texts.count()) / all;
+    state.counters[prefix + "present_share"] = static_cast<double>(times.present.count()) / all;
+    state.counters[prefix + "items"] = static_cast<double>(screen.list.Items().size());
 }
 
 void UseDummyVideo() {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
-// One full-frame copy of a texture with an alpha channel, blended, and the present.
-void BM_Floor(benchmark::State& state) {
-    UseDummyVideo();
-    const int w = static_cast<int>(state.range(0));
-    const int h = static_cast<int>(state.range(1));
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, w, h, 0);
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    std::chrono::nanoseconds total{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
+// The floor: one full-frame copy of a texture with an alpha channel, blended, and the present,
+// in a window and a renderer of its own.
+struct Floor {
+    Floor(int w, int h) {
+        SDL_Init(SDL_INIT_VIDEO);
+        window = SDL_CreateWindow("floor", 0, 0, w, h, 0);
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0x80000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    ~Floor() {
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(sdl);
+        SDL_DestroyWindow(window);
+    }
+    void Frame() {
         SDL_RenderCopy(sdl, texture, nullptr, nullptr);
         SDL_RenderPresent(sdl);
-        total += Clock::now() - start;
     }
-    Record(state, "Floor", w, total);
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    SDL_Texture* texture = nullptr;
+};
+
+// One batch of frames, timed; `between` runs untimed before each frame.
+template <typename Frame, typename Between>
+std::chrono::nanoseconds Batch(Frame&& frame, Between&& between, std::chrono::nanoseconds* wall = nullptr) {
+    std::chrono::nanoseconds total{};
+    for (int i = 0; i < FramesPerBatch; ++i) {
+        between();
+        const auto start = Clock::now();
+        const auto wallStart = std::chrono::steady_clock::now();
+        frame();
+        total += Clock::now() - start;
+        if (wall != nullptr) *wall += std::chrono::steady_clock::now() - wallStart;
+    }
+    return total;
 }
 
-void BM_Full(benchmark::State& state) {
+// The busiest screen drawn whole, against the floor, in alternating batches.
+void BM_FullVsFloor(benchmark::State& state) {
     UseDummyVideo();
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
-    RealScreen screen(w, h);
+    Floor floor(w, h);
+    RealScreen screen(w, h, "full");
     screen.OpenWoodWindow();
-    // Twice, so every cache that keeps what the frame before asked for is warm.
-    for (int i = 0; i < 3; ++i) {
-        screen.Collect();
-        screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
-    }
-    screen.renderer->Times() = {};
-    std::chrono::nanoseconds total{};
-    std::chrono::nanoseconds wall{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        const auto wallStart = std::chrono::steady_clock::now();
+    const auto full = [&] {
         screen.Collect();
         screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
         screen.Present();
-        total += Clock::now() - start;
-        wall += std::chrono::steady_clock::now() - wallStart;
+    };
+    const auto nothing = [] {};
+    // A few frames first, so every cache that keeps what the frame before asked for is warm.
+    for (int i = 0; i < 3; ++i) {
+        full();
+        floor.Frame();
     }
-    Record(state, "Full", w, total);
-    Shares(state, screen, wall);
-    state.counters["x_floor"] = Ratio("Full", "Floor", w);
+    screen.renderer->Times() = {};
+    Rounds rounds;
+    std::chrono::nanoseconds wall{};
+    int round = 0;
+    for (auto _ : state) {
+        std::chrono::nanoseconds a{};
+        std::chrono::nanoseconds b{};
+        if (round++ % 2 == 0) {
+            b = Batch([&] { floor.Frame(); }, nothing);
+            a = Batch(full, nothing, &wall);
+        } else {
+            a = Batch(full, nothing, &wall);
+            b = Batch([&] { floor.Frame(); }, nothing);
+        }
+        rounds.Add(a, b);
+    }
+    rounds.Report(state, "x_floor", "full", "floor");
+    Shares(state, screen, wall, "");
     screen.SavePicture("full");
 }
 
-// The game runs a 60th of a second between frames (outside the timing), and each frame draws
-// only what changed.
-void Running(benchmark::State& state, bool windowOpen, const std::string& name) {
+// The game running (a 60th of a second between frames, outside the timing) and drawing only
+// what changed, with the wood window open and with it closed, in alternating batches. Then each
+// screen's frame drawn in parts is compared with the same frame drawn whole: "parts_vs_whole"
+// and "map_alone_parts_vs_whole" count the pixels that differ, and must be 0.
+void BM_ChangesVsMapAlone(benchmark::State& state) {
     UseDummyVideo();
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
-    RealScreen screen(w, h);
-    screen.OpenWoodWindow();
-    if (!windowOpen) screen.CloseWindow();
-    const auto frame = [&] {
-        screen.Collect();
-        screen.renderer->DrawChanges(screen.list, {0, 0, w, h}, w, h);
-        screen.Present();
+    RealScreen changes(w, h, "changes");
+    changes.OpenWoodWindow();
+    RealScreen mapAlone(w, h, "map_alone");
+    mapAlone.OpenWoodWindow();
+    mapAlone.CloseWindow();
+    const auto frameOf = [&](RealScreen& screen) {
+        return [&screen, w, h] {
+            screen.Collect();
+            screen.renderer->DrawChanges(screen.list, {0, 0, w, h}, w, h);
+            screen.Present();
+        };
     };
+    const auto stepOf = [](RealScreen& screen) { return [&screen] { screen.game->Run(1.0 / 60.0); }; };
     // Two seconds first: every step of every ring has been made, as in a game that has run a while.
-    for (int i = 0; i < 120; ++i) {
-        screen.game->Run(1.0 / 60.0);
-        frame();
-    }
-    screen.renderer->Times() = {};
-    std::chrono::nanoseconds total{};
+    for (RealScreen* screen : {&changes, &mapAlone})
+        for (int i = 0; i < 120; ++i) {
+            stepOf(*screen)();
+            frameOf(*screen)();
+        }
+    changes.renderer->Times() = {};
+    Rounds rounds;
     std::chrono::nanoseconds wall{};
+    int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        screen.game->Run(1.0 / 60.0);
-        state.ResumeTiming();
-        const auto start = Clock::now();
-        const auto wallStart = std::chrono::steady_clock::now();
-        frame();
-        total += Clock::now() - start;
-        wall += std::chrono::steady_clock::now() - wallStart;
+        std::chrono::nanoseconds a{};
+        std::chrono::nanoseconds b{};
+        if (round++ % 2 == 0) {
+            b = Batch(frameOf(mapAlone), stepOf(mapAlone));
+            a = Batch(frameOf(changes), stepOf(changes), &wall);
+        } else {
+            a = Batch(frameOf(changes), stepOf(changes), &wall);
+            b = Batch(frameOf(mapAlone), stepOf(mapAlone));
+        }
+        rounds.Add(a, b);
     }
-    Record(state, name, w, total);
-    Shares(state, screen, wall);
-    if (windowOpen) state.counters["x_map_alone"] = Ratio(name, "MapAlone", w);
-    screen.SavePicture(name == "MapAlone" ? "map_alone_changes" : "window_changes");
-    // The same frame drawn whole, to compare with the one drawn in parts: "parts_vs_whole" is
-    // the number of pixels that differ, and must be 0. A frame with nothing new comes first, so
-    // the whole frame finds the caches as the parts left them (a picture drawn in the last frame
-    // and again in the next is made at its exact size, not one drawn in the last frame alone).
-    frame();
-    Game::Desktop::Picture parts;
-    Game::Desktop::Picture whole;
-    Game::Desktop::ReadPicture(*screen.sdl, parts);
-    screen.renderer->Draw(screen.list, {0, 0, w, h}, w, h);
-    Game::Desktop::ReadPicture(*screen.sdl, whole);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)
-        if ((parts.pixels[i] ^ whole.pixels[i]) & 0xFFFFFFu) ++differing;
-    state.counters["parts_vs_whole"] = static_cast<double>(differing);
-    screen.SavePicture(name == "MapAlone" ? "map_alone_whole" : "window_whole");
+    rounds.Report(state, "x_map_alone", "changes", "map_alone");
+    Shares(state, changes, wall, "");
+    for (auto [screen, name] : {std::pair{&changes, std::string("window")}, std::pair{&mapAlone, std::string("map_alone")}}) {
+        screen->SavePicture(name + "_changes");
+        // A frame with nothing new comes first, so the whole frame finds the caches as the parts
+        // left them (a picture drawn in the last frame and again in the next is made at its
+        // exact size, not one drawn in the last frame alone).
+        frameOf(*screen)();
+        Game::Desktop::Picture parts;
+        Game::Desktop::Picture whole;
+        Game::Desktop::ReadPicture(*screen->sdl, parts);
+        screen->renderer->Draw(screen->list, {0, 0, w, h}, w, h);
+        Game::Desktop::ReadPicture(*screen->sdl, whole);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < parts.pixels.size() && i < whole.pixels.size(); ++i)
+            if ((parts.pixels[i] ^ whole.pixels[i]) & 0xFFFFFFu) ++differing;
+        if (parts.pixels.empty() || parts.pixels.size() != whole.pixels.size()) differing = parts.pixels.size() + 1;
+        state.counters[(name == "window" ? std::string() : name + "_") + "parts_vs_whole"] =
+            static_cast<double>(differing);
+        screen->SavePicture(name + "_whole");
+    }
 }
-
-void BM_MapAlone(benchmark::State& state) { Running(state, false, "MapAlone"); }
-void BM_Changes(benchmark::State& state) { Running(state, true, "Changes"); }
 
 }  // namespace
 
-BENCHMARK(BM_Floor)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Full)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapAlone)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Changes)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+// One iteration is one round: a batch of each side.
+BENCHMARK(BM_FullVsFloor)->Args({540, 960})->Args({1080, 1920})->Iterations(RoundCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangesVsMapAlone)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Iterations(RoundCount)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,5 @@
 #include "app/status_line.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/game_scene.h"
@@ -33,7 +31,7 @@ std::string Research(const GameScene& scene) {
                 name = localization->GetValue(config.Name());
     if (!(speed > 0.0)) return "researching " + name;
     const ScientificNotation seconds = left / ScientificNotation(speed);
-    const double value = seconds.Order() > 8 ? 1e9 : seconds.Mantissa() * std::pow(10.0, seconds.Order());
+    const double value = seconds.Order() > 8 ? 1e9 : seconds.ToDouble();
     return fmt::format("researching {} ({} left)", name,
                        QuelLibrary::LocalizationSpace::TimeConverter().GetStringTime(static_cast<int>(std::min(value, 2.0e9))));
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/text.h"
 #include "hosts/desktop/image_painter.h"
 #include "hosts/desktop/rect_cuts.h"
+#include "hosts/desktop/tinted_blend.h"
 
 namespace Game::Desktop {
 namespace {
@@ -390,7 +391,45 @@ void Renderer::FillSolid(const SDL_FRect& dst, engine::Color tint) {
     for (const SDL_Rect& piece : _pieces) SDL_RenderFillRect(_renderer, &piece);
 }
 
+bool Renderer::DrawPanelDirect(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint) {
+    SDL_Surface* output = DirectOutput(*_renderer);
+    if (output == nullptr) return false;
+    const SliceCache::Premultiplied* source = _slices.PremultipliedCopy(panel, tint);
+    if (source == nullptr) return false;
+    SDL_Rect clip{0, 0, output->w, output->h};
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(_renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;
+    }
+    const auto draw = [&](const SDL_Rect& part, bool opaque) {
+        const SDL_Rect to{place.x + part.x, place.y + part.y, part.w, part.h};
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&to, &clip, &shown)) return;
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(output->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * output->pitch) +
+                        shown.x;
+            const std::uint32_t* from = source->pixels.data() +
+                                        static_cast<std::size_t>(y - place.y) * static_cast<std::size_t>(source->w) +
+                                        static_cast<std::size_t>(shown.x - place.x);
+            // An opaque pixel at full alpha is its tinted colour, and lets nothing through.
+            if (opaque)
+                std::copy_n(from, shown.w, row);
+            else
+                BlendPremultiplied(row, from, static_cast<std::size_t>(shown.w));
+        }
+    };
+    for (const SDL_Rect& part : panel.opaque) draw(part, tint.a == 255);
+    for (const SDL_Rect& part : panel.soft) draw(part, false);
+    return true;
+}
+
 void Renderer::DrawPanel(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint) {
+    // A tinted panel over the software renderer's own pixels is blended there, with SDL's steps
+    // and rounding but most of them done once (an untinted one SDL blends its own faster way).
+    const bool tinted = tint.a != 255 || (tint.r & tint.g & tint.b) != 255;
+    if (tinted && DrawPanelDirect(panel, place, tint)) return;
     const auto copy = [&](SDL_Texture* texture, const SDL_Rect& part) {
         const SDL_Rect to{place.x + part.x, place.y + part.y, part.w, part.h};
         SDL_RenderCopy(_renderer, texture, &part, &to);

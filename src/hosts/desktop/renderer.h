@@ -93,6 +93,9 @@ private:
     void DrawRing(float arcOpen, const SDL_FRect& dst, engine::Color tint, float scale);
     void DrawTiles(const DrawItem& item, const std::string& sprite, const SDL_FRect& dst);
     void DrawPanel(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint);
+    // Draws a tinted panel straight into the output's pixels; false when they cannot be
+    // written directly (the caller draws through SDL).
+    bool DrawPanelDirect(SliceCache::Panel& panel, const SDL_Rect& place, SDL_Color tint);
     // A blended fill leaves out the opaque parts of later items over it.
     void FillSolid(const SDL_FRect& dst, engine::Color tint);
     // Copies the sprite unscaled when a texture of exactly the size of `dst` is ready; false

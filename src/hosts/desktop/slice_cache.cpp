@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "hosts/desktop/image_painter.h"
+#include "hosts/desktop/tinted_blend.h"
 
 namespace Game::Desktop {
 namespace {
 
 constexpr int BakedPerFrame = 8;
+constexpr int PremultipliedPerFrame = 4;
+constexpr std::size_t PremultipliedPerPanel = 4;
 // Larger panels would hold a lot of memory for one copy.
 constexpr int MaxSide = 4096;
 
@@ -144,6 +147,52 @@ void SliceCache::Keep(const SDL_Texture* texture) {
     if (found == _byTexture.end()) return;
     found->second->lastUsed = _frame;
     for (Tinted& tinted : found->second->panel.tinted) tinted.lastUsed = _frame;
+    for (Premultiplied& copy : found->second->panel.premultiplied) copy.lastUsed = _frame;
+}
+
+const SliceCache::Premultiplied* SliceCache::PremultipliedCopy(Panel& panel, SDL_Color tint) {
+    const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (Premultiplied& copy : panel.premultiplied)
+        if (same(copy.tint, tint)) {
+            copy.lastUsed = _frame;
+            return &copy;
+        }
+    // Only what was asked in this frame or the last is remembered.
+    std::erase_if(panel.askedTints, [&](const auto& asked) { return asked.second + 1 < _frame; });
+    bool steady = false;
+    bool noted = false;
+    for (auto& [asked, frame] : panel.askedTints)
+        if (same(asked, tint)) {
+            steady = steady || frame + 1 == _frame;
+            frame = _frame;
+            noted = true;
+        }
+    if (!noted) panel.askedTints.emplace_back(tint, _frame);
+    // Made apart from the panels' budget, so the panels are put together in the frames they
+    // always were.
+    if (!steady || _premultipliedThisFrame >= PremultipliedPerFrame) return nullptr;
+    ++_premultipliedThisFrame;
+    // A panel shown in a few tints keeps a copy for each of the latest.
+    if (panel.premultiplied.size() >= PremultipliedPerPanel)
+        panel.premultiplied.erase(std::min_element(
+            panel.premultiplied.begin(), panel.premultiplied.end(),
+            [](const Premultiplied& a, const Premultiplied& b) { return a.lastUsed < b.lastUsed; }));
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(panel.texture, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_SetRenderTarget(_renderer, panel.texture) != 0) return nullptr;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+    if (!read) return nullptr;
+    PremultiplyTinted(pixels.data(), pixels.size(), tint, pixels.data());
+    panel.premultiplied.push_back({tint, w, std::move(pixels), _frame});
+    return &panel.premultiplied.back();
 }
 
 SDL_Texture* SliceCache::TintedCopy(Panel& panel, Uint32 rgb) {
@@ -212,7 +261,7 @@ std::optional<SliceCache::Panel> SliceCache::Bake(SDL_Texture& parts, int textur
     SDL_SetTextureAlphaMod(&parts, a);
     SDL_SetTextureBlendMode(&parts, blend);
     // Where the panel lets nothing through, and where it shows anything at all.
-    Panel panel{texture, {}, {}, {}};
+    Panel panel{texture, {}, {}, {}, {}, {}};
     std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0)
         Cut(panel, pixels, w, h);
@@ -226,6 +275,7 @@ std::optional<SliceCache::Panel> SliceCache::Bake(SDL_Texture& parts, int textur
 
 void SliceCache::EndFrame(int keepFrames) {
     _madeThisFrame = 0;
+    _premultipliedThisFrame = 0;
     for (auto it = _asked.begin(); it != _asked.end();) it = it->second + 1 < _frame ? _asked.erase(it) : std::next(it);
     for (auto it = _baked.begin(); it != _baked.end();) {
         if (_frame - it->second.lastUsed > static_cast<std::uint64_t>(keepFrames)) {
@@ -234,6 +284,10 @@ void SliceCache::EndFrame(int keepFrames) {
             it = _baked.erase(it);
             continue;
         }
+        auto& premultiplied = it->second.panel.premultiplied;
+        std::erase_if(premultiplied, [&](const Premultiplied& copy) {
+            return _frame - copy.lastUsed > static_cast<std::uint64_t>(keepFrames);
+        });
         auto& tinted = it->second.panel.tinted;
         for (auto t = tinted.begin(); t != tinted.end();) {
             if (_frame - t->lastUsed > static_cast<std::uint64_t>(keepFrames)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/image.h"
@@ -33,6 +34,14 @@ public:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
+    // The panel with a tint in, premultiplied as the tinted blend takes it (tinted_blend.h),
+    // for drawing straight into the software renderer's pixels.
+    struct Premultiplied {
+        SDL_Color tint{};
+        int w = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastUsed = 0;
+    };
     struct Panel {
         // The panel untinted.
         SDL_Texture* texture = nullptr;
@@ -43,6 +52,10 @@ public:
         std::vector<SDL_Rect> soft;
         // Its opaque parts with a tint in, one per tint it is drawn with.
         std::vector<Tinted> tinted;
+        std::vector<Premultiplied> premultiplied;
+        // The tints premultiplied copies were asked for lately, with the frame: one is made for
+        // a tint asked in two frames running, not for each step of a fade.
+        std::vector<std::pair<SDL_Color, std::uint64_t>> askedTints;
     };
 
     explicit SliceCache(SDL_Renderer& renderer) : _renderer(&renderer) {}
@@ -60,6 +73,10 @@ public:
     // The panel whose opaque parts are tinted `rgb` (0xRRGGBB, not white): a copy of it made
     // by the renderer's own tinted copy; null while it is not made (within the frame's budget).
     SDL_Texture* TintedCopy(Panel& panel, Uint32 rgb);
+    // The panel's pixels tinted `tint` and premultiplied; null while not made (for a tint asked
+    // in the frame before too, a few a frame, apart from the panels' own budget) or when its
+    // pixels cannot be read.
+    const Premultiplied* PremultipliedCopy(Panel& panel, SDL_Color tint);
     // Counts the panel whose texture is `texture` (and its tinted copies) as used this frame: a
     // panel that stays on the screen undrawn is kept, so drawing part of it again matches the rest.
     void Keep(const SDL_Texture* texture);
@@ -81,6 +98,7 @@ private:
     std::map<Key, std::uint64_t> _asked;
     std::uint64_t _frame = 0;
     int _madeThisFrame = 0;
+    int _premultipliedThisFrame = 0;
 };
 
 }  // namespace Game::Desktop

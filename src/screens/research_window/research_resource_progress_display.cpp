@@ -16,7 +16,7 @@ namespace {
 float Share(ScientificNotation current, ScientificNotation target) {
     if (target.IsZero()) return 1.0f;
     const ScientificNotation quotient = current / target;
-    return static_cast<float>(quotient.Mantissa() * std::pow(10.0, quotient.Order()));
+    return static_cast<float>(quotient.ToDouble());
 }
 
 }  // namespace

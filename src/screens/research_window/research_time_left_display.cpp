@@ -55,7 +55,7 @@ int ResearchTimeLeftDisplay::SecondsLeft(const ResearchResource& research, float
         (research.TargetPoints().Value() - research.CurrentPoints()) / ScientificNotation(speed);
     // Rounded to milliseconds first, so the noise of the big-number division (750 / 1 gives
     // 750.0000000001) does not add a second.
-    const double exact = left.Mantissa() * std::pow(10.0, left.Order());
+    const double exact = left.ToDouble();
     const double seconds = std::ceil(std::round(exact * 1000.0) / 1000.0);
     if (!(seconds < static_cast<double>(std::numeric_limits<int>::max())))
         return std::numeric_limits<int>::max();

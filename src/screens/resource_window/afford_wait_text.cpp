@@ -26,7 +26,7 @@ std::string AffordWaitText(ScientificNotation price, ScientificNotation coins,
     const ScientificNotation perMinute = income->Calculate(1.0);
     if (perMinute.IsZero()) return {};
     const ScientificNotation ratio = (price - coins) / perMinute;
-    const double minutes = ratio.Order() > 9 ? HUGE_VAL : ratio.Mantissa() * std::pow(10.0, ratio.Order());
+    const double minutes = ratio.Order() > 9 ? HUGE_VAL : ratio.ToDouble();
     if (!std::isfinite(minutes) || minutes * 60.0 > 99.0 * 86400.0) return {};
     // Rounded up, so "in 0 s" never shows while the button is still off; a hair of rounding
     // error in the division does not count as a second more. A wait reads as a person would

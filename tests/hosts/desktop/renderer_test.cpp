@@ -74,7 +74,29 @@ protected:
         sprites.reset();
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
         std::filesystem::remove_all(folder);
+    }
+
+    // From here on the drawing goes to a software renderer on a window (SDL's dummy video
+    // driver), whose pixels the renderer blends tinted panels into itself.
+    void DrawIntoAWindow() {
+        renderer.reset();
+        texts.reset();
+        sprites.reset();
+        SDL_DestroyRenderer(sdl);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        window = SDL_CreateWindow("renderer", 0, 0, W, H, 0);
+        ASSERT_NE(window, nullptr);
+        sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(sdl, nullptr);
+        sprites.emplace(*sdl, ArtLoader(folder.string()), fakes.log);
+        texts.emplace(*sdl, *fonts);
+        renderer.emplace(*sdl, *sprites, *texts);
+        renderer->SetBackground({0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
     }
 
     // An image over the canvas rectangle from (x, y) (layout units, lower left) of w x h.
@@ -101,6 +123,7 @@ protected:
     engine::Application app{services};
     engine::GameObject* canvas = nullptr;
     SDL_Surface* surface = nullptr;
+    SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::optional<SpriteCache> sprites;
     std::optional<Fonts> fonts;
@@ -271,9 +294,10 @@ int LargestDifference(const Picture& a, const Picture& b) {
 }
 
 // A panel is drawn in its parts the first time it shows, then from the panel put together once
-// (a tinted one with its opaque parts from a copy with the tint in): a tinted panel keeps its
-// pixels exactly, soft edges and all. An untinted one is blended by SDL's plain blend, which
-// rounds a step differently from one copy to the next at its outline, as it always did.
+// (a tinted one with its opaque parts from a copy with the tint in, or, into a window's pixels,
+// blended there from a premultiplied copy): a tinted panel keeps its pixels exactly, soft edges
+// and all. An untinted one is blended by SDL's plain blend, which rounds a step differently from
+// one copy to the next at its outline, as it always did.
 TEST_F(RendererTest, APanelFromTheCacheHasThePixelsOfItsParts) {
     // Under the panel, colours for its soft edges to blend with.
     AddImage("white", 0, 0, 1080, 1920).SetColor({0.2f, 0.5f, 0.3f, 1.0f});
@@ -286,19 +310,25 @@ TEST_F(RendererTest, APanelFromTheCacheHasThePixelsOfItsParts) {
     } cases[] = {
         {{0.85f, 0.6f, 0.35f, 1.0f}, 0},
         {{0.5f, 0.7f, 1.0f, 0.6f}, 0},
+        {{0x7A / 255.0f, 0x52 / 255.0f, 0x3C / 255.0f, 0.96f}, 0},
+        {{1.0f, 1.0f, 1.0f, 0.96f}, 0},
         {engine::Color::White(), 2},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.tint.r << " " << c.tint.g << " " << c.tint.b << " " << c.tint.a);
-        panel.SetColor(c.tint);
-        // A new renderer: nothing of the panel is made yet.
-        renderer.emplace(*sdl, *sprites, *texts);
-        renderer->SetBackground({0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
-        DrawFrame();
-        const Picture inParts = picture;
-        for (int i = 0; i < 3; ++i) DrawFrame();
-        EXPECT_LE(LargestDifference(inParts, picture), c.largestDifference);
-        EXPECT_NE(Pixel(101, 450), Pixel(150, 450)) << "the panel's outline is drawn";
+    for (const bool intoAWindow : {false, true}) {
+        SCOPED_TRACE(intoAWindow ? "into a window" : "into a plain surface");
+        if (intoAWindow) DrawIntoAWindow();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.tint.r << " " << c.tint.g << " " << c.tint.b << " " << c.tint.a);
+            panel.SetColor(c.tint);
+            // A new renderer: nothing of the panel is made yet.
+            renderer.emplace(*sdl, *sprites, *texts);
+            renderer->SetBackground({0x20 / 255.0f, 0x40 / 255.0f, 0x60 / 255.0f, 1.0f});
+            DrawFrame();
+            const Picture inParts = picture;
+            for (int i = 0; i < 3; ++i) DrawFrame();
+            EXPECT_LE(LargestDifference(inParts, picture), c.largestDifference);
+            EXPECT_NE(Pixel(101, 450), Pixel(150, 450)) << "the panel's outline is drawn";
+        }
     }
 }
 
