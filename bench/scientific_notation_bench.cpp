@@ -3,7 +3,7 @@
 // time of one operation. bench/break_infinity/run.sh runs the same mix on the same operands
 // with break_infinity.js and prints both side by side: add, subtract and multiply must each be
 // at least 4 times faster here, and compare within 1.5 times BM_FloorCompare, the same loop
-// over plain doubles.
+// over plain doubles. BM_FieldsCompare shows what reading and comparing both fields costs.
 //
 //     scientific_notation_bench [--operands-out=FILE] [benchmark flags]
 //
@@ -129,6 +129,13 @@ void BM_Compare(benchmark::State& s) {
 void BM_FloorCompare(benchmark::State& s) {
     RunOverPairs(s, [](const Operands& o, std::size_t i) { return o.plainA[i] < o.plainB[i]; });
 }
+// Not a floor the compare can reach, but what any compare of two big numbers pays in this
+// loop: both fields of both operands read and compared, with no rule joining the answers.
+void BM_FieldsCompare(benchmark::State& s) {
+    RunOverPairs(s, [](const Operands& o, std::size_t i) {
+        return (o.a[i].Order() < o.b[i].Order()) | (o.a[i].Mantissa() < o.b[i].Mantissa());
+    });
+}
 void BM_Pow(benchmark::State& s) {
     RunOverPairs(
         s, [](const Operands& o, std::size_t i) { return ScientificNotation::Pow(o.a[i], o.power[i]); });
@@ -144,6 +151,7 @@ BENCHMARK(BM_MultiplyByDouble);
 BENCHMARK(BM_Divide);
 BENCHMARK(BM_Compare);
 BENCHMARK(BM_FloorCompare);
+BENCHMARK(BM_FieldsCompare);
 BENCHMARK(BM_Pow);
 BENCHMARK(BM_ToString);
 

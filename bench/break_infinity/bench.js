@@ -8,6 +8,13 @@
 // slower than they run alone. Every result is kept in an array, so none of the work can be
 // dropped. "Floor_Compare" is the same loop over plain number pairs, the machine's floor for
 // a loop of this shape, to read the compare figure against.
+//
+//     node bench.js OPERANDS [ROUNDS]
+//
+// The machine is shared, so its load moves while the benchmark runs. Every loop is warmed up
+// once, then timed in ROUNDS rounds (default 5) that take the operations in turn, and the
+// figure printed is each operation's median: a burst of load then touches one round of each
+// operation instead of the whole of one of them.
 'use strict';
 
 const fs = require('fs');
@@ -44,11 +51,17 @@ const operations = {
   Floor_Compare: 'plainA[i] < plainB[i]',
 };
 
-// Warm up until the JIT has settled, then time whole passes for at least half a second.
+const rounds = Number(process.argv[3] || 5);
+
+// Warm up until the JIT has settled (on the first call; a few passes on later calls bring the
+// caches back after the other operations' rounds), then time whole passes for at least a tenth
+// of a second. Everything the loop touches is a parameter or a local of the generated
+// function itself, as in a single timing: a closure over the arrays would read them through
+// its context on every pass and time the harness instead of the library.
 function loopSource(expression) {
   return `
     const out = new Array(n);
-    for (let round = 0; round < 200; ++round) for (let i = 0; i < n; ++i) out[i] = ${expression};
+    for (let round = 0; round < (warm ? 200 : 20); ++round) for (let i = 0; i < n; ++i) out[i] = ${expression};
     let passes = 0;
     const start = process.hrtime.bigint();
     let elapsed = 0n;
@@ -56,7 +69,7 @@ function loopSource(expression) {
       for (let i = 0; i < n; ++i) out[i] = ${expression};
       ++passes;
       elapsed = process.hrtime.bigint() - start;
-    } while (elapsed < 500_000_000n);
+    } while (elapsed < 100_000_000n);
     return [Number(elapsed) / (passes * n), out];`;
 }
 
@@ -70,13 +83,35 @@ function keep(results) {
   return sink;
 }
 
-const result = {};
+function median(values) {
+  const sorted = [...values].sort((x, y) => x - y);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const measures = {};
+const times = {};
 let sink = 0;
 for (const [name, expression] of Object.entries(operations)) {
-  const loop = new Function('a', 'b', 'factor', 'power', 'plainA', 'plainB', 'n', 'process', loopSource(expression));
-  const [nanoseconds, out] = loop(a, b, factor, power, plainA, plainB, n, process);
-  result[name] = nanoseconds;
+  const loop = new Function('a', 'b', 'factor', 'power', 'plainA', 'plainB', 'n', 'process', 'warm', loopSource(expression));
+  measures[name] = (warm) => loop(a, b, factor, power, plainA, plainB, n, process, warm);
+  const [, out] = measures[name](true);
   sink += keep(out);
+  times[name] = [];
 }
+for (let round = 0; round < rounds; ++round) {
+  for (const name of Object.keys(operations)) {
+    // Run with --expose-gc, each round starts without the garbage of the operation before it,
+    // as a timing of that operation alone would.
+    if (typeof global.gc === 'function') global.gc();
+    const [nanoseconds, out] = measures[name](false);
+    times[name].push(nanoseconds);
+    sink += keep(out);
+  }
+}
+// The medians, and every round's figure for a report that pools several runs.
+const result = {};
+for (const name of Object.keys(operations)) result[name] = median(times[name]);
+result.rounds = times;
 result.sink = sink;
 process.stdout.write(JSON.stringify(result) + '\n');

@@ -29,9 +29,16 @@ trap 'rm -rf "$work"' EXIT
 # Progress goes away, errors stay visible.
 npm install --prefix "$work" --no-audit --no-fund --loglevel=error break_infinity.js >/dev/null
 
-"$build/bench/scientific_notation_bench" --operands-out="$work/operands.txt" \
-  --benchmark_format=json --benchmark_min_time=0.5 >"$work/cpp.json"
+# The machine is shared and its load moves from second to second. So the two sides take turns,
+# three times, and each pass times every operation in several short rounds that take the
+# operations in turn (random interleaving on the C++ side); the report reads each operation's
+# median over all its rounds. A burst of load then touches a few rounds of both sides instead
+# of the whole of one operation or one side.
+for pass in 1 2 3; do
+  "$build/bench/scientific_notation_bench" --operands-out="$work/operands.txt" --benchmark_format=json --benchmark_min_time=0.1 \
+    --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true >"$work/cpp$pass.json"
+  NODE_PATH="$work/node_modules" node --expose-gc "$here/bench.js" "$work/operands.txt" 3 >"$work/js$pass.json"
+done
 # Each C++ iteration walks the whole operand set, one pair a line.
 pairs="$(wc -l <"$work/operands.txt")"
-NODE_PATH="$work/node_modules" node "$here/bench.js" "$work/operands.txt" >"$work/js.json"
-node "$here/report.js" "$work/cpp.json" "$work/js.json" "$pairs"
+node "$here/report.js" "$pairs" "$work"/cpp[123].json -- "$work"/js[123].json

@@ -103,6 +103,18 @@ std::int32_t SaturateOrder(std::int64_t order) {
         std::max<std::int64_t>(order, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
 }
 
+// An order past the 32-bit range stops at its end, as SaturateOrder does, but the common path
+// only tests whether the wide order fits; the clamp itself is out of line. A product's order
+// is the sum of two orders, which can leave the range at any size, so it is tested whole.
+[[gnu::noinline]] std::int32_t SaturateOrderSlowly(std::int64_t order) {
+    return SaturateOrder(order);
+}
+[[gnu::always_inline]] inline std::int32_t OrderInRange(std::int64_t order) {
+    if (static_cast<std::int32_t>(order) != order) [[unlikely]]
+        return SaturateOrderSlowly(order);
+    return static_cast<std::int32_t>(order);
+}
+
 // The aligning factor for two orders `distance` apart (distance ≥ 0).
 double Align(std::int64_t distance) {
     return Tables().align[static_cast<std::size_t>(std::min<std::int64_t>(distance, _epsilon + 1))];
@@ -349,7 +361,7 @@ ScientificNotation operator-(ScientificNotation a, ScientificNotation b) {
 ScientificNotation operator*(ScientificNotation a, ScientificNotation b) {
     const Stepped s = Step(a._mantissa * b._mantissa);
     return ScientificNotation::Raw(s.mantissa,
-                                   SaturateOrder(static_cast<std::int64_t>(a._order) + b._order + s.shift));
+                                   OrderInRange(static_cast<std::int64_t>(a._order) + b._order + s.shift));
 }
 
 ScientificNotation operator*(ScientificNotation a, double d) {

@@ -38,6 +38,12 @@ NormalisedMantissa NormaliseMantissaPlain(double value);
 // the addition, where the spacing of doubles is exactly 1, so the sum rounds it to the
 // nearest integer, ties to even, whatever its sign. Larger magnitudes take the exact path.
 inline constexpr double kComparisonFastLimit = 1e6;
+// Rounding to 9 decimals moves a mantissa below that limit by at most half a billionth, plus
+// a sixteenth of one for the scaled product, so two mantissas more than kRoundingGap apart
+// keep their order after rounding and the plain compare gives the rounded answer. One of them
+// below the limit is enough: the other is then below twice the limit, where the same holds,
+// or a million away.
+inline constexpr double kRoundingGap = 2e-9;
 inline double ScaledRound9(double mantissa) {
     constexpr double shift = 6755399441055744.0;  // 1.5 * 2^52
     return (mantissa * 1e9 + shift) - shift;
@@ -124,18 +130,27 @@ private:
     // either side is compared by its mantissa with the other side's sign.
     //
     // Comparisons run many times a frame (every shown buy button, every affordability
-    // check), so the usual case costs one product and two tests. The product is neither zero
-    // nor NaN exactly when both mantissas are non-zero (a zero gives 0, or NaN beside an
-    // infinity; a product too small for a double goes the long way too), and one unordered
-    // compare tells both apart; the sum of the magnitudes bounds each of them for the scaled
-    // rounding. Everything else (zeros, NaNs, huge mantissas) gets the same answer from the
-    // steps written out.
+    // check), so the usual case is kept to a few instructions:
+    // - Different orders: the product of the mantissas is neither zero nor NaN exactly when
+    //   both are non-zero (a zero gives 0, or NaN beside an infinity; a product too small for
+    //   a double goes the long way too), and one unordered compare tells both apart.
+    // - Equal orders: rounding to 9 decimals can only change the answer for mantissas about a
+    //   billionth apart or closer, so the difference is tested before any rounding: two
+    //   mantissas further apart than detail::kRoundingGap (one of them below
+    //   detail::kComparisonFastLimit) answer by the plain compare. A zero beside a mantissa
+    //   further than the gap from it gets the plain compare with 0, as in the steps; a NaN
+    //   fails the gap test, and an infinity compares as its rounding (itself) does.
+    // Everything else (zeros beside other orders, NaNs, infinities, near-equal mantissas) gets
+    // the same answer from the steps written out, which stay out of line.
     template <typename Op>
-    static bool Compare(ScientificNotation a, ScientificNotation b, Op op, bool largerOrderWins) {
-        if (std::islessgreater(a._mantissa * b._mantissa, 0.0)) [[likely]] {
-            if (a._order != b._order) return largerOrderWins ? a._order > b._order : a._order < b._order;
-            if (std::fabs(a._mantissa) + std::fabs(b._mantissa) < detail::kComparisonFastLimit) [[likely]]
-                return op(detail::ScaledRound9(a._mantissa), detail::ScaledRound9(b._mantissa));
+    [[gnu::always_inline]] static bool Compare(ScientificNotation a, ScientificNotation b, Op op,
+                                               bool largerOrderWins) {
+        if (a._order != b._order) {
+            if (std::islessgreater(a._mantissa * b._mantissa, 0.0)) [[likely]]
+                return largerOrderWins ? a._order > b._order : a._order < b._order;
+        } else if (std::fabs(a._mantissa - b._mantissa) > detail::kRoundingGap &&
+                   std::fabs(a._mantissa) < detail::kComparisonFastLimit) [[likely]] {
+            return op(a._mantissa, b._mantissa);
         }
         return CompareSlowly(a, b, op, largerOrderWins);
     }

@@ -203,6 +203,40 @@ TEST(ScientificNotationReferenceTest, ComparisonsMatchTheRoundedMantissas) {
     }
 }
 
+// Equal orders answer by the plain compare once the mantissas are further apart than the
+// rounding can close; this walks pairs across that edge: mantissas a fraction of a billionth
+// to a few billionths apart, each nudged by a few units in the last place, from bases that
+// sit on, just beside and half-way between the 9-decimal steps, in every binade up to 10 and
+// with both signs.
+TEST(ScientificNotationReferenceTest, ComparisonsMatchAcrossTheRoundingEdge) {
+    const std::vector<double> bases{1.0,         1.0000000005, 1.2345678905, 1.999999999, 2.5000000015,
+                                    3.0000000015, 4.9999999995, 7.123456789,  8.0000000005, 9.9999999985};
+    const std::vector<double> gaps{0.3e-9, 0.5e-9, 0.9e-9, 1.0e-9, 1.1e-9, 1.5e-9,
+                                   1.9e-9, 2.0e-9, 2.1e-9, 2.5e-9, 3.0e-9};
+    for (const double base : bases) {
+        for (const double gap : gaps) {
+            for (const double sign : {1.0, -1.0}) {
+                for (const double offset : {gap, -gap}) {
+                    double other = base + offset;
+                    for (int step = 0; step < 3; ++step) other = std::nextafter(other, 0.0);
+                    for (int step = -3; step <= 3; ++step, other = std::nextafter(other, 20.0)) {
+                        const ScientificNotation a(sign * base, 7);
+                        const ScientificNotation b(sign * other, 7);
+                        const Plain pa{a.Mantissa(), a.Order()};
+                        const Plain pb{b.Mantissa(), b.Order()};
+                        ASSERT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
+                        ASSERT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
+                        ASSERT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
+                        ASSERT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
+                        ASSERT_EQ(b < a, PlainCompare(pb, pa, std::less<>(), false)) << b << " < " << a;
+                        ASSERT_EQ(b >= a, PlainCompare(pb, pa, std::greater_equal<>(), true)) << b << " >= " << a;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Every pair of the values where a shortcut in the comparisons could part from the steps:
 // zeros carrying an order, negative amounts, infinities and NaN (a text such as "inf" reads
 // as one), equal mantissas at different orders, the ends of the order range, and mantissas
