@@ -182,6 +182,18 @@ bool PlainCompare(Plain a, Plain b, Op op, bool largerOrderWins) {
     return op(Rounded9(a.m), Rounded9(b.m));
 }
 
+// The four comparisons of `a` against `b` give what the written-out steps give.
+::testing::AssertionResult ComparesAsThePlainSteps(ScientificNotation a, ScientificNotation b) {
+    const Plain pa{a.Mantissa(), a.Order()};
+    const Plain pb{b.Mantissa(), b.Order()};
+    const auto differs = [&](const char* op) { return ::testing::AssertionFailure() << a << " " << op << " " << b; };
+    if ((a > b) != PlainCompare(pa, pb, std::greater<>(), true)) return differs(">");
+    if ((a < b) != PlainCompare(pa, pb, std::less<>(), false)) return differs("<");
+    if ((a >= b) != PlainCompare(pa, pb, std::greater_equal<>(), true)) return differs(">=");
+    if ((a <= b) != PlainCompare(pa, pb, std::less_equal<>(), false)) return differs("<=");
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ScientificNotationReferenceTest, ComparisonsMatchTheRoundedMantissas) {
     Lcg random(31);
     for (int i = 0; i < 400'000; ++i) {
@@ -192,14 +204,7 @@ TEST(ScientificNotationReferenceTest, ComparisonsMatchTheRoundedMantissas) {
         const double bm = i % 103 == 0 ? 0.0 : std::fmin(9.999999999, std::fmax(1.0, am + nudge));
         const int ao = random.Between(-5, 5);
         const int bo = i % 4 == 0 ? random.Between(-5, 5) : ao;
-        const ScientificNotation a(am, ao);
-        const ScientificNotation b(bm, bo);
-        const Plain pa{a.Mantissa(), a.Order()};
-        const Plain pb{b.Mantissa(), b.Order()};
-        ASSERT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
-        ASSERT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
-        ASSERT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
-        ASSERT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
+        ASSERT_TRUE(ComparesAsThePlainSteps(ScientificNotation(am, ao), ScientificNotation(bm, bo)));
     }
 }
 
@@ -222,14 +227,8 @@ TEST(ScientificNotationReferenceTest, ComparisonsMatchAcrossTheRoundingEdge) {
                     for (int step = -3; step <= 3; ++step, other = std::nextafter(other, 20.0)) {
                         const ScientificNotation a(sign * base, 7);
                         const ScientificNotation b(sign * other, 7);
-                        const Plain pa{a.Mantissa(), a.Order()};
-                        const Plain pb{b.Mantissa(), b.Order()};
-                        ASSERT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
-                        ASSERT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
-                        ASSERT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
-                        ASSERT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
-                        ASSERT_EQ(b < a, PlainCompare(pb, pa, std::less<>(), false)) << b << " < " << a;
-                        ASSERT_EQ(b >= a, PlainCompare(pb, pa, std::greater_equal<>(), true)) << b << " >= " << a;
+                        ASSERT_TRUE(ComparesAsThePlainSteps(a, b));
+                        ASSERT_TRUE(ComparesAsThePlainSteps(b, a));
                     }
                 }
             }
@@ -258,14 +257,7 @@ TEST(ScientificNotationReferenceTest, ComparisonsMatchOnEdgeValues) {
         ScientificNotation(std::nan(""), 0), ScientificNotation(std::nan(""), 2),
     };
     for (const ScientificNotation a : values) {
-        for (const ScientificNotation b : values) {
-            const Plain pa{a.Mantissa(), a.Order()};
-            const Plain pb{b.Mantissa(), b.Order()};
-            EXPECT_EQ(a > b, PlainCompare(pa, pb, std::greater<>(), true)) << a << " > " << b;
-            EXPECT_EQ(a < b, PlainCompare(pa, pb, std::less<>(), false)) << a << " < " << b;
-            EXPECT_EQ(a >= b, PlainCompare(pa, pb, std::greater_equal<>(), true)) << a << " >= " << b;
-            EXPECT_EQ(a <= b, PlainCompare(pa, pb, std::less_equal<>(), false)) << a << " <= " << b;
-        }
+        for (const ScientificNotation b : values) EXPECT_TRUE(ComparesAsThePlainSteps(a, b));
     }
 }
 
