@@ -49,11 +49,15 @@ NumberNotation ReadNotation(const SceneField& field) {
     field.Fail("\"" + name + "\" is no notation (Game, Scientific or ShortScale)");
 }
 
+// The inset of the rows of buttons side by side, the same as the headings' and paragraphs'.
+constexpr float RowInset = Look::HeadingInset - Look::Margin;
+
 UI::NumberNotationSelector& BuildNotationChoice(GameObject& body, float top, const SettingsContent& content) {
     KeyLabel(body, "NotationHeading", Row(top, 70, Look::HeadingInset - Look::Margin, 0), Look::Heading(),
              content.NotationHeading);
-    GameObject& row = Node(body, "NotationChoice", Row(top + 80, Look::ButtonHeight + 60));
-    const float width = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
+    // Inset as the heading above it, so no button runs under the window's frame line.
+    GameObject& row = Node(body, "NotationChoice", Row(top + 80, Look::ButtonHeight + 60, RowInset, RowInset));
+    const float width = (Look::WindowWidth - 2 * Look::Margin - 2 * RowInset - 2 * Look::Gap) / 3.0f;
     std::vector<UI::NumberNotationSelector::Choice> choices;
     for (std::size_t i = 0; i < content.Notations.size(); ++i) {
         const NotationChoiceContent& choice = content.Notations[i];
@@ -116,14 +120,15 @@ SettingsWindowParts BuildSettingsWindow(GameScreens& screens) {
     parts.notation = &BuildNotationChoice(body, top, content);
     top += 80 + Look::ButtonHeight + 60 + 2 * Look::Gap;
 
-    // The statistics and saves pages, side by side.
-    const float half = (Look::WindowWidth - 2 * Look::Margin - Look::Gap) / 2.0f;
+    // The statistics and saves pages, side by side, inset as the choice above.
+    const float half = (Look::WindowWidth - 2 * Look::Margin - 2 * RowInset - Look::Gap) / 2.0f;
     parts.statisticsButton = TextButton(body, "SettingsStatisticsButton",
-                                        Layout{{0, 1}, {0, 1}, {0, 1}, {0, -top}, {half, Look::ButtonHeight}},
+                                        Layout{{0, 1}, {0, 1}, {0, 1}, {RowInset, -top}, {half, Look::ButtonHeight}},
                                         "SETTINGS.STATISTICS", "button");
-    parts.savesButton = TextButton(body, "SettingsSavesButton",
-                                   Layout{{0, 1}, {0, 1}, {0, 1}, {half + Look::Gap, -top}, {half, Look::ButtonHeight}},
-                                   "SETTINGS.SAVES", "button");
+    parts.savesButton = TextButton(
+        body, "SettingsSavesButton",
+        Layout{{0, 1}, {0, 1}, {0, 1}, {RowInset + half + Look::Gap, -top}, {half, Look::ButtonHeight}},
+        "SETTINGS.SAVES", "button");
     top += Look::ButtonHeight + 2 * Look::Gap;
     // The desktop's keys, for a player at a keyboard. Inset as the heading above, or its lines
     // start on the window's frame; tall enough for a fourth line at full size.
