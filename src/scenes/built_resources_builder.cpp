@@ -43,7 +43,9 @@ engine::ObjectTemplate EntryTemplate(const BuiltResourcesContent& content, float
                     "resource_wood");
         const float left = Look::Margin + iconSize + Look::Margin;
         // The upgrade button on the right, with the next level's price and a dot when affordable.
-        constexpr float buttonWidth = 300.0f;
+        // Narrow enough that the income beside the level keeps its room in a row inset from
+        // the window's frame.
+        constexpr float buttonWidth = 268.0f;
         const float right = buttonWidth + 2 * Look::Margin;
         ButtonParts upgrade = BuyButton(root, "BuiltUpgradeButton",
                                         At({1, 0.5f}, {buttonWidth, Look::ButtonHeight}, {-Look::Margin, 0}, {1, 0.5f}),
@@ -105,7 +107,8 @@ BuiltResourcesParts BuildBuiltResourcesWindow(GameScreens& screens) {
                                content.Title);
     QuelLibrary::UI::IWindowAnimation* animation = &AddPopAnimation(parts.window);
 
-    ListParts list = VerticalList(*parts.window.body, "Entries", Fill(), BodyWidth);
+    ListParts list = VerticalList(*parts.window.body, "Entries", Inset(Look::RowInset, 0, Look::RowInset, 0),
+                                  BodyWidth - 2 * Look::RowInset);
     auto* entryTemplate =
         parts.window.root->AddComponent<OwnedTemplate>(EntryTemplate(content, list.rowWidth));
     Game::UI::FactoryResourceWindowCreator* creator = screens.services.windowCreator;

@@ -106,13 +106,13 @@ UI::ReceivedDailyBonusWindow& BuildReceivedWindow(GameScreens& screens, RewardSc
     const float width = Look::WindowWidth - 2 * Look::Margin;
     ListParts list = VerticalList(body, "ReceivedRewards", Inset(0, 200, 0, 90), width);
     auto* itemTemplate = window.root->AddComponent<OwnedTemplate>(ReceivedTemplate(list.rowWidth));
-    const float half = (width - Look::Gap) / 2;
+    const float half = (width - 2 * Look::RowInset - Look::Gap) / 2;
     ButtonParts next = TextButton(body, "DailyBonusContinueButton",
-                                  Layout{{0, 0}, {0, 0}, {0, 0}, {0, 40}, {half, Look::ButtonHeight}},
+                                  Layout{{0, 0}, {0, 0}, {0, 0}, {Look::RowInset, 40}, {half, Look::ButtonHeight}},
                                   "daily.bonus.continue");
     ButtonParts watch =
         TextButton(body, "DailyBonusDoubleButton",
-                   Layout{{0, 0}, {0, 0}, {0, 0}, {half + Look::Gap, 40}, {half, Look::ButtonHeight}},
+                   Layout{{0, 0}, {0, 0}, {0, 0}, {Look::RowInset + half + Look::Gap, 40}, {half, Look::ButtonHeight}},
                    "daily.bonus.double", "button_green");
     return *window.root->AddComponent<UI::ReceivedDailyBonusWindow>(
         QuelLibrary::UI::Window::Fields{"daily.bonus.received", nullptr, window.close.button},

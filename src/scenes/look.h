@@ -44,6 +44,9 @@ inline constexpr float Margin = 24.0f;
 inline constexpr float Gap = 16.0f;
 // How far a heading stays from the left edge of the panel it sits on (past the panel's border).
 inline constexpr float HeadingInset = 40.0f;
+// How far a window's rows of buttons side by side stay from its body's edges, as its headings
+// do: the body reaches a few pixels under the frame's dark line.
+inline constexpr float RowInset = HeadingInset - Margin;
 inline constexpr float HudHeight = 190.0f;
 inline constexpr float BottomBarHeight = 210.0f;
 // Nothing a finger presses is smaller than this.

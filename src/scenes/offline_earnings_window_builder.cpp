@@ -54,10 +54,10 @@ void BuildOfflineEarningsWindow(GameScreens& screens, RewardScreens& rewards) {
         Label(time, "MaxTime", At({1, 0}, {300, 40}, {0, 0}, {1, 0}),
               Look::Style(Look::SmallSize, engine::HorizontalAlignment::Right), Look::InkSoft);
 
-    const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
+    const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::RowInset - 2 * Look::Gap) / 3.0f;
     auto column = [buttonWidth](int i, float height) {
         // Raised over the triple button's gem price.
-        return Layout{{0, 0}, {0, 0}, {0, 0}, {i * (buttonWidth + Look::Gap), 72}, {buttonWidth, height}};
+        return Layout{{0, 0}, {0, 0}, {0, 0}, {Look::RowInset + i * (buttonWidth + Look::Gap), 72}, {buttonWidth, height}};
     };
     ButtonParts take = TextButton(body, "OfflineTakeButton", column(0, Look::ButtonHeight), "offline.take");
     WatchAdButton ad =

@@ -81,9 +81,10 @@ void BuildPrestigeWindow(GameScreens& screens, RewardScreens& rewards) {
     engine::TextStyle warning = Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true);
     warning.wrap = true;
     KeyLabel(confirm, "Warning", Row(40, 420, 30, 30), warning, "prestige.confirm.text");
-    const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::Gap) / 3.0f;
+    const float buttonWidth = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::RowInset - 2 * Look::Gap) / 3.0f;
     auto column = [buttonWidth](int i, float bottom, float height) {
-        return Layout{{0, 0}, {0, 0}, {0, 0}, {i * (buttonWidth + Look::Gap), bottom}, {buttonWidth, height}};
+        return Layout{{0, 0}, {0, 0}, {0, 0}, {Look::RowInset + i * (buttonWidth + Look::Gap), bottom},
+                      {buttonWidth, height}};
     };
     const engine::TextStyle result = Look::Style(Look::HeadingSize, engine::HorizontalAlignment::Center, true);
     ButtonParts receive = TextButton(confirm, "PrestigeReceiveButton", column(0, 420, Look::ButtonHeight), "prestige.receive");

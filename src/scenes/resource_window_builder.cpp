@@ -247,7 +247,7 @@ void BuildResourceWindow(GameScreens& screens) {
     Game::UI::WarehouseDisplay& warehouse = BuildWarehouse(screens, body);
 
     // Automation and knowledge share the lower part as two tabs.
-    GameObject& tabs = Node(body, "Tabs", Row(915, 130));
+    GameObject& tabs = Node(body, "Tabs", Row(915, 130, Look::RowInset, Look::RowInset));
     ButtonParts automationTab = TextButton(tabs, "AutomationTab", Layout{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {-8, 0}, {-16, 0}},
                                            content.Label("ResourceWindow.Automation"), "button");
     ButtonParts knowledgeTab = TextButton(tabs, "KnowledgeTab", Layout{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {8, 0}, {-16, 0}},

@@ -49,15 +49,12 @@ NumberNotation ReadNotation(const SceneField& field) {
     field.Fail("\"" + name + "\" is no notation (Game, Scientific or ShortScale)");
 }
 
-// The inset of the rows of buttons side by side, the same as the headings' and paragraphs'.
-constexpr float RowInset = Look::HeadingInset - Look::Margin;
-
 UI::NumberNotationSelector& BuildNotationChoice(GameObject& body, float top, const SettingsContent& content) {
     KeyLabel(body, "NotationHeading", Row(top, 70, Look::HeadingInset - Look::Margin, 0), Look::Heading(),
              content.NotationHeading);
     // Inset as the heading above it, so no button runs under the window's frame line.
-    GameObject& row = Node(body, "NotationChoice", Row(top + 80, Look::ButtonHeight + 60, RowInset, RowInset));
-    const float width = (Look::WindowWidth - 2 * Look::Margin - 2 * RowInset - 2 * Look::Gap) / 3.0f;
+    GameObject& row = Node(body, "NotationChoice", Row(top + 80, Look::ButtonHeight + 60, Look::RowInset, Look::RowInset));
+    const float width = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::RowInset - 2 * Look::Gap) / 3.0f;
     std::vector<UI::NumberNotationSelector::Choice> choices;
     for (std::size_t i = 0; i < content.Notations.size(); ++i) {
         const NotationChoiceContent& choice = content.Notations[i];
@@ -121,13 +118,13 @@ SettingsWindowParts BuildSettingsWindow(GameScreens& screens) {
     top += 80 + Look::ButtonHeight + 60 + 2 * Look::Gap;
 
     // The statistics and saves pages, side by side, inset as the choice above.
-    const float half = (Look::WindowWidth - 2 * Look::Margin - 2 * RowInset - Look::Gap) / 2.0f;
+    const float half = (Look::WindowWidth - 2 * Look::Margin - 2 * Look::RowInset - Look::Gap) / 2.0f;
     parts.statisticsButton = TextButton(body, "SettingsStatisticsButton",
-                                        Layout{{0, 1}, {0, 1}, {0, 1}, {RowInset, -top}, {half, Look::ButtonHeight}},
+                                        Layout{{0, 1}, {0, 1}, {0, 1}, {Look::RowInset, -top}, {half, Look::ButtonHeight}},
                                         "SETTINGS.STATISTICS", "button");
     parts.savesButton = TextButton(
         body, "SettingsSavesButton",
-        Layout{{0, 1}, {0, 1}, {0, 1}, {RowInset + half + Look::Gap, -top}, {half, Look::ButtonHeight}},
+        Layout{{0, 1}, {0, 1}, {0, 1}, {Look::RowInset + half + Look::Gap, -top}, {half, Look::ButtonHeight}},
         "SETTINGS.SAVES", "button");
     top += Look::ButtonHeight + 2 * Look::Gap;
     // The desktop's keys, for a player at a keyboard. Inset as the heading above, or its lines

@@ -229,8 +229,8 @@ ShopWindowParts BuildShopWindow(GameScreens& screens) {
         wallet.AddComponent<UI::CurrencyDisplay>(coinsDisplay, gemsDisplay, knowledgeDisplay);
 
     // The tabs.
-    GameObject& tabs = Node(body, "Tabs", Row(170, Look::ButtonHeight));
-    const float tabWidth = BodyWidth / 6;
+    GameObject& tabs = Node(body, "Tabs", Row(170, Look::ButtonHeight, Look::RowInset, Look::RowInset));
+    const float tabWidth = (BodyWidth - 2 * Look::RowInset) / 6;
     auto tab = [&tabs, tabWidth](int index, const std::string& name, const std::string& icon) {
         return IconButton(tabs, "ShopTab." + name,
                           At({0, 0.5f}, {tabWidth - 8, Look::ButtonHeight}, {tabWidth * (index + 0.5f), 0}),

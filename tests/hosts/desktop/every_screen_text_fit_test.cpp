@@ -20,6 +20,7 @@
 #include "app/game_info.h"
 #include "core/state_tutorial.h"
 #include "engine/game_object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "hosts/shared/draw_list.h"
@@ -156,6 +157,19 @@ protected:
                 EXPECT_LE(ink.right, inside.x + inside.width - FrameUnderBodyPixels)
                     << name << " reaches under the window's frame";
             }
+        }
+        // A button's face in a window stays clear of the frame's line, as its letters do.
+        for (const DrawItem& item : list.Items()) {
+            if (item.kind != DrawItem::Kind::Image) continue;
+            const engine::GameObject& object = item.graphic->GameObject();
+            if (object.GetComponent<engine::Button>() == nullptr) continue;
+            const engine::RectTransform* body = WindowBodyOf(object);
+            if (body == nullptr) continue;
+            const engine::Rect inside = body->ScreenRect();
+            EXPECT_GE(item.rect.x, inside.x + FrameUnderBodyPixels)
+                << where << ": the button " << PathOf(object) << " reaches under the window's frame";
+            EXPECT_LE(item.rect.x + item.rect.width, inside.x + inside.width - FrameUnderBodyPixels)
+                << where << ": the button " << PathOf(object) << " reaches under the window's frame";
         }
         // A picture beside a text (a leaf of the same parent, drawn after it) leaves its
         // letters readable: a mark laid over a caption hides part of it.
