@@ -94,7 +94,8 @@ void GameScene::Build(const GameSceneSettings& settings) {
 
     // Injection: every screen is built and given the game state before the start-up sequence.
     if (buildScreens) _screens = buildScreens(*_scope, ScreensServices());
-    if (!_researchQueueClaimed) QueueResearch();
+    // What the research window does when the scene is set up, unless the screens took it over.
+    if (!_researchQueueClaimed) _scope->QueueUnbuiltFactoriesForResearch(_states);
     _initializer->Init();
 
     if (settings.AttachPlayer) settings.AttachPlayer(*this, settings);
@@ -128,19 +129,6 @@ void GameScene::Reload() { App().LoadScene(SceneNumber); }
 void GameScene::SetOfflineEarningsWindow(UI::OfflineEarningsWindow& window) {
     _offlineEarningsOnScreen = &window;
     _offlineEarnings->SetWindow(window);
-}
-
-// What the research window does when the scene is set up: every factory not built yet is
-// offered to the research queue, which takes it once its ingredients are researched.
-void GameScene::QueueResearch() {
-    GameInfo& info = _scope->Info();
-    for (FactoryResource& factory : info.Factories()) {
-        if (factory.Level() != 0) continue;
-        ResearchResource* research = info.Researches().GetItem(factory.Id());
-        if (research == nullptr) continue;
-        _states.push_back(std::make_unique<StateResource>(info.Researches(), factory, *research));
-        _scope->Selector().AddResource(*_states.back(), *research);
-    }
 }
 
 }  // namespace Game

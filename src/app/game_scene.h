@@ -107,7 +107,6 @@ public:
     void Reload() override;
 
 private:
-    void QueueResearch();
     // What the screens' builder may use of this scene.
     SceneServices ScreensServices();
 

@@ -3,6 +3,7 @@
 #include "app/device_clock_rule.h"
 #include "persistence/converter_saved_game.h"
 #include "production/craft_resource_catalogue.h"
+#include "production/state_resource.h"
 
 namespace Game {
 
@@ -66,5 +67,15 @@ const ConsumptionResource* GameScope::FindConsumption(int id) const {
 }
 
 GameScope::~GameScope() = default;
+
+void GameScope::QueueUnbuiltFactoriesForResearch(std::vector<std::unique_ptr<StateResource>>& states) {
+    for (FactoryResource& factory : _gameInfo->Factories()) {
+        if (factory.Level() != 0) continue;
+        ResearchResource* research = _gameInfo->Researches().GetItem(factory.Id());
+        if (research == nullptr) continue;
+        states.push_back(std::make_unique<StateResource>(_gameInfo->Researches(), factory, *research));
+        _selector->AddResource(*states.back(), *research);
+    }
+}
 
 }  // namespace Game

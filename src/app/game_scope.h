@@ -20,6 +20,8 @@
 
 namespace Game {
 
+class StateResource;
+
 // The object graph of one load of the game scene, built by hand in the order the
 // constructors need: first the game state (loaded from the save, or a new game), then the
 // research speed, the earned prestige and the booster distributor, then the window queue,
@@ -61,6 +63,11 @@ public:
     // factory that has merchants, in ascending id.
     const std::vector<std::unique_ptr<ConsumptionResource>>& ConsumptionResources() const { return _consumption; }
     const ConsumptionResource* FindConsumption(int id) const;
+
+    // Offers every factory not built yet to the research queue, which takes it once its
+    // ingredients are researched; the states that watch them go into `states`, which the
+    // caller keeps as long as the queue.
+    void QueueUnbuiltFactoriesForResearch(std::vector<std::unique_ptr<StateResource>>& states);
 
 private:
     Platform::Services* _services;

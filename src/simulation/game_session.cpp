@@ -21,15 +21,7 @@ GameSession::GameSession(Platform::Services& services, Settings settings) : _set
     // The autoplayer plays as a player who knows the game: it passes the first-run tutorial.
     if (_settings.Autoplay && info.StateTutorial().IsNeed()) info.StateTutorial().OnPassed();
 
-    // Every factory not built yet is offered to the research queue, which takes it once its
-    // ingredients are researched.
-    for (FactoryResource& factory : info.Factories()) {
-        if (factory.Level() != 0) continue;
-        ResearchResource* research = info.Researches().GetItem(factory.Id());
-        if (research == nullptr) continue;
-        _states.push_back(std::make_unique<StateResource>(info.Researches(), factory, *research));
-        _scope->Selector().AddResource(*_states.back(), *research);
-    }
+    _scope->QueueUnbuiltFactoriesForResearch(_states);
 
     // The start-up steps of the game scene that concern the model, in their order.
     _dailyBonus = std::make_unique<DailyBonusCalendar>();
